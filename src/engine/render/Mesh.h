@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/MeshData.h"
+
+namespace vow {
+
+/// A shared handle to a shape that is meshed only when something draws it.
+class Mesh {
+ public:
+  /// Runs on any thread, at most once a level of detail, so it must hold what it needs by value.
+  using Recipe = std::function<MeshData(Detail)>;
+
+  Mesh() = default;
+  /// Meshes with the same `key` are one mesh, so the key must name everything that the recipe depends on.
+  Mesh(const std::string& key, Recipe recipe);
+  /// A finished mesh that is shared with no other.
+  explicit Mesh(MeshData data);
+
+  explicit operator bool() const { return shared_ != nullptr; }
+  bool operator==(const Mesh&) const = default;
+
+  /// Meshes it now if that has not been done. Any thread may ask.
+  const MeshData& Data(Detail detail = Detail::Fine) const;
+
+ private:
+  struct Shared;
+  std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace vow
