@@ -11,7 +11,9 @@ class EngineTest : public testing::Test {
  protected:
   explicit EngineTest(EngineConfig config = {}) : engine(std::move(config)) {}
 
-  Object& Add(std::string name = "object", Vec3 position = {}) { return engine.ActiveScene().Add(std::move(name), position); }
+  Object& Add(std::string name = "object", Vec3 position = {}) {
+    return engine.ActiveScene().Add(std::move(name), position);
+  }
 
   void Frames(int count) {
     for (int frame = 0; frame < count; ++frame) engine.Step();
@@ -22,7 +24,9 @@ class EngineTest : public testing::Test {
   Engine engine;
 };
 
-MATCHER_P2(IsNear, expected, tolerance, "") { return glm::distance(arg, std::decay_t<decltype(arg)>(expected)) <= tolerance; }
+MATCHER_P2(IsNear, expected, tolerance, "") {
+  return glm::distance(arg, std::decay_t<decltype(arg)>(expected)) <= tolerance;
+}
 inline auto IsNear(Vec3 expected) { return IsNear(expected, 1e-3f); }
 inline auto IsNear(Vec2 expected) { return IsNear(expected, 1e-3f); }
 
