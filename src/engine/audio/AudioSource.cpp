@@ -14,7 +14,7 @@ void AudioSource::OnEnable() {
 bool AudioSource::Connect() {
   mixer_ = Mixer();
   // Not IsLive: a neighbour that wakes first may already ask for a sound.
-  return IsEnabled() && GetObject().IsActiveInHierarchy();
+  return IsEnabled() && GetObject().IsActive();
 }
 
 void AudioSource::Play() {
