@@ -1,34 +1,39 @@
 #include "engine/render/Mesh.h"
 
-#include <mutex>
-#include <unordered_map>
+#include <atomic>
+
+#include "engine/render/SharedByKey.h"
 
 namespace vow {
 
 struct Mesh::Shared {
+  struct Level {
+    std::once_flag meshing;
+    std::atomic<bool> meshed = false;
+    MeshData data;
+  };
+
   Recipe recipe;
-  std::array<std::once_flag, 2> meshed;
-  std::array<MeshData, 2> levels;
+  std::array<Level, 2> levels;
 };
 
-Mesh::Mesh(const std::string& key, Recipe recipe) {
-  static std::mutex mutex;
-  static std::unordered_map<std::string, std::weak_ptr<Shared>> byKey;
-  const std::lock_guard lock(mutex);
-  std::weak_ptr<Shared>& known = byKey[key];
-  shared_ = known.lock();
-  if (shared_) return;
-  known = shared_ = std::make_shared<Shared>();
-  shared_->recipe = std::move(recipe);
-}
+Mesh::Mesh(const std::string& key, Recipe recipe)
+    : shared_(SharedByKey<Shared>(key, [&](Shared& shared) { shared.recipe = std::move(recipe); })) {}
 
-Mesh::Mesh(MeshData data) : shared_(std::make_shared<Shared>()) { shared_->levels[0] = std::move(data); }
+Mesh::Mesh(MeshData data) : shared_(std::make_shared<Shared>()) { shared_->levels[0].data = std::move(data); }
 
 const MeshData& Mesh::Data(Detail detail) const {
-  if (!shared_->recipe) return shared_->levels[0];
-  const auto level = std::size_t(detail);
-  std::call_once(shared_->meshed[level], [&] { shared_->levels[level] = shared_->recipe(detail); });
-  return shared_->levels[level];
+  if (!HasLevels()) return shared_->levels[0].data;
+  Shared::Level& level = shared_->levels[std::size_t(detail)];
+  std::call_once(level.meshing, [&] {
+    level.data = shared_->recipe(detail);
+    level.meshed = true;
+  });
+  return level.data;
 }
+
+bool Mesh::HasLevels() const { return bool(shared_->recipe); }
+
+bool Mesh::IsMeshed(Detail detail) const { return !HasLevels() || shared_->levels[std::size_t(detail)].meshed; }
 
 }  // namespace vow

@@ -26,6 +26,13 @@ class Mesh {
   /// Meshes it now if that has not been done. Any thread may ask.
   const MeshData& Data(Detail detail = Detail::Fine) const;
 
+  // For the renderer
+
+  const void* Id() const { return shared_.get(); }
+  /// False for a finished mesh, which is the same at every level.
+  bool HasLevels() const;
+  bool IsMeshed(Detail detail) const;
+
  private:
   struct Shared;
   std::shared_ptr<Shared> shared_;
