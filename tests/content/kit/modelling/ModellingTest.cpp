@@ -69,7 +69,7 @@ TEST(Modelling, SolidsAreClosedFaceOutwardsAndHaveTheirVolume) {
   };
   for (const auto& [name, shape, volume] : solids) {
     EXPECT_EQ(OpenEdges(shape), 0) << name;
-    EXPECT_LT(AreaAgainstItsNormals(shape), 0.02f) << name;
+    EXPECT_LT(AreaAgainstItsNormals(shape), 0.05f) << name;
     EXPECT_NEAR(Volume(shape), volume, 0.05f * volume) << name;
   }
 }

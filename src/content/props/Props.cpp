@@ -1,0 +1,40 @@
+#include "content/props/Props.h"
+
+namespace vow {
+
+std::vector<Prop> AllProps() {
+  using namespace props;
+  return {
+      {"rose", [] { return Rose(); }},
+      {"daisy", [] { return Daisy(); }},
+      {"leaf", [] { return Leaf(); }},
+      {"long rose", [] { return LongRose(); }},
+      {"bouquet", [] { return Bouquet(); }},
+      {"flower urn", [] { return FlowerUrn(); }},
+      {"potted plant", [] { return PottedPlant(); }},
+      {"bush", [] { return Bush(); }},
+      {"tree", [] { return Tree(); }},
+      {"heart", [] { return Heart(); }},
+      {"star", [] { return Star(); }},
+      {"gem", [] { return Gem(); }},
+      {"bow", [] { return Bow(); }},
+      {"ring", [] { return Ring(); }},
+      {"coin", [] { return Coin(); }},
+      {"gift box", [] { return GiftBox(); }},
+      {"cake", [] { return Cake(); }},
+      {"candle", [] { return Candle(); }},
+      {"balloon", [] { return Balloon(); }},
+      {"balloons", [] { return Balloons(); }},
+      {"chair", [] { return Chair(); }},
+      {"table", [] { return Table(); }},
+      {"dining table", [] { return DiningTable(); }},
+      {"bench", [] { return Bench(); }},
+      {"lamp post", [] { return LampPost(); }},
+      {"window", [] { return Window(); }},
+      {"door", [] { return Door().Add(DoorFrame()); }},
+      {"curtain", [] { return Curtain(2); }},
+      {"swag", [] { return Swag(1.4f, 0.7f); }},
+  };
+}
+
+}  // namespace vow
