@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/physics/Raycast.h"
+
+namespace vow {
+
+/// A collider's shape where it stands in the world, with its scale applied.
+struct Volume {
+  ColliderShape shape = ColliderShape::Box;
+  Vec3 centre{0};
+  Quat rotation{1, 0, 0, 0};
+  Vec3 half{0};  ///< Half its size. For a sphere or a capsule, x is the radius.
+
+  static Volume Of(const Collider& collider);
+
+  /// Half the size of the box around it along the world's axes.
+  Vec3 Reach() const;
+  /// Where `ray` enters it, without the links to the collider.
+  std::optional<RayHit> Cast(const Ray& ray) const;
+};
+
+}  // namespace vow
