@@ -15,7 +15,8 @@ class Control : public Component {
   Event<> onPress;
   /// Follows every press, wherever the pointer is by then; also when a drag takes the press away.
   Event<> onRelease;
-  // With the pointer's position. A drag goes to the nearest control, from the pressed one up, that takes drags.
+  // With the pointer's position, which for the beginning is that of the press. A drag goes to the nearest control, from
+  // the pressed one up, that takes drags.
   Event<Vec2> onDragBegin;
   Event<Vec2> onDrag;  ///< In each frame in which the pointer moved.
   Event<Vec2> onDragEnd;

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "engine/base/Color.h"
+#include "engine/render/Texture.h"
 
 namespace vow {
-
-class Texture;
 
 /// A rectangle with round corners, sharp at any size.
 struct RoundedBox {
@@ -39,7 +36,7 @@ struct Silhouette {
 
 /// One coat of a picture. Boxes and textures fill their area; emoji and silhouettes keep their proportions in it.
 struct Coat {
-  std::variant<RoundedBox, Emoji, Silhouette, std::shared_ptr<Texture>> source;
+  std::variant<RoundedBox, Emoji, Silhouette, Texture> source;
   Color color = kWhite;
   std::optional<Color> bottom;  ///< Makes a gradient from `color` at the top.
   Vec2 grow{0};                 ///< Added to each side of the area.
@@ -56,7 +53,7 @@ struct Picture {
   Picture(RoundedBox box) : coats{{.source = box}} {}
   Picture(Emoji emoji) : coats{{.source = std::move(emoji)}} {}
   Picture(Silhouette silhouette) : coats{{.source = silhouette}} {}
-  Picture(std::shared_ptr<Texture> texture) : coats{{.source = std::move(texture)}} {}
+  Picture(Texture texture) : coats{{.source = std::move(texture)}} {}
 
   bool operator==(const Picture&) const = default;
 

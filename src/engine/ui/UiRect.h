@@ -19,6 +19,9 @@ inline constexpr Vec2 kBottomLeft{0, 0};
 inline constexpr Vec2 kBottomRight{1, 0};
 }  // namespace anchor
 
+/// What two rectangles share. Its size is negative when they do not meet.
+inline Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
 /// Where an element lies in its parent, in screen units with y up.
 struct Place {
   Vec2 anchor = anchor::kCentre;

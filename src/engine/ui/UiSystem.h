@@ -32,10 +32,11 @@ class UiSystem : public System {
   void FitScreen();
   void Press(Object* element, Vec2 point);
   void Drag(Vec2 point);
-  void Release(Control* under, Vec2 point);
+  void BeginDrag();
+  void Release(Control* under);
   void EndPress();
 
-  std::vector<Ref<Canvas>> canvases_;  ///< In the order in which they were made.
+  std::vector<Ref<Canvas>> canvases_;
   std::vector<Ref<UiInputSwitch>> switches_;
   Vec2 screenSize_{0};
   Ref<Control> touched_;  ///< Where the touch began, until it ends or becomes a drag.
