@@ -31,13 +31,13 @@ AudioClip DrumRoll();
 
 // People and animals
 AudioClip Kiss();
-AudioClip Cry();
-AudioClip Cheer();
+AudioClip Cry();  ///< Loops.
+AudioClip Cheer();  ///< A crowd.
 AudioClip Applause();
-AudioClip Gasp();
-AudioClip Boo();
-AudioClip BabyCry();
-AudioClip Heartbeat();
+AudioClip Gasp();  ///< A crowd.
+AudioClip Boo();  ///< A crowd.
+AudioClip BabyCry();  ///< Loops.
+AudioClip Heartbeat();  ///< Loops.
 AudioClip Footstep();
 AudioClip Slap();
 AudioClip Punch();
@@ -51,7 +51,7 @@ AudioClip Door();
 AudioClip Lock();
 AudioClip Knock();
 AudioClip Bell();
-AudioClip PhoneRing();
+AudioClip PhoneRing();  ///< Loops.
 AudioClip CameraShutter();
 AudioClip Handcuffs();
 AudioClip JailDoor();
