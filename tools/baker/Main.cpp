@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
   }
   std::vector<std::future<bool>> bakes;
   for (const auto& scores : {vow::MusicScores(), vow::JingleScores()}) {
-    for (const vow::Score& score : scores) bakes.push_back(std::async(std::launch::async, vow::Bake, score, argv[1], argv[2]));
+    for (const vow::Score& score : scores)
+      bakes.push_back(std::async(std::launch::async, vow::Bake, score, argv[1], argv[2]));
   }
   bool baked = true;
   for (std::future<bool>& bake : bakes) baked &= bake.get();

@@ -145,6 +145,8 @@ Score Romance() {
 
 }  // namespace
 
-std::vector<Score> MusicScores() { return {Hall(), Outdoors(), Suspense(), Shop(), Chase(), Harp(), Guitar(), Romance()}; }
+std::vector<Score> MusicScores() {
+  return {Hall(), Outdoors(), Suspense(), Shop(), Chase(), Harp(), Guitar(), Romance()};
+}
 
 }  // namespace vow

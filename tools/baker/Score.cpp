@@ -24,8 +24,8 @@ struct Chord {
 
 const std::map<std::string, std::vector<int>> kChordKinds = {
     {"", {0, 4, 7}}, {"m", {0, 3, 7}}, {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}}, {"maj7", {0, 4, 7, 11}}};
-const std::map<std::string, int> kDrumKeys = {{"kick", 36}, {"rim", 37}, {"snare", 38}, {"clap", 39}, {"hat", 42},
-                                              {"crash", 57}, {"shaker", 70}, {"triangle", 81}};
+const std::map<std::string, int> kDrumKeys = {{"kick", 36}, {"rim", 37},   {"snare", 38},  {"clap", 39},
+                                              {"hat", 42},  {"crash", 57}, {"shaker", 70}, {"triangle", 81}};
 
 template <class Value>
 const Value& LookUp(const std::map<std::string, Value>& table, const std::string& word) {
@@ -53,7 +53,8 @@ std::vector<Cell> ReadGrid(std::string_view text, int first, int end) {
   for (int bar = first; bar < end; ++bar) {
     const std::vector<std::string> words = Split(bars[(bar - first) % bars.size()], ' ');
     for (std::size_t index = 0; index < words.size(); ++index) {
-      if (words[index] != "-" || cells.empty()) cells.push_back({words[index], bar + double(index) / double(words.size())});
+      if (words[index] != "-" || cells.empty())
+        cells.push_back({words[index], bar + double(index) / double(words.size())});
       cells.back().end = bar + double(index + 1) / double(words.size());
     }
   }

@@ -11,9 +11,13 @@ void Strokes(Synth& synth, float seconds, int count, float hz, float sharpness) 
   for (int stroke = 0; stroke < count; ++stroke) {
     const float low = hz * synth.random.Range(0.7f, 0.9f);
     const float high = hz * synth.random.Range(1.1f, 1.3f);
-    synth.Add(Noise{.at = gap * (float(stroke) + 0.3f * synth.random.Value()), .seconds = 1.1f * gap,
-                    .hz = stroke % 2 ? low : high, .toHz = stroke % 2 ? high : low, .gain = synth.random.Range(0.6f, 1.f),
-                    .envelope = {0.35f * gap, 3, 0.5f * gap}, .sharpness = sharpness});
+    synth.Add(Noise{.at = gap * (float(stroke) + 0.3f * synth.random.Value()),
+                    .seconds = 1.1f * gap,
+                    .hz = stroke % 2 ? low : high,
+                    .toHz = stroke % 2 ? high : low,
+                    .gain = synth.random.Range(0.6f, 1.f),
+                    .envelope = {0.35f * gap, 3, 0.5f * gap},
+                    .sharpness = sharpness});
   }
 }
 
@@ -26,8 +30,13 @@ void Wash(Synth& synth, float seconds, float hz, float gain) {
 void Drone(Synth& synth, float seconds, float hz, float gain, float wobble, float wobbleHz) {
   // The overlap cross-fades two copies that are in step, so the level holds.
   const float overlap = 0.05f;
-  synth.Add(Tone{.seconds = seconds + overlap, .hz = hz, .gain = gain, .envelope = {overlap, 0, overlap}, .bright = 0.45f,
-                 .vibrato = wobble, .vibratoHz = wobbleHz});
+  synth.Add(Tone{.seconds = seconds + overlap,
+                 .hz = hz,
+                 .gain = gain,
+                 .envelope = {overlap, 0, overlap},
+                 .bright = 0.45f,
+                 .vibrato = wobble,
+                 .vibratoHz = wobbleHz});
 }
 
 }  // namespace
@@ -72,7 +81,8 @@ AudioClip CreakLoop() {
     // A creak is wood sticking and slipping, faster and faster.
     for (const float start : {0.05f, 0.65f}) {
       for (float time = 0; time < 0.4f; time += 0.022f - 0.038f * time) {
-        synth.Add(Strike{start + time, 0.035f, 560 - 200 * start + 300 * time, Stuff::Wood, 0.2f + 20 * time * (0.4f - time)});
+        synth.Add(Strike{start + time, 0.035f, 560 - 200 * start + 300 * time, Stuff::Wood,
+                         0.2f + 20 * time * (0.4f - time)});
       }
     }
   });
@@ -82,7 +92,13 @@ AudioClip ScrewLoop() {
   return SynthesiseLoop("screw-loop", 0.9f, [](Synth& synth) {
     synth.decibels = -7;
     for (const float at : {0.02f, 0.47f}) {
-      synth.Add(Noise{.at = at, .seconds = 0.25f, .hz = 1500, .toHz = 2200, .gain = 0.5f, .envelope = {0.08f, 0, 0.06f}, .sharpness = 14});
+      synth.Add(Noise{.at = at,
+                      .seconds = 0.25f,
+                      .hz = 1500,
+                      .toHz = 2200,
+                      .gain = 0.5f,
+                      .envelope = {0.08f, 0, 0.06f},
+                      .sharpness = 14});
       for (const float click : {0.27f, 0.31f, 0.35f}) synth.Add(Strike{at + click, 0.04f, 1800, Stuff::Metal, 0.6f});
     }
   });
@@ -108,7 +124,10 @@ AudioClip FireLoop() {
     Wash(synth, 2, 280, 1);
     Wash(synth, 2, 1300, 0.25f);
     for (int crackle = 0; crackle < 26; ++crackle) {
-      synth.Add(Noise{.at = synth.random.Range(0.02f, 1.95f), .seconds = 0.02f, .hz = synth.random.Range(1500.f, 4500.f), .gain = 1.5f});
+      synth.Add(Noise{.at = synth.random.Range(0.02f, 1.95f),
+                      .seconds = 0.02f,
+                      .hz = synth.random.Range(1500.f, 4500.f),
+                      .gain = 1.5f});
     }
   });
 }

@@ -52,7 +52,8 @@ void AddReverb(Samples& sound, float amount) {
 
 void WrapAround(Samples& sound, int frames) {
   const std::size_t size = std::size_t(frames) * sound.channels;
-  for (std::size_t index = size; index < sound.values.size(); ++index) sound.values[index % size] += sound.values[index];
+  for (std::size_t index = size; index < sound.values.size(); ++index)
+    sound.values[index % size] += sound.values[index];
   sound.values.resize(size);
 }
 

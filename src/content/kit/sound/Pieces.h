@@ -38,8 +38,9 @@ inline constexpr Piece kShock{"shock", 150, 4, 1, 0.8f};
 inline constexpr Piece kDrumRoll{"drum-roll", 130, 4, 1, 1.2f};
 inline constexpr Piece kApplause{"applause", 110, 4, 1, 1.2f};
 
-inline constexpr const Piece* kAll[] = {&kHall, &kOutdoors, &kSuspense, &kShop, &kAction, &kHarp, &kGuitar, &kRomance,
-                                        &kWin, &kFail, &kLoader, &kChapter, &kShock, &kDrumRoll, &kApplause};
+inline constexpr const Piece* kAll[] = {&kHall,   &kOutdoors, &kSuspense, &kShop,     &kAction,
+                                        &kHarp,   &kGuitar,   &kRomance,  &kWin,      &kFail,
+                                        &kLoader, &kChapter,  &kShock,    &kDrumRoll, &kApplause};
 
 }  // namespace piece
 }  // namespace vow

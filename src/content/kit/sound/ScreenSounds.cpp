@@ -98,7 +98,8 @@ AudioClip Wrong() {
   return Synthesise("wrong", 0.65f, [](Synth& synth) {
     for (const float hz : {185.f, 196.f}) {
       synth.Add(Tone{.seconds = 0.16f, .hz = hz, .envelope = kHeld, .bright = 0.8f});
-      synth.Add(Tone{.at = 0.2f, .seconds = 0.43f, .hz = 0.8f * hz, .toHz = 0.7f * hz, .envelope = kHeld, .bright = 0.8f});
+      synth.Add(
+          Tone{.at = 0.2f, .seconds = 0.43f, .hz = 0.8f * hz, .toHz = 0.7f * hz, .envelope = kHeld, .bright = 0.8f});
     }
   });
 }
@@ -151,7 +152,8 @@ AudioClip Magic() {
   return Synthesise("magic", 1.7f, [](Synth& synth) {
     synth.reverb = 0.4f;
     Chimes(synth, 0, 0.05f, 0.7f, {-12, -8, -5, -3, 0, 2, 4, 7, 9, 12, 14, 16, 19, 24});
-    synth.Add(Noise{.seconds = 1.2f, .hz = 2000, .toHz = 8000, .gain = 0.2f, .envelope = {0.5f, 0, 0.6f}, .sharpness = 4});
+    synth.Add(
+        Noise{.seconds = 1.2f, .hz = 2000, .toHz = 8000, .gain = 0.2f, .envelope = {0.5f, 0, 0.6f}, .sharpness = 4});
   });
 }
 
@@ -168,14 +170,27 @@ AudioClip AlienWarble() {
     synth.decibels = -2;
     const Envelope swell{0.2f, 0, 0.5f};
     synth.Add(Tone{.seconds = 1.7f, .hz = 480, .toHz = 900, .envelope = swell, .vibrato = 0.18f, .vibratoHz = 8});
-    synth.Add(Tone{.seconds = 1.7f, .hz = 360, .toHz = 190, .gain = 0.5f, .envelope = swell, .bright = 0.3f, .vibrato = 0.1f, .vibratoHz = 13});
+    synth.Add(Tone{.seconds = 1.7f,
+                   .hz = 360,
+                   .toHz = 190,
+                   .gain = 0.5f,
+                   .envelope = swell,
+                   .bright = 0.3f,
+                   .vibrato = 0.1f,
+                   .vibratoHz = 13});
   });
 }
 
 AudioClip Zap() {
   return Synthesise("zap", 0.32f, [](Synth& synth) {
     synth.decibels = -2;
-    synth.Add(Tone{.seconds = 0.3f, .hz = 2200, .toHz = 160, .envelope = {0.002f, 18, 0.05f}, .bright = 0.5f, .vibrato = 0.12f, .vibratoHz = 55});
+    synth.Add(Tone{.seconds = 0.3f,
+                   .hz = 2200,
+                   .toHz = 160,
+                   .envelope = {0.002f, 18, 0.05f},
+                   .bright = 0.5f,
+                   .vibrato = 0.12f,
+                   .vibratoHz = 55});
   });
 }
 

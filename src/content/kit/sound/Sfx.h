@@ -31,12 +31,12 @@ AudioClip DrumRoll();
 
 // People and animals
 AudioClip Kiss();
-AudioClip Cry();  ///< Loops.
+AudioClip Cry();    ///< Loops.
 AudioClip Cheer();  ///< A crowd.
 AudioClip Applause();
-AudioClip Gasp();  ///< A crowd.
-AudioClip Boo();  ///< A crowd.
-AudioClip BabyCry();  ///< Loops.
+AudioClip Gasp();       ///< A crowd.
+AudioClip Boo();        ///< A crowd.
+AudioClip BabyCry();    ///< Loops.
 AudioClip Heartbeat();  ///< Loops.
 AudioClip Footstep();
 AudioClip Slap();

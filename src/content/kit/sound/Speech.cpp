@@ -121,7 +121,11 @@ AudioClip voice::Say(const Voice& speaker, std::string_view text, float maxSecon
     synth.decibels = -1;
     float at = 0;
     for (const Beat& beat : beats) {
-      Syllable syllable{.at = at, .seconds = beat.Length() * unit, .tune = TuneOf(beat), .vowel = beat.vowel, .onset = beat.onset,
+      Syllable syllable{.at = at,
+                        .seconds = beat.Length() * unit,
+                        .tune = TuneOf(beat),
+                        .vowel = beat.vowel,
+                        .onset = beat.onset,
                         .gain = beat.stressed || beat.mark == '!' ? 1 : 0.8f};
       for (float& step : syllable.tune) step *= speaker.melody;
       Sing(synth, speaker, syllable);

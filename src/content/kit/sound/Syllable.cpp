@@ -57,10 +57,12 @@ void Sing(Synth& synth, const Voice& singer, const Syllable& syllable) {
   for (int frame = 0; frame < std::ssize(layer); ++frame) {
     if (frame % kControlFrames == 0) {
       const float time = float(frame) / kSampleRate;
-      const float quaver = syllable.quaver * std::sin(kTau * kQuaverHz * time) + singer.rasp * synth.random.Range(-1.5f, 1.5f);
+      const float quaver =
+          syllable.quaver * std::sin(kTau * kQuaverHz * time) + singer.rasp * synth.random.Range(-1.5f, 1.5f);
       folds.hz = singer.pitch * Semitones(TuneAt(syllable.tune, time / seconds) + quaver);
       growl.hz = folds.hz / 2;
-      Vec3 formants = Lerp(kFormants[int(syllable.vowel)], kFormants[int(syllable.toVowel)], SmoothStep(0.2f * seconds, 0.9f * seconds, time));
+      Vec3 formants = Lerp(kFormants[int(syllable.vowel)], kFormants[int(syllable.toVowel)],
+                           SmoothStep(0.2f * seconds, 0.9f * seconds, time));
       if (syllable.onset == Onset::Hum) formants = Lerp(kClosedMouth, formants, SmoothStep(0.01f, 0.05f, time));
       for (int index = 0; index < 3; ++index) mouth[index].Tune(throat * formants[index], kFormantSharpness[index]);
     }

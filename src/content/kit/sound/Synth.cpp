@@ -22,7 +22,9 @@ constexpr std::array<Overtone, 4> kOvertones[] = {
     {{{1, 1}, {2, 0.25f}, {3, 0.1f}, {4.2f, 0.06f}}},
 };
 
-float Glide(float from, float to, int frame, int frames) { return from * std::pow(to / from, float(frame) / float(frames)); }
+float Glide(float from, float to, int frame, int frames) {
+  return from * std::pow(to / from, float(frame) / float(frames));
+}
 
 AudioClip Clip(std::string name, float seconds, bool loop, SynthRecipe recipe) {
   return AudioClip(std::move(name), seconds, [seconds, loop, recipe = std::move(recipe)] {
@@ -69,7 +71,9 @@ void Synth::Add(const Noise& noise) {
 
 void Synth::Add(const Strike& strike) {
   for (const Overtone& overtone : kOvertones[int(strike.stuff)]) {
-    Add(Tone{.at = strike.at, .seconds = strike.seconds / std::sqrt(overtone.ratio), .hz = strike.hz * overtone.ratio,
+    Add(Tone{.at = strike.at,
+             .seconds = strike.seconds / std::sqrt(overtone.ratio),
+             .hz = strike.hz * overtone.ratio,
              .gain = strike.gain * overtone.gain});
   }
   if (strike.stuff == Stuff::Chime) return;

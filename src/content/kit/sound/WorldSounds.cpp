@@ -21,7 +21,8 @@ void Ratchet(Synth& synth, float at, int teeth, float gap, float hz) {
 
 void Debris(Synth& synth, float at, float seconds, int count, Stuff stuff, float hz) {
   synth.Scatter(at, seconds, count, [&](float time, float left) {
-    synth.Add(Strike{time, stuff == Wood ? 0.08f : 0.25f, hz * synth.random.Range(0.6f, 1.6f), stuff, 0.08f + 0.4f * left});
+    synth.Add(
+        Strike{time, stuff == Wood ? 0.08f : 0.25f, hz * synth.random.Range(0.6f, 1.6f), stuff, 0.08f + 0.4f * left});
   });
 }
 
@@ -30,7 +31,13 @@ void Debris(Synth& synth, float at, float seconds, int count, Stuff stuff, float
 AudioClip Heartbeat() {
   return SynthesiseLoop("heartbeat", 0.8f, [](Synth& synth) {
     for (const float at : {0.02f, 0.27f}) {
-      synth.Add(Tone{.at = at, .seconds = 0.22f, .hz = 130, .toHz = 55, .gain = 1 - at, .envelope = {0.012f, 28, 0.04f}, .bright = 0.1f});
+      synth.Add(Tone{.at = at,
+                     .seconds = 0.22f,
+                     .hz = 130,
+                     .toHz = 55,
+                     .gain = 1 - at,
+                     .envelope = {0.012f, 28, 0.04f},
+                     .bright = 0.1f});
     }
   });
 }
@@ -70,7 +77,15 @@ AudioClip Door() {
   return Synthesise("door", 0.95f, [](Synth& synth) {
     synth.reverb = 0.15f;
     Ratchet(synth, 0, 2, 0.05f, 1100);
-    synth.Add(Tone{.at = 0.1f, .seconds = 0.42f, .hz = 310, .toHz = 470, .gain = 0.15f, .envelope = {0.1f, 0, 0.1f}, .bright = 1, .vibrato = 0.04f, .vibratoHz = 31});
+    synth.Add(Tone{.at = 0.1f,
+                   .seconds = 0.42f,
+                   .hz = 310,
+                   .toHz = 470,
+                   .gain = 0.15f,
+                   .envelope = {0.1f, 0, 0.1f},
+                   .bright = 1,
+                   .vibrato = 0.04f,
+                   .vibratoHz = 31});
     Thump(synth, 0.55f, 0.3f);
     synth.Add(Strike{0.55f, 0.2f, 190, Wood, 0.7f});
   });
@@ -135,7 +150,8 @@ AudioClip Handcuffs() {
 AudioClip JailDoor() {
   return Synthesise("jail-door", 1.9f, [](Synth& synth) {
     synth.reverb = 0.4f;
-    synth.Add(Noise{.seconds = 0.62f, .hz = 450, .toHz = 900, .gain = 0.25f, .envelope = {0.2f, 0, 0.03f}, .sharpness = 4});
+    synth.Add(
+        Noise{.seconds = 0.62f, .hz = 450, .toHz = 900, .gain = 0.25f, .envelope = {0.2f, 0, 0.03f}, .sharpness = 4});
     Ratchet(synth, 0.05f, 11, 0.05f, 620);
     Thump(synth, 0.62f, 0.4f);
     for (const float hz : {173.f, 311.f, 587.f}) synth.Add(Strike{0.62f, 1.1f, hz, Metal, 0.6f});
@@ -194,7 +210,8 @@ AudioClip Splash() {
 AudioClip Snip() {
   return Synthesise("snip", 0.2f, [](Synth& synth) {
     synth.decibels = -5;
-    synth.Add(Noise{.seconds = 0.1f, .hz = 3000, .toHz = 5500, .gain = 0.5f, .envelope = {0.06f, 0, 0.01f}, .sharpness = 4});
+    synth.Add(
+        Noise{.seconds = 0.1f, .hz = 3000, .toHz = 5500, .gain = 0.5f, .envelope = {0.06f, 0, 0.01f}, .sharpness = 4});
     synth.Add(Strike{0.09f, 0.09f, 2300, Metal, 0.6f});
   });
 }
@@ -203,7 +220,8 @@ AudioClip Arrow() {
   return Synthesise("arrow", 0.45f, [](Synth& synth) {
     synth.decibels = -2;
     synth.Add(Tone{.seconds = 0.35f, .hz = 240, .toHz = 190, .bright = 0.7f, .vibrato = 0.05f, .vibratoHz = 28});
-    synth.Add(Noise{.seconds = 0.42f, .hz = 3600, .toHz = 1100, .gain = 0.5f, .envelope = {0.06f, 18, 0.15f}, .sharpness = 4});
+    synth.Add(Noise{
+        .seconds = 0.42f, .hz = 3600, .toHz = 1100, .gain = 0.5f, .envelope = {0.06f, 18, 0.15f}, .sharpness = 4});
   });
 }
 
@@ -239,8 +257,13 @@ AudioClip Thunder() {
     synth.reverb = 0.4f;
     synth.Add(Noise{.seconds = 0.5f, .hz = 2600, .toHz = 600, .sharpness = 0.5f});
     synth.Scatter(0.05f, 1.9f, 12, [&](float time, float left) {
-      synth.Add(Noise{.at = time, .seconds = 1, .hz = 140 + 380 * left, .toHz = 80, .gain = (0.15f + left) * synth.random.Range(0.4f, 1.f),
-                      .envelope = {0.03f, 24, 0.3f}, .sharpness = 0.7f});
+      synth.Add(Noise{.at = time,
+                      .seconds = 1,
+                      .hz = 140 + 380 * left,
+                      .toHz = 80,
+                      .gain = (0.15f + left) * synth.random.Range(0.4f, 1.f),
+                      .envelope = {0.03f, 24, 0.3f},
+                      .sharpness = 0.7f});
     });
   });
 }
