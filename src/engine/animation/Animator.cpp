@@ -100,9 +100,14 @@ bool Animator::IsPlaying(std::string_view name) const {
   return clip && State(clip->layer_) == name;
 }
 
-bool Animator::HasTag(std::string_view tag, int layer) const {
-  const auto clip = Find(State(layer));
-  return clip && clip->tag_ == tag;
+bool Animator::HasTag(std::string_view tag) const {
+  bool tagged = false;
+  for (int layer = 0; layer < kLayers; ++layer) {
+    const auto clip = Find(State(layer));
+    if (clip && clip->tag_ != tag) return false;
+    tagged |= clip != nullptr;
+  }
+  return tagged;
 }
 
 void Animator::OnDisable() {

@@ -62,10 +62,12 @@ class Animator : public Animated {
   /// The name that the layer is asked to play.
   const std::string& State(int layer = 0) const;
   bool IsPlaying(std::string_view name) const;
-  /// Whether the clip that the layer is asked to play has the tag.
-  bool HasTag(std::string_view tag, int layer = 0) const;
+  /// Whether it is asked to play something, and nothing that lacks the tag.
+  bool HasTag(std::string_view tag) const;
+  /// Null for an unknown name.
+  std::shared_ptr<const Clip> Find(std::string_view name) const;
   /// What the layer blends, oldest first.
-  const std::vector<Playing>& Blend(int layer) const { return layers_[layer].blend; }
+  const std::vector<Playing>& Mix(int layer) const { return layers_[layer].blend; }
 
  protected:
   void Advance(float delta) override;
@@ -90,7 +92,6 @@ class Animator : public Animated {
     bool settled = false;  ///< Its tracks would write what they wrote last.
   };
 
-  std::shared_ptr<const Clip> Find(std::string_view name) const;
   std::optional<float> InitialValue(std::string_view name) const;
   float* Parameter(std::string_view name);
   void Choose(Layer& layer, const std::string& name);

@@ -69,6 +69,7 @@ class Clip {
   Clip& OnLayer(int index);
 
   float Length() const { return length_; }
+  int Layer() const { return layer_; }
   /// Writes every track. Poses are blended by `weight` with what they are.
   void Sample(float time, float weight = 1) const;
 

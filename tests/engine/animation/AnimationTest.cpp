@@ -75,8 +75,8 @@ TEST_F(AnimatorTest, AnEventMayHideItsObjectWhichStartsAfreshWhenShown) {
 
 TEST_F(AnimatorTest, UnknownNamesAreReported) {
   animator.SetBool("Fly", false);
-  animator.SetTrigger("Fly");
-  animator.SetFloat("Fly", 1);
+  animator.SetTrigger("Flyer");
+  animator.SetFloat("FlySpeed", 1);
   EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(3), testing::Each(testing::HasSubstr("Fly"))));
 }
 

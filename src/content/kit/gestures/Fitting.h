@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/kit/gestures/Pose.h"
+
+namespace vow {
+
+/// Turns the body's joints to the pose, fitted to its build: hands stay out of the trunk, the head, and a skirt that
+/// stands `skirt` from the spine at the height of the hips.
+void Fit(const Pose& pose, Body& body, float skirt);
+
+/// Where the pose puts the lips, in the rig's measures.
+Vec3 LipsIn(const Pose& pose, const Rig& rig);
+
+}  // namespace vow

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <utility>
+
+#include "content/kit/gestures/Gesture.h"
+
+namespace vow {
+
+/// The clips that every figure knows.
+const SharedClips& AllGestures();
+
+/// Overrides under which each first name plays the library's clip of the second:
+/// `animator.SetOverrides(Recast({{"Idle", "Harp"}, {"Fail", "Evil"}}))`.
+SharedClips Recast(std::initializer_list<std::pair<const char*, const char*>> roles);
+
+// The library's chapters.
+void AddStances(ClipSet& set);
+void AddTalks(ClipSet& set);
+void AddFeelings(ClipSet& set);
+void AddActions(ClipSet& set);
+void AddStunts(ClipSet& set);
+
+}  // namespace vow

@@ -1,0 +1,100 @@
+#include "content/kit/gestures/Gestures.h"
+
+#include "content/kit/gestures/Poser.h"
+#include "engine/tween/Tween.h"
+#include "support/EngineTest.h"
+
+namespace vow {
+namespace {
+
+class GesturesTest : public EngineTest {
+ protected:
+  Figure Make(Person person, float x = 0) {
+    const Figure figure = BuildFigure(engine.ActiveScene().Root(), person, {x, 0, 0}, 180);
+    posers.push_back(&figure.root->Get<Poser>());
+    return figure;
+  }
+  /// Runs frames as if each were drawn.
+  void Watch(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Frames(1);
+      for (const Poser* poser : posers) poser->Refresh();
+    }
+  }
+  static Vec3 Lips(const Figure& figure) {
+    return figure.At(Joint::Head).ToWorld(figure.body->rig.Lips() - figure.body->rig.Rest(Joint::Head));
+  }
+
+  std::vector<Poser*> posers;
+};
+
+TEST_F(GesturesTest, NoGestureJerksOrPutsAHandInTheHeadOrAFootUnderTheFloor) {
+  for (const Build build : {Build::Woman, Build::Stout}) {
+    const Figure figure = Make({.build = build});
+    for (const auto& [name, clip] : AllGestures()->Clips()) {
+      figure.animator->SetBool(name, true);
+      for (int frame = 0; frame < int(clip->Length() * 60); ++frame) {
+        const Vec3 before = figure.At(Joint::ElbowR).Position();
+        Watch(1);
+        ASSERT_LT(glm::distance(figure.At(Joint::ElbowR).Position(), before), frame == 0 ? 1 : 0.25f) << name;
+        for (const Side side : {Side::Left, Side::Right}) {
+          ASSERT_GT(glm::length(figure.head->ToLocal(figure.At(OnSide(Joint::HandL, side)).Position())), 0.93f) << name;
+          ASSERT_GT(figure.At(OnSide(Joint::FootL, side)).Position().y, 0.05f) << name;
+        }
+      }
+      figure.animator->SetBool(name, false);
+      Watch(30);
+    }
+  }
+}
+
+TEST_F(GesturesTest, AWalkerMovedSidewaysFacesItsWayAndKeepsAFootPlanted) {
+  const Figure figure = Make({.build = Build::Man});
+  figure.animator->SetBool("Walk", true);
+  tween::Move(*figure.root, {3, 0, 0}, 3);
+  Watch(45);
+  int planted = 0;
+  for (int frame = 0; frame < 100; ++frame) {
+    if (frame == 50) figure.animator->SetBool("Walk", false);
+    const Vec3 left = figure.At(Joint::FootL).Position(), right = figure.At(Joint::FootR).Position();
+    Watch(1);
+    planted += std::min(glm::distance(left, figure.At(Joint::FootL).Position()),
+                        glm::distance(right, figure.At(Joint::FootR).Position())) < 0.002f;
+  }
+  EXPECT_GT(planted, 90);
+  EXPECT_THAT(figure.body->GetObject().Forward(), IsNear(kRight, 0.05f));
+  Watch(90);
+  EXPECT_THAT(figure.body->GetObject().Forward(), IsNear(-kForward));
+}
+
+TEST_F(GesturesTest, LipsMeetWhateverTheHeights) {
+  const Figure tall = Make({.build = Build::Strong, .height = 1.08f}, -0.36f);
+  const Figure small = Make({.build = Build::Woman, .height = 0.95f, .held = Held::Bouquet}, 0.36f);
+  Make({}, 0.9f);
+  tall.animator->SetTrigger("Kiss");
+  small.animator->SetTrigger("Kiss");
+  Watch(60);
+  for (int frame = 0; frame < 110; frame += 10) {
+    EXPECT_THAT(Lips(tall), IsNear(Lips(small), 0.01f));
+    Watch(10);
+  }
+  Watch(150);
+  EXPECT_THAT(tall.body->GetObject().Position(), IsNear(tall.root->Position()));
+}
+
+TEST_F(GesturesTest, ASeatedGuestStaysSeatedThroughAGestureAndItsMouthMovesEvenUndrawn) {
+  const Figure guest = Make({});
+  guest.animator->SetRest("Sit");
+  guest.animator->SetBool("HappyTalk", true);
+  std::vector<Mouth> mouths;
+  for (int look = 0; look < 20; ++look) {
+    Frames(15);
+    mouths.push_back(guest.face->GetExpression().mouth);
+    EXPECT_NEAR(guest.At(Joint::Hips).Position().y, 0.37f, 0.02f);
+  }
+  EXPECT_THAT(mouths, testing::IsSupersetOf({Mouth::Ah, Mouth::Eh}));
+  EXPECT_FALSE(guest.animator->HasTag("Idle"));
+}
+
+}  // namespace
+}  // namespace vow
