@@ -51,8 +51,9 @@ const GalleryWing wing([](Gallery& gallery) {
     if (!shown.insert(clip.get()).second) continue;
     const int index = int(shown.size()) - 1;
     if (index % kGesturesPerSheet == 0) {
-      gallery.sheets.push_back(
-          {.name = fmt::format("gestures-{}", index / kGesturesPerSheet + 1), .cell = {250, 250}, .columns = 2 * kFrames});
+      gallery.sheets.push_back({.name = fmt::format("gestures-{}", index / kGesturesPerSheet + 1),
+                                .cell = {250, 250},
+                                .columns = 2 * kFrames});
     }
     gallery.sheets.back().exhibits.push_back(Show(name, dynamic_cast<const Gesture&>(*clip)));
   }

@@ -1,5 +1,7 @@
 #include "content/kit/figure/Figure.h"
 
+#include "content/kit/gestures/Poser.h"
+
 namespace vow {
 
 Figure BuildFigure(Object& parent, const Person& person, Vec3 position, float yaw) {
@@ -21,6 +23,7 @@ Figure BuildFigure(Object& parent, const Person& person, Vec3 position, float ya
     figure.sockets[int(side)] =
         body.At(OnSide(Joint::HandL, side)).AddChild("Socket", {SignOf(side) * -0.03f, -0.06f, 0}, {90, 0, 0});
   }
+  figure.animator = AnimateFigure(figure);
   return figure;
 }
 

@@ -22,7 +22,8 @@ void AddSigns(ClipSet& set) {
 
   const Pose shrug = Pose().Looking({.lid = 0.3f, .browTilt = -0.05f, .browLift = 0.09f, .mouth = Mouth::Flat});
   const Pose shrugged = shrug.Both(kSpread.Moved({-0.02f, 0.1f, 0})).Head(-3, 0, 13).Chest(-4);
-  AddSequence(set, "Shrug", {{0, shrug.Both(kOffering)}, {0.45f, shrugged, Ease::OutBack}, {1.5f, shrugged.Head(0, 0, 9)}});
+  AddSequence(set, "Shrug",
+              {{0, shrug.Both(kOffering)}, {0.45f, shrugged, Ease::OutBack}, {1.5f, shrugged.Head(0, 0, 9)}});
 
   const Pose think = Pose().Looking(kPondering).Right(kOnChin).Left(kFolded.Moved({0, -0.05f, 0}));
   AddCycle(set, "Think", 1.2f, 2.4f, {think.Head(-5, 8, 9), think.Head(-7, 13, 4).Chest(-2)});
@@ -31,21 +32,28 @@ void AddSigns(ClipSet& set) {
   AddSequence(set, "Point", {{0, point.Right(kFingerUp).Chest(-3)}, {0.45f, point, Ease::OutBack}, {1.6f, point}});
 
   const Pose volunteer = Pose().Looking(kKeen).Right(kHigh).Chest(0, 0, 6).Head(-3, 0, 6);
-  AddSequence(set, "HandUp", {{0, volunteer.Right(kRaised)}, {0.4f, volunteer, Ease::OutBack}, {2.2f, volunteer.Head(-3, 5, 3)}});
+  AddSequence(set, "HandUp",
+              {{0, volunteer.Right(kRaised)}, {0.4f, volunteer, Ease::OutBack}, {2.2f, volunteer.Head(-3, 5, 3)}});
 
   const Pose bow = Pose().Looking(kContent).Right(kOnHeart).Left(kBehind);
   const Pose low = bow.Hips({0, -0.02f, -0.06f}, {16, 0, 0}).Chest(16).Head(4);
   AddSequence(set, "Bow", {{0, bow}, {0.6f, low}, {1.1f, low}, {1.7f, bow}});
 
-  const Pose dip = Pose().Looking(kJoy).Both(kGuard.Moved({0.1f, -0.08f, 0})).Hips({0, -0.06f, 0}).Feet({{0.04f, 0, 0}});
-  const Pose disco = dip.Right(kHigh.Shaped(kPoint)).Left(kOnHip).Hips({-0.05f, -0.015f, 0}, {0, 10, -7}).Chest(0, 0, 12).Head(-5, 8, 3)
+  const Pose dip =
+      Pose().Looking(kJoy).Both(kGuard.Moved({0.1f, -0.08f, 0})).Hips({0, -0.06f, 0}).Feet({{0.04f, 0, 0}});
+  const Pose disco = dip.Right(kHigh.Shaped(kPoint))
+                         .Left(kOnHip)
+                         .Hips({-0.05f, -0.015f, 0}, {0, 10, -7})
+                         .Chest(0, 0, 12)
+                         .Head(-5, 8, 3)
                          .Feet({{0.04f, 0, 0}}, {{0.1f, 0, 0.03f}, 25});
   AddCycle(set, "Dance", 0.25f, 3, {disco, dip, disco.Mirrored(), dip});
 }
 
 void AddHandlings(ClipSet& set) {
   const Pose rummage = Pose().Right(kOnHeart).Head(10, -6).Looking(kWarm);
-  const Pose show = Pose().Right({{0.24f, 0.95f, 0.33f}, kIn, kFist, {0, 0, 1}, kElbowDown}).Chest(3, -8).Head(-2, 8, 5);
+  const Pose show =
+      Pose().Right({{0.24f, 0.95f, 0.33f}, kIn, kFist, {0, 0, 1}, kElbowDown}).Chest(3, -8).Head(-2, 8, 5);
   AddSequence(set, "ShowID", {{0, rummage}, {0.45f, rummage.Head(12, -8)}, {1, show.Looking(kKeen), Ease::OutBack}});
 
   const Pose give = Pose().Both(kReaching.Moved({-0.04f, -0.06f, 0})).Chest(9).Head(-8, 0, 6).Looking(kContent);
@@ -54,8 +62,10 @@ void AddHandlings(ClipSet& set) {
   const Pose hold = Pose().Both({{0.15f, 0.82f, 0.28f}, kUp, kOpen, {0, 0, 1}}).With(&Pose::glancing, 1);
   AddCycle(set, "Carry", 1, 1, {hold});
 
-  const Pose wind = Pose().Right({{0.42f, 1.14f, -0.12f}, kForward, kFist, {}, kElbowOut}).Left(kReaching).Chest(-8, 28).Head(0, -22);
-  const Pose hurl = Pose().Right(kPointing.Shaped(kOpen)).Left(kFistDown).Chest(16, -24).Head(-10, 20).Hips({0, -0.04f, 0.03f});
+  const Pose wind =
+      Pose().Right({{0.42f, 1.14f, -0.12f}, kForward, kFist, {}, kElbowOut}).Left(kReaching).Chest(-8, 28).Head(0, -22);
+  const Pose hurl =
+      Pose().Right(kPointing.Shaped(kOpen)).Left(kFistDown).Chest(16, -24).Head(-10, 20).Hips({0, -0.04f, 0.03f});
   AddSequence(set, "Throw",
               {{0, Pose().Both(kCarrying).Looking(kCross)},
                {0.9f, wind.Looking(kFurious)},
@@ -65,7 +75,9 @@ void AddHandlings(ClipSet& set) {
 
   const Pose reach = Pose().Both(kHigh.Moved({-0.1f, -0.03f, 0.15f})).Head(-16).Looking(kKeen);
   const Pose caught = Pose().Both(kCarrying.Moved({0, 0.06f, 0})).Looking(kJoy);
-  AddSequence(set, "Catch", {{0, reach.Hips({0, -0.08f, 0})}, {0.35f, reach.Airborne(0.2f)}, {0.75f, caught}, {1.8f, caught.Head(0, 0, 10)}});
+  AddSequence(
+      set, "Catch",
+      {{0, reach.Hips({0, -0.08f, 0})}, {0.35f, reach.Airborne(0.2f)}, {0.75f, caught}, {1.8f, caught.Head(0, 0, 10)}});
 
   const Arm fork{{0.16f, 0.82f, 0.3f}, kIn, kFist};
   const Pose bite = Pose().Right(fork.Moved({-0.08f, 0.2f, 0})).Looking({.mouth = Mouth::Ah}).Chest(4);
@@ -73,14 +85,19 @@ void AddHandlings(ClipSet& set) {
   AddCycle(set, "Eat", 0.45f, 1.8f, {chew.Head(8).Looking(kWarm), bite, chew.Head(0, 0, 6), chew.Head(2, 0, -5)});
 
   const Arm pen{{0.1f, 0.83f, 0.27f}, kDown, kFist};
-  const Pose write = Pose().Left(kOffering.Moved({-0.17f, -0.03f, 0.02f})).Head(14).Looking({.lid = 0.3f, .gaze = {0, -0.8f}});
+  const Pose write =
+      Pose().Left(kOffering.Moved({-0.17f, -0.03f, 0.02f})).Head(14).Looking({.lid = 0.3f, .gaze = {0, -0.8f}});
   AddCycle(set, "Write", 0.13f, 2, {write.Right(pen), write.Right(pen.Moved({-0.05f, 0.015f, 0.02f}))});
 }
 
 void AddSpells(ClipSet& set) {
   const Arm cast{{0.25f, 1, 0.32f}, {0, -1, 0.7f}, kOpen, {0, 0.4f, 0}, kElbowOut};
-  const Pose spell = Pose().Looking({.browTilt = 0.09f, .eyes = Eye::Dizzy, .mouth = Mouth::Grin})
-                         .Right(cast.Moved({0.08f, 0.09f, -0.03f})).Left(cast.Moved({0, -0.12f, 0})).Chest(8, 0, 6).Head(-6, 0, 7);
+  const Pose spell = Pose()
+                         .Looking({.browTilt = 0.09f, .eyes = Eye::Dizzy, .mouth = Mouth::Grin})
+                         .Right(cast.Moved({0.08f, 0.09f, -0.03f}))
+                         .Left(cast.Moved({0, -0.12f, 0}))
+                         .Chest(8, 0, 6)
+                         .Head(-6, 0, 7);
   AddCycle(set, "Hypno", 0.38f, 3, {spell, spell.Mirrored()});
 
   const Pose braced = Pose().Feet({{0.07f, 0, 0.07f}}, {{0.07f, 0, -0.07f}}).Hips({0, -0.05f, 0});

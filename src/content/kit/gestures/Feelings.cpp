@@ -17,7 +17,8 @@ void AddJoys(ClipSet& set) {
   AddCycle(set, "HappyJump", 0.33f, 1.3f, {crouch.Hips({0, -0.12f, -0.03f}), soar});
 
   const Pose pump = joy.Left(kFistUp).Right(kHigh.Shaped(kFist)).Chest(-4, 0, 6).Head(-7, 0, 4);
-  AddCycle(set, "Cheer", 0.2f, 2.4f, {pump, crouch.Both(kFistUp).Chest(2), pump.Mirrored(), crouch.Both(kFistUp).Chest(2)});
+  AddCycle(set, "Cheer", 0.2f, 2.4f,
+           {pump, crouch.Both(kFistUp).Chest(2), pump.Mirrored(), crouch.Both(kFistUp).Chest(2)});
 
   const Pose apart = joy.Both(kClasped.Moved({0.15f, 0.03f, 0.03f})).Head(-4, 0, 4);
   const Pose together = joy.Both(kClasped.Moved({-0.02f, 0.02f, 0.04f})).Head(1, 0, 3).Chest(2);
@@ -33,7 +34,8 @@ void AddJoys(ClipSet& set) {
   AddCycle(set, "Shy", 0.7f, 2.8f, {shy.Chest(3, 14).Head(9, -6, 7), shy.Chest(3, -14).Head(9, 6, 7)});
 
   const Pose turned = Pose().With(&Pose::toPartner, 1).Looking(kSmitten).Both(kOffering.Moved({-0.1f, -0.04f, -0.02f}));
-  const Pose kiss = turned.With(&Pose::kissing, 1).Looking(kPuckered).Both({{0.15f, 0.8f, 0.3f}, kIn}).Chest(12).Head(-26, 0, 9);
+  const Pose kiss =
+      turned.With(&Pose::kissing, 1).Looking(kPuckered).Both({{0.15f, 0.8f, 0.3f}, kIn}).Chest(12).Head(-26, 0, 9);
   const Pose glow = Pose().Looking(kJoy).Both(kOnHeart).Head(-3, 0, 8);
   AddSequence(set, "Kiss",
               {{0, Pose().Looking(kWarm)},
@@ -47,7 +49,8 @@ void AddJoys(ClipSet& set) {
 }
 
 void AddSorrows(ClipSet& set) {
-  const Pose sob = Pose().Looking(kSobbing).Left(kAtEye.Moved({0.05f, -0.02f, -0.02f})).Right(kAtEye.Moved({0.02f, 0.02f, 0}));
+  const Pose sob =
+      Pose().Looking(kSobbing).Left(kAtEye.Moved({0.05f, -0.02f, -0.02f})).Right(kAtEye.Moved({0.02f, 0.02f, 0}));
   const Pose heave = sob.Chest(-3, 4).Head(-8, 5, 3);
   const Pose sink = sob.Chest(8).Head(0).Hips({0, -0.03f, 0});
   AddCycle(set, "Cry", 0.2f, 4, {heave, sink, heave.Mirrored(), sink.Mirrored()});
@@ -66,7 +69,9 @@ void AddSorrows(ClipSet& set) {
   const Pose cower = Pose().Looking(kScared).Both(kRaised.Moved({-0.16f, -0.1f, 0.11f})).Hips({0, -0.06f, -0.04f});
   AddCycle(set, "Coward", 0.07f, 2, {cower.Chest(-5, 7, 1.5f).Head(7, -3), cower.Chest(-5, 9, -1.5f).Head(7, -6)});
   const Pose over = cower.Chest(4, 22).Head(0, 36);
-  AddSequence(set, "FearLook", {{0, cower}, {0.25f, over}, {0.55f, over}, {0.8f, over.Mirrored()}, {1.1f, over.Mirrored()}, {1.4f, cower}});
+  AddSequence(
+      set, "FearLook",
+      {{0, cower}, {0.25f, over}, {0.55f, over}, {0.8f, over.Mirrored()}, {1.1f, over.Mirrored()}, {1.4f, cower}});
 
   const Pose gasp = Pose().Looking(kShocked).Both(kOnCheek).Chest(-9).Head(0);
   AddSequence(set, "Gasp", {{0, gasp.Airborne(0.05f)}, {0.4f, gasp}, {1.8f, gasp.Chest(-4).Head(0, 0, 5)}}).Fade(0.15f);
@@ -76,12 +81,14 @@ void AddSorrows(ClipSet& set) {
 
   const Pose reel = Pose().Looking(kDazed).Both(kHanging.Moved({0.1f, 0.05f, 0}));
   AddCycle(set, "Dizzy", 0.35f, 2.8f,
-           {reel.Chest(7).Head(7), reel.Chest(0, 0, 8).Head(0, 0, 10), reel.Chest(-6).Head(-8), reel.Chest(0, 0, -8).Head(0, 0, -10)});
+           {reel.Chest(7).Head(7), reel.Chest(0, 0, 8).Head(0, 0, 10), reel.Chest(-6).Head(-8),
+            reel.Chest(0, 0, -8).Head(0, 0, -10)});
 }
 
 void AddTempers(ClipSet& set) {
   const Pose fume = Pose().Looking(kFurious).Both(kFistDown).Chest(11).Head(-6).Hips({0, -0.035f, -0.02f});
-  const Pose stamp = fume.Looking(kShouting).Both(kFistUp).Chest(-2, 0, 5).Hips({-0.03f, 0, 0}).Feet({}, {{0.04f, 0.14f, 0.08f}});
+  const Pose stamp =
+      fume.Looking(kShouting).Both(kFistUp).Chest(-2, 0, 5).Hips({-0.03f, 0, 0}).Feet({}, {{0.04f, 0.14f, 0.08f}});
   AddCycle(set, "Angry", 0.2f, 2.4f, {stamp, fume, stamp.Mirrored(), fume, fume.Head(-6, 10), fume.Head(-6, -10)});
 
   const Pose scheme = Pose().Looking(kSly).Left(kClasped.Moved({0, 0.025f, 0.02f})).Right(kClasped).Chest(9).Head(0);
@@ -89,8 +96,8 @@ void AddTempers(ClipSet& set) {
   const Pose cackle = Pose().Looking(kWicked).Both(claw).Chest(-11).Head(-10).Feet({{0.05f, 0, 0}});
   const Pose breath = cackle.Both(claw.Moved({0, -0.06f, 0})).Chest(-5).Head(-5).Hips({0, -0.025f, 0});
   AddCycle(set, "Evil", 0.17f, 2.7f,
-           {scheme, scheme.Mirrored(), scheme, scheme.Mirrored(), scheme, breath, cackle, breath, cackle, breath, cackle,
-            breath, cackle, breath, cackle, breath});
+           {scheme, scheme.Mirrored(), scheme, scheme.Mirrored(), scheme, breath, cackle, breath, cackle, breath,
+            cackle, breath, cackle, breath, cackle, breath});
 
   const Arm thumbDown{{0.27f, 0.92f, 0.28f}, {1, 0, 0}, HandShape::ThumbUp, {}, kElbowOut};
   const Pose boo = Pose().Looking(kShouting).Both(thumbDown);

@@ -9,21 +9,25 @@
 namespace vow {
 namespace {
 
-constexpr int kUndrawnFrames = 12;       ///< Between poses that nobody sees.
-constexpr float kTeleport = 0.6f;        ///< Metres in one frame.
+constexpr int kUndrawnFrames = 12;        ///< Between poses that nobody sees.
+constexpr float kTeleport = 0.6f;         ///< Metres in one frame.
 constexpr float kKissingDistance = 1.8f;  ///< Metres.
-constexpr float kUsualSeat = 0.25f;      ///< Under the hips of the sitting pose.
+constexpr float kUsualSeat = 0.25f;       ///< Under the hips of the sitting pose.
 constexpr float kTiptoe = 0.07f;
 
 float SkirtOf(Garment garment) {
   switch (garment) {
     case Garment::BallGown:
-    case Garment::Tutu: return 0.3f;
-    case Garment::TieredGown: return 0.26f;
+    case Garment::Tutu:
+      return 0.3f;
+    case Garment::TieredGown:
+      return 0.26f;
     case Garment::Dress:
     case Garment::Sundress:
-    case Garment::Maid: return 0.22f;
-    default: return 0;
+    case Garment::Maid:
+      return 0.22f;
+    default:
+      return 0;
   }
 }
 

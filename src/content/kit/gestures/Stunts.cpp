@@ -9,8 +9,12 @@ using namespace mood;
 void AddStunts(ClipSet& set) {
   const Pose free = Pose().OwningLegs();
   const Pose crouch = free.Both(kFistDown).Hips({0, -0.13f, -0.04f}).Chest(20).Head(-14).Looking(kCross);
-  const Pose flying = free.Right(kHigh.Shaped(kFist)).Left(kFistDown).Feet({{0, 0.22f, 0.1f}, 30}, {{0, 0.04f, -0.14f}, 45})
-                          .Chest(4).Head(-10).Looking(kKeen);
+  const Pose flying = free.Right(kHigh.Shaped(kFist))
+                          .Left(kFistDown)
+                          .Feet({{0, 0.22f, 0.1f}, 30}, {{0, 0.04f, -0.14f}, 45})
+                          .Chest(4)
+                          .Head(-10)
+                          .Looking(kKeen);
   AddSequence(set, "Jump", {{0, crouch}, {0.25f, flying}, {1.2f, flying.Both(kSpread)}, {1.5f, crouch}}).Fade(0.1f);
 
   const Pose struck = free.Both(kSpread).Chest(-16).Head(-14, 18).Hips({0, -0.03f, -0.06f}).Looking(kStraining);
@@ -18,9 +22,14 @@ void AddStunts(ClipSet& set) {
   AddSequence(set, "HitOne", {{0.1f, struck}, {0.45f, struck.Chest(-5).Head(0, 6)}}).Fade(0.08f);
   AddSequence(set, "HitTwo", {{0.15f, winded}, {0.55f, winded.Chest(12)}}).Fade(0.08f);
 
-  const Pose down = free.Both(kSpread.Moved({0.08f, 0.08f, -0.15f})).Hips({0, -0.44f, -0.15f}, {-80, 0, 0}).Head(12, 18)
-                        .Feet({{0.08f, 0, 0.3f}, -70}).Looking(kDazed);
-  AddSequence(set, "Dead", {{0, struck}, {0.25f, struck.Both(kHigh).Airborne(0.08f)}, {1, down, Ease::OutBounce}}).Stay().Fade(0.1f);
+  const Pose down = free.Both(kSpread.Moved({0.08f, 0.08f, -0.15f}))
+                        .Hips({0, -0.44f, -0.15f}, {-80, 0, 0})
+                        .Head(12, 18)
+                        .Feet({{0.08f, 0, 0.3f}, -70})
+                        .Looking(kDazed);
+  AddSequence(set, "Dead", {{0, struck}, {0.25f, struck.Both(kHigh).Airborne(0.08f)}, {1, down, Ease::OutBounce}})
+      .Stay()
+      .Fade(0.1f);
 
   // For a seated figure, bound to its chair.
   const Pose tied = Pose().Both(kBehind).Looking(kWorried);

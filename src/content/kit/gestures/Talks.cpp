@@ -7,7 +7,9 @@ using namespace arm;
 using namespace mood;
 
 void AddTalks(ClipSet& set) {
-  const auto add = [&](const char* name, float beat, const std::vector<Pose>& poses) { AddCycle(set, name, beat, 3, poses); };
+  const auto add = [&](const char* name, float beat, const std::vector<Pose>& poses) {
+    AddCycle(set, name, beat, 3, poses);
+  };
   const Pose talk = Pose().Talking().Looking(kWarm);
   const Pose keen = talk.Looking(kKeen);
   const Vec3 lift{0.02f, 0.08f, 0};
@@ -19,8 +21,9 @@ void AddTalks(ClipSet& set) {
 
   const Pose heartfelt = talk.Left(kOnHeart);
   add("Talk1", 0.55f,
-      {heartfelt.Right(kOffering).Head(4, 0, 7).Chest(3), heartfelt.Right(kSpread.Moved(lift)).Head(-6, 5, -4).Chest(-3, 5),
-       heartfelt.Right(kOffering).Head(2, -3, 3), heartfelt.Right(kSpread).Head(-4, 0, 9).Looking(kContent)});
+      {heartfelt.Right(kOffering).Head(4, 0, 7).Chest(3),
+       heartfelt.Right(kSpread.Moved(lift)).Head(-6, 5, -4).Chest(-3, 5), heartfelt.Right(kOffering).Head(2, -3, 3),
+       heartfelt.Right(kSpread).Head(-4, 0, 9).Looking(kContent)});
 
   const Pose lecture = keen.Left(kOnHip).Hips({-0.015f, 0, 0});
   const Pose point = lecture.Right(kFingerUp.Moved({0.03f, 0.06f, -0.03f})).Head(-5, 0, 5).Chest(-2);
@@ -28,8 +31,9 @@ void AddTalks(ClipSet& set) {
   add("Talk2", 0.36f, {point, stress, point, stress, lecture.Right(kSpread).Head(-3, 6, -6), lecture.Right(kOffering)});
 
   add("Talk3", 0.5f,
-      {talk.Both(kOffering.Moved({-0.1f, 0, 0.02f})).Head(5).Chest(4), keen.Both(kSpread.Moved(lift)).Head(-7, 0, 6).Chest(-4),
-       talk.Both(kOffering).Head(3, 6).Chest(2, 8), keen.Both(kRaised).Head(-5, -4, -6).Chest(-3, -5)});
+      {talk.Both(kOffering.Moved({-0.1f, 0, 0.02f})).Head(5).Chest(4),
+       keen.Both(kSpread.Moved(lift)).Head(-7, 0, 6).Chest(-4), talk.Both(kOffering).Head(3, 6).Chest(2, 8),
+       keen.Both(kRaised).Head(-5, -4, -6).Chest(-3, -5)});
 
   const Pose glad = talk.Looking(kJoy);
   const Pose bob = glad.Both(kClasped).Head(2, 0, 9).Chest(2, 0, 4).Hips({0, -0.025f, 0});
@@ -37,12 +41,14 @@ void AddTalks(ClipSet& set) {
 
   const Pose low = talk.Looking(kSad);
   add("SadTalk", 0.75f,
-      {low.Both(kOnHeart.Moved({0.02f, -0.04f, 0})).Head(10, 8, 5).Chest(6), low.Both(kOffering).Head(0, 0, -6).Chest(3),
-       low.Left(kOnHeart).Right(kAtEye).Head(8, 6, -6).Chest(6), low.Left(kOnHeart).Head(12, -8).Chest(7)});
+      {low.Both(kOnHeart.Moved({0.02f, -0.04f, 0})).Head(10, 8, 5).Chest(6),
+       low.Both(kOffering).Head(0, 0, -6).Chest(3), low.Left(kOnHeart).Right(kAtEye).Head(8, 6, -6).Chest(6),
+       low.Left(kOnHeart).Head(12, -8).Chest(7)});
 
   const Pose cross = talk.Looking(kCross).Left(kOnHip).Feet({{0.04f, 0, 0}});
   add("AngryTalk", 0.25f,
-      {cross.Right(kFingerUp).Chest(2, 4).Head(-4), cross.Right(kPointing).Chest(12, -10).Head(-5, 8).Looking(kShouting)});
+      {cross.Right(kFingerUp).Chest(2, 4).Head(-4),
+       cross.Right(kPointing).Chest(12, -10).Head(-5, 8).Looking(kShouting)});
 
   const Pose rant = talk.Looking(kShouting).Left(kFistUp).Right(kHigh.Shaped(kFist)).Chest(4, 0, 4).Head(-6, 8);
   const Pose slam = rant.Both(kFistDown).Chest(14).Head(-10).Hips({0, -0.04f, -0.02f});
@@ -58,12 +64,14 @@ void AddTalks(ClipSet& set) {
   const Arm flat{{0.06f, 0.8f, 0.23f}, kIn};
   const Pose dust = smug.Left(flat.Moved({0, 0.06f, 0})).Right(flat.Moved({0, -0.05f, 0}));
   const Pose away = smug.Left(kOnHip).Right(kRaised).Head(-8, -16, 4).Chest(-4);
-  add("Done", 0.3f, {dust, dust.Mirrored(), dust, dust.Mirrored(), away, away.Right(kSpread), away, away.Right(kSpread)});
+  add("Done", 0.3f,
+      {dust, dust.Mirrored(), dust, dust.Mirrored(), away, away.Right(kSpread), away, away.Right(kSpread)});
 
   const Pose photo = Pose().Right({{0.3f, 0.97f, 0.27f}, kIn, kFist, {0, 0.2f, 0.6f}, kElbowDown}).Left(kOnHip);
   AddCycle(set, "PhotoIdle", 1.2f, 2.4f, {photo.Looking(kUnmoved).Head(0, 0, 4), photo.Looking(kCross).Head(2, 6, 0)});
   const Pose accuse = photo.Talking().Looking(kCross);
-  add("PhotoTalk", 0.4f, {accuse.Left(kOffering).Head(4, 8).Chest(4), accuse.Left(kSpread.Moved(lift)).Head(-4, -3, 5)});
+  add("PhotoTalk", 0.4f,
+      {accuse.Left(kOffering).Head(4, 8).Chest(4), accuse.Left(kSpread.Moved(lift)).Head(-4, -3, 5)});
 }
 
 }  // namespace vow

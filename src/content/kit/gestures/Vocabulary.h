@@ -44,13 +44,15 @@ inline constexpr Expression kJoy{.browLift = 0.06f, .eyes = Eye::Happy, .blush =
 inline constexpr Expression kSmitten{.browLift = 0.06f, .eyes = Eye::Hearts, .blush = 1, .mouth = Mouth::Laugh};
 inline constexpr Expression kPuckered{.browLift = 0.03f, .eyes = Eye::Shut, .blush = 1, .mouth = Mouth::Kiss};
 inline constexpr Expression kWink{.browLift = 0.03f, .wink = true, .mouth = Mouth::Grin};
-inline constexpr Expression kSad{.lid = 0.2f, .slope = -0.3f, .browTilt = -0.09f, .eyes = Eye::Teary, .mouth = Mouth::Frown};
+inline constexpr Expression kSad{
+    .lid = 0.2f, .slope = -0.3f, .browTilt = -0.09f, .eyes = Eye::Teary, .mouth = Mouth::Frown};
 inline constexpr Expression kSobbing{.browTilt = -0.09f, .eyes = Eye::Squeezed, .blush = 0.5f, .mouth = Mouth::Wail};
 inline constexpr Expression kWorried{.browTilt = -0.09f, .browLift = 0.03f, .mouth = Mouth::Wobble};
 inline constexpr Expression kScared{.browTilt = -0.09f, .browLift = 0.06f, .eyes = Eye::Wide, .mouth = Mouth::Grimace};
 inline constexpr Expression kShocked{.browLift = 0.09f, .eyes = Eye::Wide, .mouth = Mouth::Oh};
 inline constexpr Expression kCross{.lid = 0.25f, .slope = 0.3f, .browTilt = 0.09f, .mouth = Mouth::Frown};
-inline constexpr Expression kFurious{.lid = 0.25f, .slope = 0.3f, .browTilt = 0.09f, .blush = 1, .mouth = Mouth::Grimace};
+inline constexpr Expression kFurious{
+    .lid = 0.25f, .slope = 0.3f, .browTilt = 0.09f, .blush = 1, .mouth = Mouth::Grimace};
 inline constexpr Expression kShouting{.lid = 0.25f, .slope = 0.3f, .browTilt = 0.09f, .blush = 1, .mouth = Mouth::Wail};
 inline constexpr Expression kSly{.lid = 0.4f, .slope = 0.3f, .browTilt = 0.09f, .mouth = Mouth::Smirk};
 inline constexpr Expression kWicked{.lid = 0.3f, .slope = 0.3f, .browTilt = 0.09f, .mouth = Mouth::Laugh};
