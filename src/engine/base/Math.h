@@ -61,6 +61,8 @@ struct Rect {
   Vec2 min{0};
   Vec2 max{0};
 
+  bool operator==(const Rect&) const = default;
+
   Vec2 Size() const { return max - min; }
   Vec2 Centre() const { return (min + max) * 0.5f; }
   bool Contains(Vec2 point) const {

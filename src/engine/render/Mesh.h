@@ -29,6 +29,7 @@ class Mesh {
   // For the renderer
 
   const void* Id() const { return shared_.get(); }
+  bool IsLastHandle() const { return shared_.use_count() == 1; }
   /// False for a finished mesh, which is the same at every level.
   bool HasLevels() const;
   bool IsMeshed(Detail detail) const;

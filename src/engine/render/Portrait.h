@@ -7,7 +7,7 @@
 namespace vow {
 
 /// What a rendered texture shows: `Texture(Portrait{.subject = bride, .eye = {0, 1.2f, 2}, .lookAt = {0, 1.1f, 0}})`.
-/// It costs nothing, not even its subject's meshes, until something on the screen draws it.
+/// It is not taken until something on the screen draws it.
 struct Portrait {
   /// This object, even while hidden, and what is shown under it; lit from the viewer's side.
   Ref<Object> subject;

@@ -6,6 +6,7 @@
 
 namespace vow {
 
+class Pipeline;
 class Scene;
 
 struct Quality {
@@ -47,8 +48,7 @@ class Renderer {
   const RenderStats& Stats() const;
 
  private:
-  class Frame;
-  std::unique_ptr<Frame> frame_;
+  std::unique_ptr<Pipeline> pipeline_;
 };
 
 }  // namespace vow

@@ -58,6 +58,8 @@ void Texture::Retake() const {
   if (shared_->portrait) shared_->changes = {.max = shared_->portrait->size};
 }
 
+bool Texture::HasKey() const { return bool(shared_->recipe); }
+
 bool Texture::IsPainted() const { return !shared_->recipe || shared_->painted; }
 
 Sampling Texture::GetSampling() const { return shared_->sampling; }

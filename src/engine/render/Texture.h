@@ -44,6 +44,8 @@ class Texture {
   // For the renderer
 
   const void* Id() const { return shared_.get(); }
+  bool IsLastHandle() const { return shared_.use_count() == 1; }
+  bool HasKey() const;
   bool IsPainted() const;
   Sampling GetSampling() const;
   /// Null unless it is one.

@@ -1,0 +1,144 @@
+#include "engine/render/backend/ShotPainter.h"
+
+#include "engine/render/backend/Shaders.h"
+
+namespace vow {
+namespace {
+
+constexpr int kShadowMapSize = 2048;
+
+using Corner = QuadBatch::Corner;
+constexpr std::array<GlGeometry::Attribute, 5> kQuadLayout{{
+    {3, GL_FLOAT, offsetof(Corner, position)},
+    {4, GL_UNSIGNED_BYTE, offsetof(Corner, color)},
+    {4, GL_FLOAT, offsetof(Corner, uvAndLocal)},
+    {4, GL_FLOAT, offsetof(Corner, shape)},
+    {3, GL_FLOAT, offsetof(Corner, edge)},
+}};
+
+Vec4 Premultiplied(const Color& color) { return {color.Rgb() * color.a, color.a}; }
+
+void BeginSolids(GLuint framebuffer, glm::ivec2 size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+ShotPainter::ShadowMap::ShadowMap() {
+  AttachTexture(framebuffer, GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT16, glm::ivec2(kShadowMapSize));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+}
+
+ShotPainter::ShotPainter(TextureStore& textures, RenderStats& stats)
+    : textures_(textures),
+      stats_(stats),
+      meshes_(textures),
+      quadProgram_("", shaders::kQuadVertex, shaders::kQuadFragment),
+      quadGeometry_(kQuadLayout, sizeof(Corner)) {
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+  glPolygonOffset(-1, -4);
+}
+
+Mat4 ShotPainter::WorldToSun(const Shot& shot) {
+  const float reach = shot.light.shadowDistance * 0.6f;
+  const Vec3 toSun = glm::normalize(shot.light.toSun);
+  const Quat toSunSpace = glm::inverse(Quat(kForward, -toSun));
+  const Vec3 centre = toSunSpace * (shot.list.eye + shot.list.facing * kForward * (shot.light.shadowDistance / 2));
+  // Moved in whole texels, so that shadows do not crawl as the camera glides.
+  const float texel = 2 * reach / kShadowMapSize;
+  return glm::ortho(-reach, reach, -reach, reach, -2 * reach, 2 * reach) *
+         glm::translate(Mat4(1), -glm::round(centre / texel) * texel) * glm::mat4_cast(toSunSpace);
+}
+
+void ShotPainter::PaintShadows(const Shot& shot, const std::vector<Batch>& casters) {
+  if (!shadowMap_) shadowMap_.emplace();
+  BeginSolids(shadowMap_->framebuffer, glm::ivec2(kShadowMapSize));
+  const MeshPass pass{.shot = shot, .worldToClip = WorldToSun(shot), .depthOnly = true};
+  for (const Batch& batch : casters) PaintBatch(batch, pass);
+}
+
+int ShotPainter::PaintWorld(const Shot& shot, const DrawPlan& plan, const Stage& stage, bool shadowed) {
+  BeginSolids(stage.rough, stage.size);
+  MeshPass pass{shot, shot.worldToClip};
+  if (shadowed) {
+    BindTexture(kShadowMapUnit, shadowMap_->depth);
+    pass.worldToShadow = Compose(Vec3(0.5f), Quat(1, 0, 0, 0), Vec3(0.5f)) * WorldToSun(shot);
+  }
+  int triangles = 0;
+  for (const Batch& batch : plan.opaque) triangles += PaintBatch(batch, pass);
+
+  // What blends has soft edges of its own, and writing on a surface must escape the filter that smooths the rest.
+  if (!stage.multisampled) Composite(shot, stage);
+  triangles += PaintSheer(shot, plan);
+  if (stage.multisampled) {
+    stage.Resolve();
+    Composite(shot, stage);
+  }
+  return triangles;
+}
+
+int ShotPainter::PaintBatch(const Batch& batch, const MeshPass& pass) {
+  ++stats_.draws;
+  return meshes_.Draw(batch, pass);
+}
+
+int ShotPainter::PaintSheer(const Shot& shot, const DrawPlan& plan) {
+  glEnable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);  // A mark that lies right on a surface wins over it.
+  int triangles = 0;
+  for (const SheerLayer& layer : plan.sheer) {
+    if (!layer.batch.pieces.empty()) triangles += PaintBatch(layer.batch, {shot, shot.worldToClip});
+    PaintQuads(layer.quads, shot.worldToClip);
+    triangles += int(layer.quads.Indices().size() / 3);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  return triangles;
+}
+
+void ShotPainter::PaintScreen(const QuadBatch& quads, Vec2 screenSize) {
+  glEnable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  PaintQuads(quads, glm::ortho(0.f, screenSize.x, 0.f, screenSize.y));
+}
+
+void ShotPainter::PaintQuads(const QuadBatch& quads, const Mat4& toClip) {
+  if (quads.Indices().empty()) return;
+  glDisable(GL_CULL_FACE);
+  quadProgram_.Use();
+  quadProgram_.Set("toClip", toClip);
+  quadGeometry_.Upload(std::as_bytes(std::span(quads.Corners())), quads.Indices(), GL_STREAM_DRAW);
+  for (const QuadBatch::Run& run : quads.Runs()) {
+    textures_.Bind(0, run.texture);
+    quadGeometry_.Draw(run.first, run.count);
+    ++stats_.draws;
+  }
+}
+
+void ShotPainter::Composite(const Shot& shot, const Stage& stage) {
+  std::optional<GlProgram>& program = compositePrograms_[stage.multisampled];
+  if (!program) {
+    program.emplace(stage.multisampled ? "" : "#define SMOOTH_EDGES\n", shaders::kCompositeVertex,
+                    shaders::kCompositeFragment);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, stage.finished);
+  for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);
+  program->Use();
+  program->Set("backgroundTop", Premultiplied(shot.backgroundTop));
+  program->Set("backgroundBottom", Premultiplied(shot.backgroundBottom));
+  BindTexture(0, stage.roughColor);
+  glBindVertexArray(noVertices_);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  ++stats_.draws;
+}
+
+}  // namespace vow
