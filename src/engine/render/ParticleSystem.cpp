@@ -75,7 +75,7 @@ Vec3 ParticleSystem::PickDirection(Vec3 around, float degrees) {
 void ParticleSystem::Emit(int count) {
   for (int index = 0; index < count; ++index) {
     const Mat4 pose = followsObject ? Mat4(1) : GetObject().WorldMatrix();
-    const Vec3 place = (Vec3{random_.Value(), random_.Value(), random_.Value()} - 0.5f) * box;
+    const Vec3 place = offset + (Vec3{random_.Value(), random_.Value(), random_.Value()} - 0.5f) * box;
     const Vec3 heading = PickDirection(direction, spread);
     particles_.push_back({.birth = Time().now,
                           .life = Pick(life),
@@ -89,34 +89,45 @@ void ParticleSystem::Emit(int count) {
   }
 }
 
-Vec3 ParticleSystem::PlaceOf(const Particle& particle, float age) const {
+Vec3 ParticleSystem::PlaceOf(const Particle& particle, float age, float scale) const {
   const bool dragged = drag > 0.01f;
   const float coasted = dragged ? (1 - std::exp(-drag * age)) / drag : age;
-  const float fallen = gravity * (dragged ? (age - coasted) / drag : age * age / 2);
-  const float flutter = sway * std::sin(age * kSwayRadiansPerSecond * (1 + particle.axis.y * 0.3f));
+  const float fallen = gravity * scale * (dragged ? (age - coasted) / drag : age * age / 2);
+  const float flutter =
+      sway * (followsObject ? 1 : scale) * std::sin(age * kSwayRadiansPerSecond * (1 + particle.axis.y * 0.3f));
   const Vec3 place =
       particle.origin + particle.velocity * coasted + Vec3(particle.axis.x, 0, particle.axis.z) * flutter;
   return (followsObject ? GetObject().ToWorld(place) : place) - kUp * fallen;
 }
 
-void ParticleSystem::Submit(DrawList& list) const {
-  if (particles_.empty()) return;
-  QuadBatch* sprites = mesh ? nullptr : &list.AddFlat(GetObject().Position(), 1);
+std::vector<ParticleSystem::Look> ParticleSystem::Looks(Quat facing) const {
+  std::vector<Look> looks;
+  looks.reserve(particles_.size());
   const float objectScale = std::abs(GetObject().Scale().x);
   for (const Particle& particle : particles_) {
     const auto age = float(Time().now - particle.birth);
     const float share = age / particle.life;
     const float grown = share < growIn ? SmoothStep(0, growIn, share) : 1;
-    const float left = fadeOut > 0 ? Clamp01((1 - share) / fadeOut) : 1;
-    const float width = particle.size * objectScale * grown * Lerp(1.f, endSize, share);
-    const Vec3 place = PlaceOf(particle, age);
-    const Quat turn = list.facing * glm::angleAxis(glm::radians(particle.angle + particle.spin * age),
-                                                   tumbles ? particle.axis : kForward);
+    const float degrees = particle.angle + particle.spin * age;
+    looks.push_back({.place = PlaceOf(particle, age, objectScale),
+                     .turn = facing * glm::angleAxis(glm::radians(degrees), tumbles ? particle.axis : kForward),
+                     .width = particle.size * objectScale * grown * Lerp(1.f, endSize, share),
+                     .color = particle.color,
+                     .left = fadeOut > 0 ? Clamp01((1 - share) / fadeOut) : 1});
+  }
+  return looks;
+}
+
+void ParticleSystem::Submit(DrawList& list) const {
+  if (particles_.empty() || !drawnInWorld) return;
+  QuadBatch* sprites = mesh ? nullptr : &list.AddFlat(GetObject().Position(), 1);
+  for (const Look& look : Looks(list.facing)) {
     if (sprites) {
-      AddSprite(*sprites, texture, place, turn * kRight * (width / 2), turn * kUp * (width / 2),
-                particle.color.WithAlpha(particle.color.a * left), blend);
+      AddSprite(*sprites, texture, look.place, look.turn * kRight * (look.width / 2),
+                look.turn * kUp * (look.width / 2), look.color.WithAlpha(look.color.a * look.left), blend);
     } else {
-      list.meshes.push_back({.mesh = &mesh, .world = Compose(place, turn, Vec3(width * left)), .tint = particle.color});
+      const Mat4 world = Compose(look.place, look.turn, Vec3(look.width * look.left));
+      list.meshes.push_back({.mesh = &mesh, .world = world, .tint = look.color});
     }
   }
 }

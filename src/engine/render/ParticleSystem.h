@@ -28,11 +28,12 @@ struct ParticleStyle {
 
   // Where to
   Between life = 1;
-  Vec3 box{0};  ///< They start anywhere in a box of this size.
+  Vec3 offset{0};  ///< The middle of where they start.
+  Vec3 box{0};     ///< They start anywhere in a box of this size.
   Vec3 direction = kUp;
   float spread = 30;  ///< Off the direction, at most; 180 is every way.
   Between speed = 1;
-  float gravity = 0;  ///< Metres a second squared, down the world.
+  float gravity = 0;  ///< Metres a second squared, down the world; scaled with the object.
   float drag = 0;     ///< The speed falls by e to this power each second.
   float sway = 0;     ///< How far they flutter sideways.
   bool followsObject = false;
@@ -54,7 +55,18 @@ struct ParticleStyle {
 /// Only for show: it takes nothing from the game's randomness. Hiding its object clears it.
 class ParticleSystem : public Drawable, public ParticleStyle {
  public:
+  /// A particle as it is now, in the world.
+  struct Look {
+    Vec3 place;
+    Quat turn;
+    float width;
+    Color color;
+    float left;  ///< Falls from 1 to 0 as it fades.
+  };
+
   explicit ParticleSystem(ParticleStyle style = {}) : ParticleStyle(std::move(style)) {}
+
+  bool drawnInWorld = true;
 
   // These three also reach the systems below this one.
 
@@ -70,6 +82,8 @@ class ParticleSystem : public Drawable, public ParticleStyle {
   bool IsPlaying() const { return emitting_ || !particles_.empty(); }
   int ParticleCount() const { return int(particles_.size()); }
 
+  /// For a viewer who is turned by `facing`.
+  std::vector<Look> Looks(Quat facing) const;
   void Submit(DrawList& list) const override;
 
  protected:
@@ -95,7 +109,7 @@ class ParticleSystem : public Drawable, public ParticleStyle {
   void BeginRun();
   float Pick(Between range) { return random_.Range(range.low, range.high); }
   Vec3 PickDirection(Vec3 around, float degrees);
-  Vec3 PlaceOf(const Particle& particle, float age) const;
+  Vec3 PlaceOf(const Particle& particle, float age, float scale) const;
 
   std::vector<Particle> particles_;
   Random random_;

@@ -42,6 +42,12 @@ void UiPainter::Textured(const Rect& area, const Texture& texture, const Shade& 
   Quad(area, kWholeTexture, {.texture = texture}, shade);
 }
 
+void UiPainter::Sprite(const Mat4& pose, const Texture& texture, Color color) {
+  const Mat4 element = std::exchange(toCanvas_, worldToCanvas_ * pose);
+  Textured({Vec2(-0.5f), Vec2(0.5f)}, texture, {color});
+  toCanvas_ = element;
+}
+
 void UiPainter::Cell(const AtlasCell& cell, Vec2 origin, float scale, const Shade& shade, float swell) {
   Quad({origin + cell.area.min * scale, origin + cell.area.max * scale}, cell.uv,
        {.texture = cell.page, .fieldEdge = cell.fieldRange > 0 ? cell.EdgeAt(swell) : 0}, shade);

@@ -22,6 +22,8 @@ class UiPainter {
 
   void Box(const Rect& area, const RoundedBox& box, const Shade& shade);
   void Textured(const Rect& area, const Texture& texture, const Shade& shade);
+  /// A square one unit wide, that `pose` puts in the world, whatever the element.
+  void Sprite(const Mat4& pose, const Texture& texture, Color color);
   /// The cell with its origin at `origin` and one of its units `scale` long.
   void Cell(const AtlasCell& cell, Vec2 origin, float scale, const Shade& shade, float swell = 0);
 

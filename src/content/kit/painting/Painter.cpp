@@ -32,24 +32,12 @@ Painter& Painter::Shade(const Blot& blot, const std::function<Color(Vec2)>& colo
   return *this;
 }
 
-std::vector<std::uint8_t> Painter::Bytes() const {
-  std::vector<std::uint8_t> bytes(pixels_.size() * 4);
-  const int count = int(pixels_.size());
-  for (int index = 0; index < count; ++index) {
-    Vec4 paint = pixels_[index];
-    const float alpha = paint.a;
-    if (alpha <= 0) {
-      for (int beside : {index - 1, index + 1, index - width_, index + width_}) {
-        if (beside >= 0 && beside < count) paint += pixels_[beside];
-      }
-      if (paint.a <= 0) continue;
-    }
-    const Vec4 straight(Vec3(paint) / paint.a, alpha);
-    for (int channel = 0; channel < 4; ++channel) {
-      bytes[index * 4 + channel] = std::uint8_t(std::lrint(Clamp01(straight[channel]) * 255));
-    }
-  }
-  return bytes;
+Bitmap Painter::ToBitmap() const {
+  Bitmap bitmap({width_, height_});
+  std::transform(pixels_.begin(), pixels_.end(), bitmap.texels.begin(), [](const Vec4& paint) {
+    return Texel{ToByte(paint.r), ToByte(paint.g), ToByte(paint.b), ToByte(paint.a)};
+  });
+  return bitmap;
 }
 
 }  // namespace vow

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "content/kit/painting/Blot.h"
-#include "engine/base/Color.h"
+#include "engine/render/Bitmap.h"
 
 namespace vow {
 
@@ -19,11 +18,7 @@ class Painter {
   Painter& Fill(const Blot& blot, Color color, float softness = 0);
   Painter& Shade(const Blot& blot, const std::function<Color(Vec2)>& color, float softness = 0);
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  /// RGBA with straight alpha, bottom row first. Clear pixels beside paint take its colour, so that filtering leaves no
-  /// dark fringe.
-  std::vector<std::uint8_t> Bytes() const;
+  Bitmap ToBitmap() const;
 
  private:
   int width_, height_;
