@@ -16,14 +16,14 @@ Shape Festoon(const Wall& wall, float height, float sag, const std::function<Sha
   const float width = (wall.right - wall.left) / float(loops);
   const auto cord = [&](float t) { return Vec3(wall.left + t * width, height - sag * std::sin(t * kPi), -0.3f); };
   Shape loop = Tube(
-                   cord, [](float) { return 0.008f; }, 6, 3)
+                   cord, [](float) { return 0.008f; }, 10, 3)
                    .Paint(0xFFF0C8);
   for (int i = 0; i < kPerLoop; ++i) loop.Add(hang(i), cord((float(i) + 0.5f) / kPerLoop));
   return loop.Repeat(loops, {width, 0, 0}).Glow(1);
 }
 
 Shape Halo(float radius) {
-  return Disc({}, radius, 8).Turn({-90, 0, 0}).Each([](Vertex& vertex) {
+  return Disc({}, radius, 16).Turn({-90, 0, 0}).Each([](Vertex& vertex) {
     vertex.color = Color(0xFFF2A0, 0.7f * vertex.uv.y);
     vertex.glow = 1;
   });
@@ -37,7 +37,7 @@ Shape Pennant(int index) {
 }
 
 Shape Sconce() {
-  return Tube({{0, -0.1f, 0}, {0.06f, -0.14f, -0.1f}, {0.13f, 0, -0.14f}}, 0.016f, 4, 4)
+  return Tube({{0, -0.1f, 0}, {0.06f, -0.14f, -0.1f}, {0.13f, 0, -0.14f}}, 0.016f, 8, 4)
       .Paint(kGold, 1)
       .Add(Candle(0.1f), {0.13f, 0, -0.14f}, {}, 1.5f)
       .Add(Halo(0.2f), {0.13f, 0.2f, -0.13f})
@@ -56,7 +56,7 @@ Shape Pilaster() {
 }
 
 Shape Chandelier() {
-  return Tube({{0, 0.05f, 0}, {0.2f, -0.1f, 0}, {0.4f, 0.08f, 0}}, 0.018f, 4, 4)
+  return Tube({{0, 0.05f, 0}, {0.2f, -0.1f, 0}, {0.4f, 0.08f, 0}}, 0.018f, 8, 4)
       .Paint(kGold, 1)
       .Add(Candle(0.1f), {0.4f, 0.07f, 0}, {}, 1.4f)
       .RepeatAround(6)
@@ -67,6 +67,7 @@ Shape Chandelier() {
 }  // namespace
 
 Shape WallTrim(const Wall& wall, int level) {
+  const DetailScope farOff(Detail::Coarse);
   Shape trim = Festoon(wall, 3.58f, 0.36f, Bulb);
   if (level >= 1) trim.Add(Festoon(wall, 3.3f, 0.26f, Pennant));
   for (const float x : wall.piers) {

@@ -1,0 +1,53 @@
+#include "content/props/Props.h"
+#include "content/sets/Backdrop.h"
+#include "content/sets/Room.h"
+#include "engine/render/MeshRenderer.h"
+#include "playtest/gallery/Gallery.h"
+
+namespace vow {
+namespace {
+
+/// Scaled to fill the picture.
+void ShowProp(Object& stage, const Prop& prop) {
+  Object& model = AddModel(stage, prop.name, prop.recipe);
+  Vec3 low(1e9f);
+  Vec3 high(-1e9f);
+  for (const Vertex& vertex : model.Get<MeshRenderer>().mesh.Data().vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  const float scale = 2.2f / glm::distance(low, high);
+  model.SetLocalScale(scale);
+  model.SetLocalPosition(kUp - (low + high) / 2.f * scale);
+}
+
+void Park(Object& stage) {
+  AddBackdrop(stage, "backdrop");
+  AddModel(stage, "tree", [] { return props::Tree(); }, {-1.5f, 0, 3});
+  AddModel(stage, "bush", [] { return props::Bush(); }, {1.6f, 0, 2});
+  AddModel(stage, "bench", [] { return props::Bench(); });
+  AddModel(stage, "lamp post", [] { return props::LampPost(); }, {1.2f, 0, 0.3f});
+}
+
+void Parlour(Object& stage) {
+  AddRoom(stage, "room");
+  AddModel(stage, "window", [] { return props::Window(); }, {0, 1, 4});
+  AddBlobShadow(AddModel(stage, "table", [] { return props::Table(); }, {0, 0, 2}), 1);
+}
+
+const GalleryWing wing([](Gallery& gallery) {
+  Sheet sheet{"props", {}, {220, 240}, 8};
+  for (const Prop& prop : AllProps()) {
+    sheet.exhibits.push_back({.label = prop.name,
+                              .build = [prop](Object& stage) { ShowProp(stage, prop); },
+                              .target = kUp,
+                              .pitch = 22,
+                              .yaw = 20});
+  }
+  gallery.sheets.push_back(sheet);
+  gallery.sheets.push_back(
+      {"sets", {{"backdrop", Park, 1.5f * kUp, 7}, {"room", Parlour, 1.5f * kUp, 5}}, {360, 640}, 2});
+});
+
+}  // namespace
+}  // namespace vow
