@@ -165,9 +165,7 @@ void Animator::AdvanceLayer(Layer& layer, float delta) {
   layer.blend.back().time = time;
   if (ended && once) {
     layer.requests.pop_back();
-    layer.stale = true;
-    layer.named = nullptr;
-    layer.restart = true;
+    layer.stale = layer.restart = true;
     if (!clip->next_.empty()) SetTrigger(clip->next_);
   }
 

@@ -12,20 +12,22 @@ void AddJoys(ClipSet& set) {
   const Pose joy = Pose().Looking(kJoy);
   const Pose crouch = joy.Both(kFistUp.Moved({-0.03f, -0.1f, 0})).Hips({0, -0.07f, -0.02f}).Chest(8).Head(2);
   const Pose leap = joy.Both(kHigh).Airborne(0.11f).Chest(-6).Head(-8, 0, 7);
-  AddCycle(set, "Happy", 0.26f, 2.1f, {crouch, leap, crouch, leap.Mirrored()});
+  AddCycle(set, "Happy", 0.26f, 2.1f, {crouch, leap, crouch, leap.Mirrored()}).OutOfStep();
   const Pose soar = leap.Both(kHigh.Shaped(kFist)).Airborne(0.3f).Feet({{0.1f, 0.42f, -0.14f}, 50});
   AddCycle(set, "HappyJump", 0.33f, 1.3f, {crouch.Hips({0, -0.12f, -0.03f}), soar});
 
   const Pose pump = joy.Left(kFistUp).Right(kHigh.Shaped(kFist)).Chest(-4, 0, 6).Head(-7, 0, 4);
   AddCycle(set, "Cheer", 0.2f, 2.4f,
-           {pump, crouch.Both(kFistUp).Chest(2), pump.Mirrored(), crouch.Both(kFistUp).Chest(2)});
+           {pump, crouch.Both(kFistUp).Chest(2), pump.Mirrored(), crouch.Both(kFistUp).Chest(2)})
+      .OutOfStep();
 
   const Pose apart = joy.Both(kClasped.Moved({0.15f, 0.03f, 0.03f})).Head(-4, 0, 4);
   const Pose together = joy.Both(kClasped.Moved({-0.02f, 0.02f, 0.04f})).Head(1, 0, 3).Chest(2);
-  AddCycle(set, "Clap", 0.15f, 2.4f, {apart, together});
+  AddCycle(set, "Clap", 0.15f, 2.4f, {apart, together}).OutOfStep();
 
   const Pose belly = joy.Both(kOnHeart.Moved({0.04f, -0.12f, 0}));
-  AddCycle(set, "Laugh", 0.14f, 2, {belly.Chest(-10).Head(-12), belly.Chest(-3).Head(-6).Hips({0, -0.02f, 0})});
+  AddCycle(set, "Laugh", 0.14f, 2, {belly.Chest(-10).Head(-12), belly.Chest(-3).Head(-6).Hips({0, -0.02f, 0})})
+      .OutOfStep();
 
   const Pose swoon = Pose().Looking(kSmitten).Both(kOnCheek).Chest(0, 6, 6).Head(0, 0, 6).Hips({0.02f, 0, 0});
   AddCycle(set, "Love", 0.6f, 2.4f, {swoon, swoon.Mirrored()});
@@ -53,7 +55,7 @@ void AddSorrows(ClipSet& set) {
       Pose().Looking(kSobbing).Left(kAtEye.Moved({0.05f, -0.02f, -0.02f})).Right(kAtEye.Moved({0.02f, 0.02f, 0}));
   const Pose heave = sob.Chest(-3, 4).Head(-8, 5, 3);
   const Pose sink = sob.Chest(8).Head(0).Hips({0, -0.03f, 0});
-  AddCycle(set, "Cry", 0.2f, 4, {heave, sink, heave.Mirrored(), sink.Mirrored()});
+  AddCycle(set, "Cry", 0.2f, 4, {heave, sink, heave.Mirrored(), sink.Mirrored()}).OutOfStep();
 
   const Pose droop = Pose().Looking(kSad).Both(kHanging.Moved({-0.05f, 0, 0.1f})).Chest(11).Hips({0, -0.02f, -0.02f});
   AddCycle(set, "Sad", 1.2f, 2.4f, {droop.Head(8, 8, 6), droop.Head(11, -8, -3)});
@@ -89,7 +91,8 @@ void AddTempers(ClipSet& set) {
   const Pose fume = Pose().Looking(kFurious).Both(kFistDown).Chest(11).Head(-6).Hips({0, -0.035f, -0.02f});
   const Pose stamp =
       fume.Looking(kShouting).Both(kFistUp).Chest(-2, 0, 5).Hips({-0.03f, 0, 0}).Feet({}, {{0.04f, 0.14f, 0.08f}});
-  AddCycle(set, "Angry", 0.2f, 2.4f, {stamp, fume, stamp.Mirrored(), fume, fume.Head(-6, 10), fume.Head(-6, -10)});
+  AddCycle(set, "Angry", 0.2f, 2.4f, {stamp, fume, stamp.Mirrored(), fume, fume.Head(-6, 10), fume.Head(-6, -10)})
+      .OutOfStep();
 
   const Pose scheme = Pose().Looking(kSly).Left(kClasped.Moved({0, 0.025f, 0.02f})).Right(kClasped).Chest(9).Head(0);
   const Arm claw = kRaised.Moved({0, -0.06f, 0.03f});
@@ -101,7 +104,8 @@ void AddTempers(ClipSet& set) {
 
   const Arm thumbDown{{0.27f, 0.92f, 0.28f}, {1, 0, 0}, HandShape::ThumbUp, {}, kElbowOut};
   const Pose boo = Pose().Looking(kShouting).Both(thumbDown);
-  AddCycle(set, "Boo", 0.28f, 2.2f, {boo.Head(-5), boo.Both(thumbDown.Moved({0, -0.11f, 0})).Chest(7).Head(-5, 8)});
+  AddCycle(set, "Boo", 0.28f, 2.2f, {boo.Head(-5), boo.Both(thumbDown.Moved({0, -0.11f, 0})).Chest(7).Head(-5, 8)})
+      .OutOfStep();
 }
 
 }  // namespace

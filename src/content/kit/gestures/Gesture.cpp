@@ -3,16 +3,22 @@
 namespace vow {
 namespace {
 
-Clip& AddGesture(ClipSet& set, std::string name, Keys<Pose> keys, float period) {
+Gesture& AddGesture(ClipSet& set, std::string name, Keys<Pose> keys, float period, float length) {
   const auto gesture = std::make_shared<Gesture>(std::move(keys), period);
   set.Add(std::move(name), gesture);
-  return gesture->Fade(0.28f);
+  gesture->Lasts(length).Fade(0.28f);
+  return *gesture;
 }
 
 }  // namespace
 
-Pose Gesture::PoseAt(float time) const {
-  time = std::fmod(time, period_);
+Gesture& Gesture::OutOfStep() {
+  outOfStep_ = true;
+  return *this;
+}
+
+Pose Gesture::PoseAt(float time, float lead) const {
+  time = std::fmod(outOfStep_ ? time + lead * period_ : time, period_);
   const auto next = std::find_if(keys_.begin(), keys_.end(), [time](const auto& key) { return key.time > time; });
   if (next == keys_.begin()) return next->value;
   const Key<Pose>& last = *std::prev(next);
@@ -20,19 +26,21 @@ Pose Gesture::PoseAt(float time) const {
   return Mix(last.value, next->value, Eased(next->ease, (time - last.time) / (next->time - last.time)));
 }
 
-Clip& AddCycle(ClipSet& set, std::string name, float beat, float seconds, const std::vector<Pose>& poses) {
+Gesture& AddCycle(ClipSet& set, std::string name, float beat, float seconds, const std::vector<Pose>& poses) {
   Keys<Pose> keys;
   for (std::size_t index = 0; index <= poses.size(); ++index) {
     keys.push_back({beat * float(index), poses[index % poses.size()]});
   }
   const float period = keys.back().time;
   const float rounds = std::max(std::round(seconds / period), 1.f);
-  return AddGesture(set, std::move(name), std::move(keys), period).Lasts(rounds * period).Loop();
+  Gesture& cycle = AddGesture(set, std::move(name), std::move(keys), period, rounds * period);
+  cycle.Loop();
+  return cycle;
 }
 
-Clip& AddSequence(ClipSet& set, std::string name, Keys<Pose> keys) {
+Gesture& AddSequence(ClipSet& set, std::string name, Keys<Pose> keys) {
   const float length = keys.back().time;
-  return AddGesture(set, std::move(name), std::move(keys), Clip::kToTheEnd).Lasts(length);
+  return AddGesture(set, std::move(name), std::move(keys), Clip::kToTheEnd, length);
 }
 
 }  // namespace vow

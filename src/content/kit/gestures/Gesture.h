@@ -15,18 +15,23 @@ class Gesture : public Clip {
   /// The keys start over every `period` seconds.
   Gesture(Keys<Pose> keys, float period) : keys_(std::move(keys)), period_(period) {}
 
-  Pose PoseAt(float time) const;
+  /// Each figure joins the cycle at a point of its own, so that a crowd does not move as one.
+  Gesture& OutOfStep();
+
+  /// `lead`, 0 to 1, is the figure's own point in a cycle that is out of step.
+  Pose PoseAt(float time, float lead = 0) const;
   /// Seconds until the poses repeat or end.
   float Period() const { return std::min(period_, Length()); }
 
  private:
   Keys<Pose> keys_;
   float period_;
+  bool outOfStep_ = false;
 };
 
 /// Goes round the poses, `beat` seconds apart. A trigger plays it for about `seconds`.
-Clip& AddCycle(ClipSet& set, std::string name, float beat, float seconds, const std::vector<Pose>& poses);
+Gesture& AddCycle(ClipSet& set, std::string name, float beat, float seconds, const std::vector<Pose>& poses);
 /// Goes through the keys once. A bool then holds the last one.
-Clip& AddSequence(ClipSet& set, std::string name, Keys<Pose> keys);
+Gesture& AddSequence(ClipSet& set, std::string name, Keys<Pose> keys);
 
 }  // namespace vow

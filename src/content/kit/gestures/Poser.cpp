@@ -41,9 +41,9 @@ std::uint32_t SeedOf(const Object& root) {
 
 float YawOf(Vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
-Pose PoseOf(const Clip* clip, float time) {
+Pose PoseOf(const Clip* clip, float time, float lead = 0) {
   const auto* gesture = dynamic_cast<const Gesture*>(clip);
-  return gesture ? gesture->PoseAt(time) : Pose();
+  return gesture ? gesture->PoseAt(time, lead) : Pose();
 }
 
 }  // namespace
@@ -107,9 +107,10 @@ Pose Poser::Playing(int layer) const {
   if (frozen_) return (*frozen_)[layer];
   const auto& mix = animator_->Mix(layer);
   if (mix.empty()) return PoseOf(animator_->Find(animator_->State(layer)).get(), 0);
-  Pose pose = PoseOf(mix[0].clip.get(), mix[0].time);
+  const float lead = Random(seed_).Value();
+  Pose pose = PoseOf(mix[0].clip.get(), mix[0].time, lead);
   for (std::size_t index = 1; index < mix.size(); ++index) {
-    pose = Mix(pose, PoseOf(mix[index].clip.get(), mix[index].time), SmoothStep(0, 1, mix[index].weight));
+    pose = Mix(pose, PoseOf(mix[index].clip.get(), mix[index].time, lead), SmoothStep(0, 1, mix[index].weight));
   }
   return pose;
 }
