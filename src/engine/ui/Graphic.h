@@ -16,6 +16,10 @@ class Graphic : public Component {
 
   /// Called only when a frame is drawn.
   virtual void Draw(UiPainter& painter, const Rect& bounds) = 0;
+
+ protected:
+  /// Being on no canvas, where it would never be seen, is a wiring fault.
+  void OnStart() override;
 };
 
 }  // namespace vow

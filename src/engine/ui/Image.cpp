@@ -47,6 +47,7 @@ bool Coat::operator==(const Coat& other) const {
 }
 
 void Image::OnStart() {
+  Graphic::OnStart();
   for (const Coat& coat : picture.coats) {
     const auto* emoji = std::get_if<Emoji>(&coat.source);
     if (emoji && CodeOf(*emoji) == 0) ReportError("\"{}\" is not one emoji", emoji->utf8);

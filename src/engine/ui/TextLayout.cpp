@@ -62,4 +62,13 @@ TextLayout LayOutText(std::string_view utf8, Font font, float fontSize, float ma
   return layout;
 }
 
+TextLayout LayOutBalanced(std::string_view utf8, Font font, float fontSize, float maxWidth) {
+  TextLayout best = LayOutText(utf8, font, fontSize, maxWidth);
+  while (true) {
+    TextLayout narrower = LayOutText(utf8, font, fontSize, best.size.x - 1);
+    if (narrower.lines.size() > best.lines.size() || narrower.size.x >= best.size.x) return best;
+    best = std::move(narrower);
+  }
+}
+
 }  // namespace vow

@@ -37,6 +37,9 @@ inline constexpr float kLineHeight = 1.25f;
 /// Breaks at line feeds, and at spaces to keep within `maxWidth`. A longer word sticks out.
 TextLayout LayOutText(std::string_view utf8, Font font, float fontSize, float maxWidth = INFINITY);
 
+/// As narrow as it can be in no more lines than `maxWidth` needs, so that no word is left alone on the last.
+TextLayout LayOutBalanced(std::string_view utf8, Font font, float fontSize, float maxWidth);
+
 /// Whether text in `font` can show the character.
 bool CanShow(Font font, char32_t code);
 

@@ -1,0 +1,181 @@
+#include "content/kit/widgets/Buttons.h"
+
+#include "content/kit/sound/Sfx.h"
+#include "content/kit/widgets/Icons.h"
+#include "content/kit/widgets/Motions.h"
+#include "content/kit/widgets/Screens.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/ui/Canvas.h"
+
+namespace vow {
+namespace {
+
+/// Has a control's face answer to the finger and show whether it can be used.
+class ButtonFeel : public Component {
+ public:
+  Ref<Control> control;
+  Ref<Image> face;
+  Ref<Object> veil;  ///< Shown while the control is not interactable. Optional.
+
+  void Squash() { ScaleTo({1.02f, 0.88f, 1}, 0.07f, Ease::OutQuad); }
+  void Rebound() { ScaleTo(Vec3(1), 0.35f, Ease::OutElastic); }
+
+ private:
+  void OnLateUpdate() override {
+    if (veil && veil->IsShown() == control->interactable) veil->SetActive(!control->interactable);
+  }
+
+  void ScaleTo(Vec3 scale, float seconds, Ease ease) {
+    tween_.Kill();
+    tween_ = tween::Scale(face->GetObject(), scale, seconds).Ease(ease).Unscaled();
+  }
+
+  Tween tween_;
+};
+
+void PlayTap() { Mixer().PlayOneShot(sfx::Tap()); }
+
+/// `face` is the control's child or lies deeper.
+void GiveFeel(Control& control, Image& face) {
+  auto& feel = control.GetObject().Add<ButtonFeel>();
+  feel.control = control;
+  feel.face = face;
+  control.onPress.Add(feel, &ButtonFeel::Squash);
+  control.onRelease.Add(feel, &ButtonFeel::Rebound);
+}
+
+Button& MakeButton(Object& root, Image& face, Action onClick) {
+  auto& button = root.Add<Button>();
+  GiveFeel(button, face);
+  button.onClick.Add(PlayTap);
+  button.onClick.Add(std::move(onClick));
+  return button;
+}
+
+/// Comes after all that it is to cover.
+void AddVeil(const Control& control, float radius) {
+  Object& veil = AddImage(FaceOf(control).GetObject(), "veil", style::Flat(Color(0xCFC6DC, 0.68f), radius)).GetObject();
+  veil.Hide();
+  control.GetObject().Get<ButtonFeel>().veil = veil;
+}
+
+Button& AddIconButton(Object& parent, std::string name, const Picture& icon, const Hue& hue, const Place& place,
+                      Action onClick, float roundness) {
+  Button& button = AddPictureButton(parent, std::move(name), {}, Sized(place, {120, 120}), std::move(onClick));
+  const Vec2 size = button.GetObject().Get<UiRect>().Size();
+  const float side = std::min(size.x, size.y);
+  FaceOf(button).picture = style::Glossy(hue, side, side * roundness);
+  AddImage(FaceOf(button).GetObject(), "icon", style::Outlined(icon, hue.outline),
+           AtCentre(0, side * 0.045f, Vec2(side * 0.7f)));
+  AddVeil(button, side * roundness);
+  return button;
+}
+
+Toggle& AddToggle(Object& parent, std::string name, Picture picture, bool on, const Place& place) {
+  Object& root = AddElement(parent, std::move(name), place);
+  auto& toggle = root.Add<Toggle>();
+  toggle.SetOn(on);
+  GiveFeel(toggle, AddImage(root, "face", std::move(picture)));
+  toggle.onPress.Add(PlayTap);
+  return toggle;
+}
+
+}  // namespace
+
+Button& AddPictureButton(Object& parent, std::string name, Picture picture, const Place& place, Action onClick) {
+  Object& root = AddElement(parent, std::move(name), place);
+  return MakeButton(root, AddImage(AddElement(root, "throb"), "face", std::move(picture)), std::move(onClick));
+}
+
+Image& FaceOf(const Control& button) { return *button.GetObject().Get<ButtonFeel>().face; }
+
+Button& AddButton(Object& parent, const ButtonLook& look, const Place& place, Action onClick) {
+  Button& button = AddPictureButton(parent, look.name.empty() ? look.label : look.name, {}, Sized(place, {450, 190}),
+                                    std::move(onClick));
+  const Vec2 size = button.GetObject().Get<UiRect>().Size();
+  const float radius = std::min(size.y * 0.42f, 63.f);
+  FaceOf(button).picture = style::Glossy(look.hue, size.y, radius);
+  Object& face = FaceOf(button).GetObject();
+  if (look.throbs) face.Parent()->Add<Throb>().amount = 0.03f;
+
+  const float fontSize = std::min(size.y * 0.46f, 66.f);
+  const float iconSize = look.icon.coats.empty() ? 0 : fontSize * 1.55f;
+  const float lift = std::min(size.y * 0.05f, 10.f);
+  const Vec2 room = size - Vec2(iconSize + radius * 0.7f, 2 * lift + 8);
+  Text& label = AddTitle(face, look.label, AtCentre(iconSize / 2, lift, room), fontSize, look.hue);
+  label.minFontSize = fontSize / 2;
+  if (iconSize > 0) {
+    const float left = -(label.Layout().size.x + 8) / 2;
+    AddImage(face, "icon", style::Outlined(look.icon, look.hue.outline), AtCentre(left, lift, Vec2(iconSize * 0.95f)));
+  }
+  AddVeil(button, radius);
+  return button;
+}
+
+Button& AddRoundButton(Object& parent, std::string name, const Picture& icon, const Hue& hue, const Place& place,
+                       Action onClick) {
+  return AddIconButton(parent, std::move(name), icon, hue, place, std::move(onClick), 0.5f);
+}
+
+Button& AddSquareButton(Object& parent, std::string name, const Picture& icon, const Hue& hue, const Place& place,
+                        Action onClick, std::string caption) {
+  Button& button = AddIconButton(parent, std::move(name), icon, hue, place, std::move(onClick), 0.3f);
+  const Place across{.anchor = anchor::kBottom, .size = {50, 44}, .stretch = {1, 0}};
+  if (!caption.empty()) AddTitle(FaceOf(button).GetObject(), std::move(caption), across, 34, hue);
+  return button;
+}
+
+Button& AddTextButton(Object& parent, std::string label, const Place& place, Action onClick) {
+  Button& button = AddPictureButton(parent, label, {}, Sized(place, {450, 110}), std::move(onClick));
+  AddTitle(FaceOf(button).GetObject(), std::move(label), Filling(), 52, hue::kGrey);
+  return button;
+}
+
+Button& AddPlusButton(const Pill& pill, Action onClick) {
+  const float height = pill.root->Get<UiRect>().Size().y;
+  auto& textRect = pill.text->GetObject().Get<UiRect>();
+  textRect.SetPlace({.size = {-height * 1.68f, 0}, .stretch = {1, 1}});
+  Image& disc = AddImage(*pill.root, "plus", style::Gradient(0x86E65A, 0x35B83E, style::kRound),
+                         {.anchor = anchor::kRight, .at = {-height * 0.47f, 0}, .size = Vec2(height * 0.68f)});
+  AddImage(disc.GetObject(), "icon", icon::Plus(), Filling(Vec2(height * 0.1f)));
+  return MakeButton(*pill.root, disc, std::move(onClick));
+}
+
+Toggle& AddSwitch(Object& parent, std::string name, bool on, const Place& place) {
+  Toggle& toggle = AddToggle(parent, std::move(name), {}, on, Sized(place, {170, 84}));
+  const float height = toggle.GetObject().Get<UiRect>().Size().y;
+  const auto addState = [&](std::string state, const Hue& hue, float side) -> Object& {
+    Object& track = AddImage(FaceOf(toggle).GetObject(), std::move(state), style::Chip(hue)).GetObject();
+    AddImage(track, "knob", style::Card(style::kRound),
+             {.anchor = {side, 0.5f}, .at = {(0.5f - side) * height, 0}, .size = Vec2(height - 14)});
+    return track;
+  };
+  toggle.onMark = addState("on", hue::kGreen, 1);
+  toggle.offMark = addState("off", hue::kGrey, 0);
+  return toggle;
+}
+
+Toggle& AddCheckBox(Object& parent, std::string name, bool on, const Place& place) {
+  Toggle& toggle = AddToggle(parent, std::move(name), style::Card(22, hue::kPurple.top), on, Sized(place, {96, 96}));
+  Image& tick = AddImage(FaceOf(toggle).GetObject(), "tick", icon::Tick());
+  tick.color = hue::kGreen.bottom;
+  tick.GetObject().Add<PopIn>();
+  toggle.onMark = tick.GetObject();
+  return toggle;
+}
+
+TextInput& AddTextField(Object& parent, std::string name, std::string placeholder, const Place& place) {
+  Object& root =
+      AddImage(parent, std::move(name), style::Card(40, hue::kPurple.top), Sized(place, {680, 130})).GetObject();
+  const float fontSize = root.Get<UiRect>().Size().y * 0.46f;
+  const Place inside = Filling({32, 0});
+  auto& input = root.Add<TextInput>();
+  input.label = AddLabel(root, "", inside, fontSize);
+  input.placeholder = AddLabel(root, std::move(placeholder), inside, fontSize, hue::kGrey.bottom).GetObject();
+  input.caret =
+      AddImage(input.label->GetObject(), "caret", style::Flat(hue::kPink.bottom, 3), {.size = {6, fontSize * 1.1f}})
+          .GetObject();
+  return input;
+}
+
+}  // namespace vow

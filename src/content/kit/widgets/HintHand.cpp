@@ -1,0 +1,146 @@
+#include "content/kit/widgets/HintHand.h"
+
+#include "content/kit/widgets/BlotSilhouette.h"
+#include "content/kit/widgets/Labels.h"
+#include "content/kit/widgets/Screens.h"
+#include "engine/input/Screen.h"
+
+namespace vow {
+namespace {
+
+constexpr float kHandSize = 240;
+constexpr Vec2 kFingertip{0.39f, 0.92f};  ///< In the glove's rectangle.
+constexpr int kTrailDots = 12;
+constexpr float kTrailLag = 0.018f;  ///< From dot to dot, as a share of the loop.
+
+Picture Glove() {
+  const Silhouette hand = SilhouetteOf([] {
+    Blot glove =
+        Blot::Box({0.11f, -0.27f}, {0.48f, 0.38f}, 0.3f).With(EvenLine({{-0.22f, 0.73f}, {-0.22f, -0.1f}}, 0.15f));
+    for (const Vec2& knuckle : {Vec2(0.05f, 0.2f), Vec2(0.28f, 0.14f), Vec2(0.48f, 0.04f)}) {
+      glove = glove.With(EvenLine({knuckle, {knuckle.x, -0.2f}}, 0.13f));
+    }
+    return glove.With(EvenLine({{-0.62f, -0.04f}, {-0.26f, -0.44f}}, 0.14f), 0.04f);
+  });
+  const Silhouette creases = SilhouetteOf([] {
+    return EvenLine({{-0.07f, 0.27f}, {-0.07f, 0.02f}}, 0.024f)
+        .With(EvenLine({{0.17f, 0.22f}, {0.17f, -0.01f}}, 0.024f))
+        .With(EvenLine({{0.39f, 0.15f}, {0.39f, -0.06f}}, 0.024f));
+  });
+  const Silhouette cuff = SilhouetteOf([] { return Blot::Box({0.11f, -0.74f}, {0.4f, 0.12f}, 0.1f); });
+  const Silhouette handEdge{hand.distance, 0.06f};
+  return {{.source = handEdge, .color = style::kShadow.WithAlpha(0.25f), .offset = {4, -14}},
+          {.source = handEdge, .color = style::kInk},
+          {.source = hand, .bottom = Color(0xEBDDF7)},
+          {.source = creases, .color = style::kInk},
+          {.source = Silhouette{cuff.distance, 0.06f}, .color = style::kInk},
+          {.source = cuff, .color = hue::kPink.top}};
+}
+
+class HintHand : public Component {
+ public:
+  Hint hint;
+  Ref<Object> art;  ///< Keeps to the target, and leaves the hint's own object to the game.
+  Ref<Object> hand;
+  Ref<Image> ripple;
+  std::vector<Ref<Image>> trail;
+  Ref<Text> caption;
+
+ private:
+  // The finger is down between these shares of the loop.
+  static constexpr float kDown = 0.14f;
+  float Up() const { return hint.move == HintMove::Tap ? 0.42f : 0.84f; }
+
+  void OnEnable() override { seconds_ = 0; }
+
+  void OnLateUpdate() override {
+    seconds_ += kFrameSeconds;
+    const bool inView = FollowTarget();
+    art->Get<UiGroup>().alpha = inView ? Clamp01(seconds_ * 6) : 0;
+
+    const float t = std::fmod(seconds_ / (hint.move == HintMove::Tap ? 0.9f : 1.8f), 1.f);
+    const float lifted = 1 - SmoothStep(0, kDown, t) + SmoothStep(Up(), Up() + 0.15f, t);
+    const float goneBack = SmoothStep(Up() + 0.04f, 1, t);
+    hand->SetLocalPosition(Vec3(Lerp(PathAt(t), PathAt(0), goneBack) + lifted * Vec2(22, -30), 0));
+    hand->SetLocalScale(Lerp(0.9f, 1.05f, lifted));
+
+    const bool holding = hint.move == HintMove::Hold;
+    const float spread = Clamp01((t - kDown) / (holding ? Up() - kDown : hint.move == HintMove::Tap ? 0.6f : 0.3f));
+    ripple->GetObject().SetLocalPosition(Vec3(PathAt(0), 0));
+    ripple->GetObject().SetLocalScale(holding ? 1 : 0.3f + spread);
+    ripple->fillAmount = holding ? spread : 1;
+    ripple->color.a = t < kDown ? 0 : 1 - (holding ? goneBack : spread * spread);
+
+    for (std::size_t dot = 0; dot < trail.size(); ++dot) {
+      trail[dot]->GetObject().SetLocalPosition(Vec3(PathAt(t - float(dot + 1) * kTrailLag), 0));
+      trail[dot]->color.a = t < kDown ? 0 : 1 - goneBack;
+    }
+  }
+
+  /// False while the target is out of sight.
+  bool FollowTarget() {
+    if (hint.target) {
+      const std::optional<Vec2> point = ScreenPointOf(*hint.target);
+      if (!point) return false;
+      art->SetPosition(Vec3(*point + hint.at, 0));
+    }
+    const Vec2 origin = art->Position();
+    if (hint.to) hint.reach = ScreenPointOf(*hint.to).value_or(origin + hint.reach) - origin;
+    if (caption) {
+      const float half = caption->Layout().size.x / 2 + 30;
+      const float x = std::max(half, std::min(origin.x + 40, kScreenWidth - half));
+      const float below = origin.y + std::min(PathAt(1).y, 0.f) - kHandSize - 70;
+      caption->GetObject().SetPosition({x, below > 60 ? below : origin.y + 150, 0});
+    }
+    return true;
+  }
+
+  /// Where the fingertip is at a share of the loop.
+  Vec2 PathAt(float t) const {
+    const float way = SmoothStep(kDown, Up(), t);
+    switch (hint.move) {
+      case HintMove::Swipe:
+        return hint.reach * way;
+      case HintMove::SideToSide:
+        return hint.reach * 0.5f * std::sin(way * kTau);
+      case HintMove::Scribble:
+        return {130 * std::sin(way * 2.5f * kTau), 90 - 180 * way};
+      case HintMove::Circle:
+        return 130.f * Vec2(std::sin(way * kTau), std::cos(way * kTau));
+      default:
+        return {};
+    }
+  }
+
+  float seconds_ = 0;
+};
+
+}  // namespace
+
+Object& AddHint(Object& screen, const Hint& hint) {
+  Object& root = AddElement(screen, "hint", {.at = hint.at});
+  auto& motion = root.Add<HintHand>();
+  motion.hint = hint;
+  Object& art = AddElement(root, "art");
+  art.Add<UiGroup>();
+  motion.art = art;
+
+  if (hint.move != HintMove::Tap && hint.move != HintMove::Hold) {
+    for (int dot = 0; dot < kTrailDots; ++dot) {
+      const Place place{.size = Vec2(Lerp(46.f, 14.f, float(dot) / kTrailDots))};
+      motion.trail.emplace_back(AddImage(art, "trail", style::Flat(kWhite.WithAlpha(0.7f), style::kRound), place));
+    }
+  }
+  const Picture ring{{.source = RoundedBox{.radius = style::kRound, .border = 26}, .grow = Vec2(5)},
+                     {.source = RoundedBox{.radius = style::kRound, .border = 16},
+                      .color = hue::kGold.top,
+                      .bottom = hue::kGold.bottom}};
+  motion.ripple = AddImage(art, "ripple", ring, {.size = Vec2(160)});
+  motion.ripple->fillFrom = FillFrom::Radial;
+  motion.hand = AddImage(art, "hand", Glove(), {.size = Vec2(kHandSize), .pivot = kFingertip}).GetObject();
+  motion.hand->SetLocalEuler({0, 0, 22});
+  if (!hint.caption.empty()) motion.caption = AddTitle(art, hint.caption, {.size = {900, 0}}, 56);
+  return root;
+}
+
+}  // namespace vow

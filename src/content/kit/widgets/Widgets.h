@@ -1,0 +1,13 @@
+#pragma once
+
+// Everything that a screen is made of. See docs/widgets.md.
+#include "content/kit/widgets/Bars.h"
+#include "content/kit/widgets/Buttons.h"
+#include "content/kit/widgets/HintHand.h"
+#include "content/kit/widgets/Icons.h"
+#include "content/kit/widgets/Labels.h"
+#include "content/kit/widgets/Motions.h"
+#include "content/kit/widgets/Panels.h"
+#include "content/kit/widgets/Screens.h"
+#include "content/kit/widgets/SpeechBubble.h"
+#include "content/kit/widgets/Tiles.h"
