@@ -14,6 +14,11 @@ void RequestGlEs3() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The world is drawn into buffers of the renderer's own.
 }
 
+void ThrowNoGlEs3(const std::string& reason) {
+  throw std::runtime_error("OpenGL ES 3 is not available (" + reason +
+                           "). Install a graphics driver, or libegl-mesa0, libgles2 and libgl1-mesa-dri.");
+}
+
 GlContext::GlContext() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -25,8 +30,7 @@ GlContext::GlContext() {
   if (context_) return;
   const std::string reason = SDL_GetError();
   Close();
-  throw std::runtime_error("OpenGL ES 3 is not available (" + reason +
-                           "). Install a graphics driver, or libegl-mesa0, libgles2 and libgl1-mesa-dri.");
+  ThrowNoGlEs3(reason);
 }
 
 GlContext::~GlContext() { Close(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 struct SDL_Window;
 
 namespace vow {
@@ -22,5 +24,7 @@ class GlContext {
 
 /// Asks SDL for the kind of context that the renderer needs. Comes before the window is made.
 void RequestGlEs3();
+/// Throws std::runtime_error with a message for the player.
+[[noreturn]] void ThrowNoGlEs3(const std::string& reason);
 
 }  // namespace vow

@@ -109,9 +109,7 @@ void Engine::AddStep(Phase phase, Action step) {
 void Engine::WakeNewComponents() { lifecycle_->WakeNew(); }
 
 LocalTime Engine::Now() const {
-  using namespace std::chrono;
-  if (config_.calendar) return config_.calendar();
-  return local_days(year(2026) / June / 1) + hours(12) + seconds(clock.frame / 60);
+  return config_.calendar ? config_.calendar() : kFirstNoon + std::chrono::seconds(clock.frame / 60);
 }
 
 void Engine::LoadScene(int index) {
@@ -139,6 +137,7 @@ void Engine::AdvanceLoad() {
   TearDown(*scene_);
   scene_ = std::move(load.built);
   if (load.background) *load.background = {.progress = 1, .done = true};
+  sceneWokeFrame_ = clock.frame;
   sceneChanged();
   lifecycle_->WakeTree(persistent_->Root());
   lifecycle_->WakeTree(scene_->Root());

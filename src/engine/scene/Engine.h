@@ -26,11 +26,13 @@ class System : public Tracked {};
 
 /// Wall-clock time in the player's time zone.
 using LocalTime = std::chrono::local_seconds;
+inline constexpr LocalTime kFirstNoon =
+    std::chrono::local_days(std::chrono::year(2026) / 6 / 1) + std::chrono::hours(12);
 
 struct EngineConfig {
   BuildList scenes;
   std::uint64_t seed = 1;
-  /// The calendar. When unset it starts at noon on 1 June 2026 and follows the frames.
+  /// The calendar. When unset it starts at kFirstNoon and follows the frames.
   std::function<LocalTime()> calendar;
 };
 
@@ -87,6 +89,8 @@ class Engine {
   Scene& ActiveScene() const { return *scene_; }
   /// Holds the persistent objects.
   Scene& PersistentScene() const { return *persistent_; }
+  /// The scene woke at the end of the last frame: nothing in it has started yet.
+  bool SceneIsNew() const { return sceneWokeFrame_ == clock.frame; }
   int SceneCount() const { return int(config_.scenes.size()); }
   /// Changes scene at the end of the frame. The last request wins.
   void LoadScene(int index);
@@ -139,6 +143,7 @@ class Engine {
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> scene_;
   std::optional<PendingLoad> pending_;
+  std::int64_t sceneWokeFrame_ = -1;
   double physicsOwed_ = 0;  ///< Game seconds.
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Object.h"
 
 namespace vow {
@@ -31,16 +32,9 @@ struct Sheet {
   int columns = 6;
 };
 
-struct GallerySound {
-  std::string name;
-  std::vector<float> samples;  ///< Interleaved, -1 to 1.
-  int channels = 1;
-  int sampleRate = 44100;
-};
-
 struct Gallery {
   std::vector<Sheet> sheets;
-  std::vector<std::function<GallerySound()>> sounds;
+  std::vector<AudioClip> sounds;
 };
 
 /// Each file of this folder adds its part with one of these, at namespace scope.

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+namespace vow {
+
+/// The game's scenes. Saves hold their indices, so those never change.
+BuildList TheBuildList();
+
+}  // namespace vow

@@ -1,0 +1,36 @@
+#include "walkthroughs/Playthrough.h"
+
+#include "content/BuildList.h"
+#include "engine/input/Screen.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFile.h"
+
+namespace vow {
+
+Playthrough::Playthrough(PlaythroughConfig config) : config_(std::move(config)), launchedAt_(kFirstNoon) {
+  std::set<std::string> keys;
+  for (const auto& entry : config_.save) keys.insert(entry.first);
+  if (!keys.empty() && !SaveFile(Folder()).Write(config_.save, keys)) throw PlayFailure("cannot write the save");
+  Launch();
+}
+
+void Playthrough::Relaunch(std::chrono::hours away) {
+  launchedAt_ = engine_->Now() + away;
+  engine_.reset();
+  Launch();
+}
+
+void Playthrough::Launch() {
+  const auto calendar = [this] { return launchedAt_ + std::chrono::seconds(int(Time().realNow)); };
+  engine_.emplace(EngineConfig{.scenes = TheBuildList(), .seed = config_.seed++, .calendar = calendar});
+  engine_->Get<Screen>().FitWindow(config_.window);
+  engine_->Install(std::make_unique<Preferences>(Folder()));
+  engine_->LoadScene(0);
+}
+
+SavedValues SaveAtDay(int scene, SavedValues more) {
+  if (scene > 1) more.insert({{"Day", scene}, {"CurrentLevel", scene}, {"FirstAppOpen", 1}, {"NameSave", "Robin"}});
+  return more;
+}
+
+}  // namespace vow

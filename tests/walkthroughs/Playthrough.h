@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/storage/SavedValue.h"
+#include "player/Player.h"
+#include "player/TempFolder.h"
+
+namespace vow {
+
+struct PlaythroughConfig {
+  SavedValues save;
+  std::uint64_t seed = 1;
+  glm::ivec2 window{720, 1280};
+  std::map<std::string, std::string> settings;  ///< In place of the environment's variables.
+};
+
+/// The whole game, with a throwaway save and the built-in providers, in the hands of a player.
+class Playthrough : public Player {
+ public:
+  /// The loader is about to open.
+  explicit Playthrough(PlaythroughConfig config = {});
+
+  /// Quits, and starts the game again on the same save after `away` on the calendar.
+  void Relaunch(std::chrono::hours away = {});
+
+  /// Holds the save and the reports.
+  const std::filesystem::path& Folder() const { return folder_.Path(); }
+
+ private:
+  void Launch();
+
+  PlaythroughConfig config_;
+  TempFolder folder_;
+  LocalTime launchedAt_;
+  std::optional<Engine> engine_;
+};
+
+/// The save of a player who has come as far as the day of that scene, with `more` on top.
+SavedValues SaveAtDay(int scene, SavedValues more = {});
+
+}  // namespace vow

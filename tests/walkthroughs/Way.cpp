@@ -1,0 +1,45 @@
+#include "walkthroughs/Way.h"
+
+#include "engine/storage/Preferences.h"
+
+namespace vow {
+namespace {
+
+std::optional<Outcome> PanelOutcome() { return std::nullopt; }
+
+}  // namespace
+
+const char* NameOf(Outcome outcome) {
+  constexpr const char* kNames[] = {"win", "fail", "next", "return"};
+  return kNames[int(outcome)];
+}
+
+SavedValues SaveFor(const Way& way) { return SaveAtDay(way.fromDay.value_or(way.scene), way.save); }
+
+WayResult PlayWay(const Way& way, Player& player) {
+  WayResult result;
+  bool visited = false;
+  bool left = false;
+  Tracked watcher;
+  TheEngine().sceneChanged.Add(watcher, [&] {
+    left = visited;
+    visited = visited || player.SceneIndex() == way.scene;
+  });
+  const int day = Prefs().GetInt("Day");
+  try {
+    player.WaitForScene(way.fromDay.value_or(way.scene));
+    const double start = Time().now;
+    way.play(player);
+    player.WaitUntil([&] { return left || (visited && PanelOutcome()); }, "the ending");
+    result.gameSeconds = float(Time().now - start);
+    const bool sameDay = way.scene != 0 && Prefs().GetInt("Day") == day;
+    result.outcome = !left ? *PanelOutcome() : sameDay ? Outcome::Return : Outcome::Next;
+    // Long enough for the ending to show itself, and for any error that it holds.
+    player.Wait(1.5f);
+  } catch (const std::exception& failure) {
+    result.failure = failure.what();
+  }
+  return result;
+}
+
+}  // namespace vow

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/Input.h"
+
+namespace vow {
+
+/// The player could not do what was asked, or waited in vain.
+struct PlayFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Plays the running engine, and can only do what a person can: look, touch, drag, type and wait. Things are named
+/// as for sight::Named. Seconds are real seconds. Whatever cannot be done throws PlayFailure.
+class Player {
+ public:
+  /// How long the player waits for something before giving up.
+  static constexpr float kPatience = 60;
+
+  Event<> beforeFrame;
+  Event<> afterFrame;
+  /// Just before the finger goes down.
+  Event<> touching;
+
+  // Looking
+
+  bool Sees(std::string_view name) const;
+  bool CanTap(std::string_view name) const;
+  /// Whether any text that shows holds `words`.
+  bool Reads(std::string_view words) const;
+  /// The text on the named element, or the first one in it.
+  std::string Read(std::string_view name) const;
+  Vec2 PlaceOf(std::string_view name) const;
+  int SceneIndex() const;
+
+  // Waiting
+
+  void Wait(float seconds);
+  /// These return the game seconds that it took.
+  float WaitUntil(const std::function<bool()>& condition, std::string_view what, float patience = kPatience);
+  float WaitFor(std::string_view name, float patience = kPatience);
+  float WaitToRead(std::string_view words, float patience = kPatience);
+  float WaitForScene(int index, float patience = kPatience);
+  /// Waits until one of them can be tapped, and returns its name.
+  std::string WaitForAny(const std::vector<std::string>& names, float patience = kPatience);
+  /// Waits until a touch would reach the thing and it has come to rest, and returns where it is.
+  Vec2 Aim(std::string_view name, float patience = kPatience);
+
+  // Touching
+
+  void Tap(std::string_view name, float patience = kPatience) { TapAt(Aim(name, patience)); }
+  void TapAt(Vec2 place);
+  void Hold(Vec2 place, float seconds);
+  /// One stroke through the points, at an even pace from each to the next.
+  void Drag(const std::vector<Vec2>& points, float seconds);
+  /// Drags the scroll view that holds the thing until it can be tapped.
+  void ScrollTo(std::string_view name);
+  void Press(Vec2 place);
+  void MoveTo(Vec2 place, float seconds);
+  void Release();
+
+  void Type(std::string utf8);
+  void PressKey(Key key);
+
+ private:
+  void Step();
+  [[noreturn]] void GiveUp(std::string_view reason) const;
+};
+
+}  // namespace vow
