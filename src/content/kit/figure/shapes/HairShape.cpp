@@ -1,0 +1,388 @@
+#include "content/kit/figure/shapes/FigureShapes.h"
+#include "content/kit/modelling/Modelling.h"
+
+namespace vow {
+namespace {
+
+constexpr float kGoldenTurn = 0.382f;
+constexpr float kBothSides[] = {-1, 1};
+
+/// A cap with the face carved out of it, and fat tapered locks.
+struct Hairdo {
+  Clay clay;
+  Shape ribbons;
+
+  void Cap(float size = 1) {
+    clay.Egg({0, 0.13, -0.13}, Vec3(1.05, 0.96, 1) * size).Egg({0, -0.2, 0.62}, {1.02, 0.86, 0.9}, 0.06f).Carve();
+    clay.Egg({0, -0.25, -0.38}, {0.8, 0.52, 0.62}, 0.1f);
+  }
+
+  /// Through points of azimuth, elevation, distance from the head's centre, and thickness.
+  void Lock(const std::vector<Vec4>& points) {
+    constexpr int kSteps = 10;
+    std::vector<Vec4> strand;
+    for (int step = 0; step <= kSteps; ++step) {
+      const Vec4 at = Spline(points, float(step) / kSteps);
+      const float elevation = glm::radians(at.y);
+      strand.emplace_back(Around(at.x / 360, std::cos(elevation), std::sin(elevation)) * at.z, at.w);
+    }
+    clay.Strand(strand, 0.035f);
+  }
+
+  /// Swept to both sides of a parting at that azimuth.
+  void Parting(float at) {
+    for (float side : kBothSides) {
+      const float weight = side * at > 0 ? 0.8f : 1.1f;
+      Lock({{at + side * 3, 50, 0.95, 0.1},
+            {at * 0.6f + side * 26, 47 - weight * 10, 0.95, 0.17f * weight},
+            {side * 58, 20, 0.97, 0.17f * weight},
+            {side * 76, -6, 0.98, 0.11},
+            {side * 82, -24, 0.96, 0.04}});
+      Lock({{at + side * 5, 60, 0.98, 0.12},
+            {at * 0.5f + side * 42, 52, 1, 0.2f * weight},
+            {side * 72, 30, 1, 0.2f * weight},
+            {side * 92, 5, 0.98, 0.14},
+            {side * 108, -14, 0.9, 0.08}});
+      Lock({{at + side * 10, 74, 0.98, 0.12},
+            {side * 75, 62, 0.99, 0.19},
+            {side * 102, 38, 0.98, 0.2},
+            {side * 125, 5, 0.95, 0.16}});
+    }
+  }
+
+  void Bangs(float sweep = 0, float tip = 0.06f) {
+    for (float lock = -2; lock <= 2; ++lock) {
+      Lock({{lock * 12 - sweep, 72, 0.93, 0.12},
+            {lock * 20 - sweep / 2, 52, 0.97, 0.19},
+            {lock * 23, 37, 0.96, 0.165},
+            {lock * 23 + sweep, 25 - std::abs(lock) * 3, 0.96, tip}});
+    }
+  }
+
+  void Sideburns() {
+    for (float side : kBothSides) {
+      Lock({{side * 72, 36, 0.93, 0.15}, {side * 78, 14, 0.95, 0.12}, {side * 77, -10, 0.97, 0.05}});
+    }
+  }
+
+  /// Locks from the crown down the back of the head to the nape.
+  void Nape(float flick = 0) {
+    for (float lock = -2; lock <= 2; ++lock) {
+      Lock({{180 + lock * 22, 62, 0.98, 0.12},
+            {180 + lock * 27, 24, 1.01, 0.19},
+            {180 + lock * 26, -12, 0.97, 0.18},
+            {180 + lock * 21, -40, 0.98f + flick, 0.05}});
+    }
+  }
+
+  /// Combed up from the nape toward a knot at that elevation.
+  void Gathered(float elevation) {
+    for (float lock = -2; lock <= 2; ++lock) {
+      Lock({{180 + lock * 27, -36, 0.9, 0.1},
+            {180 + lock * 27, -2, 0.98, 0.19},
+            {180 + lock * 12, elevation, 1.02, 0.16}});
+    }
+  }
+
+  void SweptBack(float tail) {
+    for (float lock = -3; lock <= 3; ++lock) {
+      const float x = lock * 0.24f, reach = std::sqrt(1 - x * x * 0.9f);
+      const float hairline = lock == 0 ? 0.48f : 0.66f + 0.03f * std::abs(lock);
+      clay.Curve({{x * 0.85f, reach * std::sin(hairline) * 0.92f, reach * std::cos(hairline) * 0.9f, lock ? 0.09 : 0.04},
+                  {x, reach * 0.84f, reach * 0.52f, 0.17},
+                  {x * 1.04f, reach * 1.02f, -0.08, 0.19},
+                  {x, reach * 0.74f, -0.74f * reach, 0.17},
+                  {x, reach * 0.4f, -tail * reach, 0.05}},
+                 0.04f);
+    }
+  }
+
+  /// Hangs locks round the back from ear to ear, along `profile`: radius, height, thickness.
+  void Curtain(int locks, float fromDegrees, const std::vector<Vec3>& profile) {
+    for (int lock = 0; lock < locks; ++lock) {
+      const float turns = Lerp(fromDegrees, 360 - fromDegrees, float(lock) / float(locks - 1)) / 360;
+      std::vector<Vec4> points;
+      points.reserve(profile.size());
+      for (Vec3 at : profile) points.emplace_back(Around(turns, at.x, at.y) - kForward * 0.05f, at.z);
+      clay.Curve(points, 0.05f, int(points.size()) * 2);
+    }
+  }
+
+  void Bun(Vec3 centre, float size) {
+    clay.Egg(centre, Vec3(0.42, 0.38, 0.4) * size, 0.05f);
+    for (float lock = 0; lock < 6; ++lock) {
+      const auto at = [&](float turns, float radius, float y, float thickness) {
+        return Vec4(centre + Around(lock / 6 + turns, radius, y) * size, thickness * size);
+      };
+      clay.Curve({at(0, 0.34f, -0.2f, 0.15f), at(0.08f, 0.34f, 0.08f, 0.18f), at(0.2f, 0.1f, 0.3f, 0.11f)}, 0.025f, 5);
+    }
+  }
+
+  /// Lumps that alternate from side to side along `path`, with a ribbon and a tuft at the end.
+  void Plait(const std::vector<Vec4>& path, int lumps, float sway = 0.3f) {
+    for (int lump = 0; lump < lumps; ++lump) {
+      const Vec4 at = Spline(path, float(lump) / float(lumps));
+      const float side = lump % 2 ? 1 : -1;
+      clay.Egg(Vec3(at) + kRight * side * sway * at.w, Vec3(1.1, 0.85, 1) * at.w, 0.03f, {0, 0, side * 35});
+    }
+    const Vec3 end(path.back());
+    clay.Curve({{end, 0.08}, {end - kUp * 0.2f, 0.14}, {end - kUp * 0.45f, 0.035}}, 0.02f, 4);
+    Tie(end, kUp, 0.11f);
+  }
+
+  void Tie(Vec3 at, Vec3 along, float radius) {
+    ribbons.Add(Torus(radius, 0.065f, 12, 6).Aim(along).Move(at).Paint(0xFF4F7B, 0.4f));
+  }
+
+  /// Over the head, but for the face.
+  void Curls(int count, Vec3 centre, float reach, float size) {
+    for (int curl = 0; curl < count; ++curl) {
+      const float y = 1 - 1.45f * (float(curl) + 0.5f) / float(count);
+      const Vec3 way = Around(float(curl) * kGoldenTurn, std::sqrt(1 - y * y), y);
+      if (way.z < 0.25f || way.y > 0.54f) clay.Ball(centre + way * reach, size, 0.06f);
+    }
+  }
+};
+
+void CutShort(Hairdo& hair, HairStyle style) {
+  hair.Cap();
+  hair.Sideburns();
+  switch (style) {
+    case HairStyle::Quiff:
+      hair.Lock({{36, 44, 0.93, 0.1}, {12, 43, 1.02, 0.19}, {-22, 41, 1.04, 0.2}, {-50, 35, 1.04, 0.14}, {-68, 36, 1.18, 0.04}});
+      hair.Lock({{40, 50, 0.93, 0.1}, {18, 55, 1.1, 0.21}, {-22, 55, 1.15, 0.22}, {-54, 49, 1.15, 0.15}, {-70, 51, 1.32, 0.04}});
+      hair.Lock({{52, 57, 0.93, 0.1}, {35, 69, 1.08, 0.2}, {-35, 73, 1.13, 0.21}, {-82, 60, 1.1, 0.16}, {-98, 55, 1.22, 0.04}});
+      hair.Lock({{80, 62, 0.93, 0.1}, {110, 78, 1, 0.19}, {200, 76, 1.02, 0.2}, {238, 50, 1, 0.12}});
+      hair.Lock({{44, 44, 0.93, 0.09}, {64, 37, 0.98, 0.16}, {92, 24, 0.98, 0.15}, {120, 12, 0.95, 0.08}});
+      hair.Lock({{54, 54, 0.93, 0.09}, {78, 48, 0.99, 0.16}, {110, 36, 0.98, 0.15}, {135, 22, 0.95, 0.08}});
+      hair.Lock({{-60, 40, 0.93, 0.12}, {-85, 32, 0.98, 0.17}, {-120, 16, 0.96, 0.1}});
+      break;
+    case HairStyle::Slick:
+      hair.SweptBack(1.2f);
+      break;
+    case HairStyle::Topknot:
+      hair.SweptBack(0.95f);
+      hair.Bun({0, 1.28, -0.45}, 0.68f);
+      break;
+    case HairStyle::Spiky:
+      for (float lock = -2; lock <= 2; ++lock) {
+        const float length = 1.5f - std::abs(lock) * 0.06f;
+        hair.Lock({{lock * 24, 40, 0.88, 0.17}, {lock * 26, 47, 1.1, 0.19}, {lock * 30 - 10, 50, length, 0.035}});
+        hair.Lock({{lock * 48, 64, 0.85, 0.22}, {lock * 50, 67, 1.12, 0.2}, {lock * 52 - 20, 68, length, 0.035}});
+        hair.Lock({{180 + lock * 40, 36, 0.85, 0.24}, {180 + lock * 42, 38, 1.14, 0.18}, {180 + lock * 44, 44, 1.45, 0.035}});
+      }
+      hair.Lock({{-8, 46, 1, 0.1}, {8, 35, 1.02, 0.085}, {3, 25, 0.99, 0.055}, {-7, 27, 0.99, 0.03}});
+      break;
+    case HairStyle::Crop:
+      for (float lock = -3; lock <= 3; ++lock) {
+        hair.Lock({{lock * 22, 74, 0.95, 0.16}, {lock * 19, 54, 0.96, 0.16}, {lock * 17 + 3, 40, 0.99, 0.06}});
+      }
+      return;
+    case HairStyle::Parted:
+      hair.Parting(30);
+      break;
+    case HairStyle::Mop:
+      hair.Bangs(12, 0.04f);
+      for (float side : kBothSides) {
+        for (float around : {75.f, 108.f}) {
+          hair.Lock({{side * around, 74, 1, 0.14}, {side * around, 42, 1.05, 0.21}, {side * around, 14, 1.08, 0.16}, {side * around, 2, 1.26, 0.04}});
+        }
+      }
+      hair.Lock({{170, 74, 1, 0.12}, {120, 84, 1.28, 0.09}, {70, 74, 1.42, 0.035}});
+      hair.Nape(0.16f);
+      return;
+    case HairStyle::Pompadour:
+      for (float lock = -2; lock <= 2; ++lock) {
+        const float x = lock * 0.24f, drop = lock * lock * 0.045f;
+        hair.clay.Curve({{x * 0.8f, 0.62, 0.68, 0.1},
+                         {x * 0.9f, 0.92f - drop, 0.92f - drop, 0.24},
+                         {x, 1.22f - drop, 0.55, 0.26},
+                         {x * 1.1f, 1.08f - drop, -0.15, 0.2},
+                         {x, 0.7f - drop, -0.8, 0.12}},
+                        0.04f);
+      }
+      break;
+    case HairStyle::Pixie:
+      hair.Bangs(-24, 0.04f);
+      for (float side : kBothSides) {
+        hair.Lock({{side * 70, 70, 1, 0.16}, {side * 80, 36, 1.02, 0.2}, {side * 74, 0, 1.02, 0.11}, {side * 62, -24, 1, 0.035}});
+      }
+      hair.Nape(0.1f);
+      return;
+    default:
+      break;
+  }
+  hair.Nape();
+}
+
+void CutLoose(Hairdo& hair, HairStyle style) {
+  hair.Cap(1.04f);
+  switch (style) {
+    case HairStyle::Bob:
+      hair.Parting(-20);
+      hair.Curtain(10, 74, {{0.8, 0.5, 0.2}, {0.98, -0.05, 0.22}, {0.98, -0.52, 0.23}, {0.76, -0.84, 0.08}});
+      break;
+    case HairStyle::Flip:
+      hair.Bangs(18);
+      hair.Curtain(10, 76, {{0.8, 0.55, 0.2}, {0.98, 0, 0.21}, {0.96, -0.55, 0.19}, {1.2, -0.8, 0.16}, {1.45, -0.55, 0.05}});
+      break;
+    case HairStyle::Long:
+      hair.Parting(16);
+      hair.Curtain(9, 84, {{0.85, 0.35, 0.22}, {0.95, -0.3, 0.25}, {0.87, -0.85, 0.23}, {0.96, -1.3, 0.18}, {0.88, -1.7, 0.05}});
+      break;
+    case HairStyle::Wavy:
+      hair.Parting(-26);
+      hair.Curtain(8, 86, {{0.85, 0.45, 0.22}, {1.12, -0.05, 0.27}, {0.98, -0.5, 0.25}, {1.26, -0.92, 0.28}, {1.04, -1.35, 0.23}, {1.26, -1.72, 0.16}, {1.12, -2, 0.05}});
+      break;
+    case HairStyle::Blunt:
+      hair.Bangs(0, 0.12f);
+      hair.Curtain(9, 100, {{0.82, 0.5, 0.2}, {0.96, -0.2, 0.21}, {0.94, -1.1, 0.2}, {0.9, -2.05, 0.18}});
+      hair.clay.Curve({{0.72, 0.62, 0.3, 0.16}, {0.94, 0, 0.34, 0.16}, {0.92, -0.72, 0.36, 0.14}}, 0.04f, 6).Mirror();
+      break;
+    case HairStyle::Locs:
+      hair.Parting(1);
+      hair.Curtain(13, 68, {{0.55, 0.9, 0.11}, {1.02, 0.45, 0.125}, {1.15, -0.2, 0.125}, {1.14, -0.75, 0.12}, {1.18, -1.12, 0.1}});
+      for (float side : kBothSides) {
+        hair.ribbons.Add(Torus(0.115f, 0.05f, 10, 5).Paint(kGilt, 0.8f), {side * 1.07f, -0.85, 0.38});
+      }
+      break;
+    default:  // Ringlets
+      hair.Parting(1);
+      for (float degrees : {80.f, 120.f, 160.f}) {
+        for (float coil = 0; coil < 5; ++coil) {
+          const float size = 0.31f - coil * 0.03f;
+          hair.clay.Egg(Around(degrees / 360, 1.08f, -0.05f - coil * 0.27f), {size, 0.17, size}, 0.03f, {0, 0, 18}).Mirror();
+        }
+      }
+  }
+}
+
+void TieUp(Hairdo& hair, HairStyle style) {
+  Clay& clay = hair.clay;
+  hair.Cap(1.03f);
+  hair.Gathered(40);
+  const auto wisps = [&] {
+    for (float side : kBothSides) {
+      hair.Lock({{side * 55, 50, 0.95, 0.15}, {side * 68, 18, 0.99, 0.15}, {side * 70, -14, 1, 0.1}, {side * 64, -34, 1.02, 0.035}});
+    }
+  };
+  switch (style) {
+    case HairStyle::Updo:
+      hair.Parting(-14);
+      hair.Bun({0, 1.12, -0.42}, 1);
+      clay.Curve({{0.93, 0.05, 0.3, 0.1}, {1.02, -0.3, 0.33, 0.105}, {0.9, -0.58, 0.36, 0.095}, {0.99, -0.82, 0.36, 0.075}, {0.88, -1.02, 0.38, 0.035}}, 0.03f).Mirror();
+      break;
+    case HairStyle::Pigtails:
+      hair.Bangs();
+      wisps();
+      for (float lock = 0; lock < 3; ++lock) {
+        const float z = -0.35f + lock * 0.16f, out = lock == 1 ? 0.14f : 0;
+        clay.Curve({{0.92, 0.5, -0.2, 0.1}, {1.3f + out / 2, 0.5, z, 0.18}, {1.4f + out, -0.1, z, 0.22}, {1.26f + out, -0.65, z, 0.15}, {1.39f + out, -1.05f + out, z, 0.035}}, 0.03f).Mirror();
+      }
+      for (float side : kBothSides) hair.Tie({side * 1.05f, 0.55, -0.2}, {side, 0.4, 0}, 0.18f);
+      break;
+    case HairStyle::Ponytail:
+      hair.Parting(24);
+      for (float lock = -1; lock <= 1; ++lock) {
+        const float x = lock * 0.17f;
+        clay.Curve({{0.1, 0.95, -0.5, 0.12}, {0.3f + x, 1.42, -0.8, 0.22}, {0.75f + x, 1.05, -1.2f + x, 0.28}, {0.95f + x, 0.1, -1.1f + x, 0.24}, {1.15f + x * 1.5f, -0.75f + x, -0.95, 0.04}}, 0.03f, 12);
+      }
+      hair.Tie({0.15, 1.14, -0.6}, {0.3, 1, -0.6}, 0.23f);
+      break;
+    case HairStyle::Braid:
+      hair.Parting(-28);
+      hair.Plait({{0.8, -0.2, -0.3, 0.3}, {0.92, -0.75, 0.12, 0.25}, {0.72, -1.25, 0.5, 0.21}, {0.6, -1.75, 0.6, 0.15}}, 8);
+      break;
+    case HairStyle::Plaits:
+      hair.Bangs();
+      wisps();
+      for (float side : kBothSides) {
+        hair.Plait({{side * 0.92f, -0.15, -0.25, 0.22}, {side * 1.12f, -0.7, -0.05, 0.19}, {side * 1.16f, -1.25, 0.1, 0.15}}, 6);
+      }
+      break;
+    case HairStyle::Buns:
+      hair.Bangs(-8);
+      wisps();
+      for (float side : kBothSides) hair.Bun({side * 0.86f, 0.98, -0.15}, 0.85f);
+      break;
+    default:  // Beehive
+      hair.Parting(22);
+      for (float tier = 0; tier < 4; ++tier) {
+        const float size = 0.88f - tier * tier * 0.05f;
+        clay.Egg({0, 0.9f + tier * 0.28f, -0.2f - tier * 0.04f}, {size, 0.3, size}, 0.04f, {0, 0, 9});
+      }
+  }
+}
+
+Hairdo Style(HairStyle style) {
+  Hairdo hair;
+  switch (style) {
+    case HairStyle::Horseshoe:
+      for (float side : kBothSides) {
+        for (float row : {0.f, 12.f, 24.f}) {
+          hair.Lock({{side * 68, 6 + row, 0.95, 0.08}, {side * 90, 8 + row, 1, 0.17}, {side * 130, row - 10, 0.96, 0.17}, {side * 180, row - 20, 0.9, 0.15}});
+        }
+      }
+      break;
+    case HairStyle::Curl:
+      hair.clay.Curve({{0, 0.85, 0.3, 0.12}, {-0.1, 1.1, 0.34, 0.1}, {0.04, 1.3, 0.34, 0.08}, {0.22, 1.2, 0.34, 0.06}, {0.12, 1.1, 0.34, 0.035}});
+      break;
+    case HairStyle::Mohawk:
+      for (float elevation = 42; elevation < 200; elevation += 22) {
+        hair.Lock({{0, elevation, 0.85, 0.26}, {0, elevation + 2, 1.2, 0.2}, {0, elevation + 10, 1.62, 0.04}});
+      }
+      break;
+    case HairStyle::Curly:
+      hair.Cap();
+      hair.Curls(52, {0, 0, -0.03}, 1.02f, 0.27f);
+      break;
+    case HairStyle::Afro:
+      hair.clay.Ball({0, 0.4, -0.2}, 1.3f);
+      hair.Curls(44, {0, 0.36, -0.2}, 1.12f, 0.4f);
+      hair.clay.Egg({0, -0.25, 0.7}, {0.98, 0.88, 1}, 0.2f).Carve();
+      break;
+    case HairStyle::Bob:
+    case HairStyle::Flip:
+    case HairStyle::Long:
+    case HairStyle::Wavy:
+    case HairStyle::Blunt:
+    case HairStyle::Locs:
+    case HairStyle::Ringlets:
+      CutLoose(hair, style);
+      break;
+    case HairStyle::Updo:
+    case HairStyle::Pigtails:
+    case HairStyle::Ponytail:
+    case HairStyle::Braid:
+    case HairStyle::Plaits:
+    case HairStyle::Buns:
+    case HairStyle::Beehive:
+      TieUp(hair, style);
+      break;
+    default:
+      CutShort(hair, style);
+  }
+  return hair;
+}
+
+}  // namespace
+
+Shape HairShape(HairStyle style, bool underHat) {
+  if (style == HairStyle::Bald) return {};
+  Hairdo hair = Style(style);
+  const Clay skull = Skull();
+  const Field pressed = [&](Vec3 point) {
+    const float aboveBrim = std::min(point.y - 0.45f - point.z * 0.15f, glm::length(point) - 0.9f);
+    return SmoothMax(hair.clay(point), aboveBrim, 0.2f);
+  };
+  const Field field = underHat ? pressed : Field(std::cref(hair.clay));
+  Shape shape = MeshField(field, hair.clay.Low(), hair.clay.High(), 0.04f);
+  shape.Remove([&](Vec3 centre) { return skull(centre) < -0.12f; });
+  shape.Simplify(IsCoarse() ? 520 : 3400);
+  BakeOcclusion(shape, [&](Vec3 point) { return std::min(field(point), skull(point)); }, 0.2f);
+  shape.Gradient({0, -0.6, 0}, Color(0.8f, 0.78f, 0.8f), {0, 1.1, 0}, kWhite).Gloss(0.5f).Glow(0.1f);
+  if (underHat) hair.ribbons.Remove([](Vec3 centre) { return centre.y > 0.3f; });
+  return shape.Add(hair.ribbons.Slot(1));
+}
+
+}  // namespace vow
