@@ -1,19 +1,33 @@
 #pragma once
 
-#include "content/kit/figure/Expression.h"
-#include "engine/scene/Component.h"
+#include <unordered_map>
+
+#include "content/kit/figure/FacePainting.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace vow {
 
-/// Shows an expression on a figure's head.
-class Face : public Component {
+/// Draws a figure's head with an expression on it. The skin is in material slot 0.
+class Face : public MeshRenderer {
  public:
-  /// Cheap enough for every frame.
+  explicit Face(const Person& person);
+
+  /// Cheap enough for every frame: nothing is painted until it is drawn, and what was painted is kept.
   void SetExpression(const Expression& expression) { expression_ = expression; }
   const Expression& GetExpression() const { return expression_; }
 
+  void Submit(DrawList& list) const override;
+
  private:
+  enum Layer { kCheeks, kEyes, kMouth };
+
+  Texture Painted(Layer layer, const Expression& wanted) const;
+  void PaintAhead() const;
+
+  Makeup makeup_;
   Expression expression_;
+  mutable std::vector<Material> shown_;
+  mutable std::unordered_map<std::uint64_t, Texture> painted_;
 };
 
 }  // namespace vow

@@ -10,7 +10,8 @@ class Animator;
 
 /// Links to the parts of a built figure.
 struct Figure {
-  Person person;     ///< With the name and the voice.
+  Person person;
+  Voice voice;
   Ref<Object> root;  ///< Between the feet and not scaled: the object to move and turn.
   Ref<Body> body;
   Ref<Face> face;
@@ -23,6 +24,7 @@ struct Figure {
   Ref<Object> outfit;                    ///< All that is below the head, so one outfit should always be shown.
   std::vector<Ref<Object>> accessories;  ///< In the order of the description.
   Ref<Object> held;                      ///< Empty when nothing is.
+  Ref<Object> shadow;  ///< The blob on the floor: hide it for a figure that is carried or flies.
 
   Object& At(Joint joint) const { return body->At(joint); }
   /// The parent for a prop in that hand.
@@ -30,5 +32,18 @@ struct Figure {
 };
 
 Figure BuildFigure(Object& parent, const Person& person, Vec3 position = {}, float yaw = 0);
+
+// More things for a built figure to wear. Each is a new object, shown, with a MeshRenderer; a hidden one is never
+// meshed. An outfit's fabric and an accessory's colour are in material slot 1, and hair is in slot 0.
+
+/// It is pressed down if the figure's own description has a hat.
+Object& AddHair(const Figure& figure, const Hair& hair);
+Object& AddOutfit(const Figure& figure, const Outfit& outfit);
+Object& AddAccessory(const Figure& figure, const Accessory& accessory);
+
+/// A new child of a hand's socket that stays upright however the hand turns: for a drink, a torch, a sign.
+Object& AddUprightGrip(const Figure& figure, Side side);
+
+Voice VoiceOf(const Person& person);
 
 }  // namespace vow

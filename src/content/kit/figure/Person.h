@@ -6,6 +6,7 @@
 
 #include "content/kit/figure/Expression.h"
 #include "content/kit/figure/Rig.h"
+#include "content/kit/sound/Voice.h"
 #include "engine/base/Color.h"
 
 namespace vow {
@@ -98,6 +99,7 @@ struct Person {
   Outfit outfit;
   std::vector<Accessory> accessories;
   Held held = Held::Nothing;
+  std::optional<Voice> voice;  ///< When left out, one that suits the build and age, and differs with the name.
 };
 
 }  // namespace vow

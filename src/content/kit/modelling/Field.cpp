@@ -141,7 +141,7 @@ class SurfaceNet {
 
 }  // namespace
 
-Shape MeshField(const Field& field, Vec3 low, Vec3 high, float cell, float tolerance) {
+Shape MeshField(const Field& field, Vec3 low, Vec3 high, float cell, float tolerance, int leastTriangles) {
   if (IsCoarse()) cell *= 2;
   SurfaceNet net(field, low, high, cell);
   Shape shape;
@@ -149,9 +149,10 @@ Shape MeshField(const Field& field, Vec3 low, Vec3 high, float cell, float toler
 
   const float* positions = &net.points[0].x;
   const float error = tolerance * cell / meshopt_simplifyScale(positions, net.points.size(), sizeof(Vec3));
+  const size_t least = leastTriangles > 0 ? size_t(leastTriangles) : net.indices.size() / 60;
   shape.indices.resize(net.indices.size());
   shape.indices.resize(meshopt_simplify(shape.indices.data(), net.indices.data(), net.indices.size(), positions,
-                                        net.points.size(), sizeof(Vec3), net.indices.size() / 60 * 3, error, 0,
+                                        net.points.size(), sizeof(Vec3), least * 3, error, 0,
                                         nullptr));
   net.points.resize(meshopt_optimizeVertexFetch(net.points.data(), shape.indices.data(), shape.indices.size(),
                                                 net.points.data(), net.points.size(), sizeof(Vec3)));

@@ -37,7 +37,9 @@ inline constexpr float kMeshTolerance = 0.07f;
 
 /// Meshes the surface of `field`, which lies between the corners `low` and `high`. `cell` is the size of the smallest
 /// feature (doubled at the coarse level), and the cost goes with its inverse square.
-Shape MeshField(const Field& field, Vec3 low, Vec3 high, float cell, float tolerance = kMeshTolerance);
+/// Decimation also stops once it is down to `leastTriangles`, so with a large tolerance that is a budget.
+Shape MeshField(const Field& field, Vec3 low, Vec3 high, float cell, float tolerance = kMeshTolerance,
+                int leastTriangles = 0);
 
 /// Darkens `shape` where `occluder` comes within `reach` of it.
 void BakeOcclusion(Shape& shape, const Field& occluder, float reach);

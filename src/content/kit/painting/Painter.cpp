@@ -34,9 +34,10 @@ Painter& Painter::Shade(const Blot& blot, const std::function<Color(Vec2)>& colo
 
 Bitmap Painter::ToBitmap() const {
   Bitmap bitmap({width_, height_});
-  std::transform(pixels_.begin(), pixels_.end(), bitmap.texels.begin(), [](const Vec4& paint) {
-    return Texel{ToByte(paint.r), ToByte(paint.g), ToByte(paint.b), ToByte(paint.a)};
-  });
+  for (std::size_t index = 0; index < pixels_.size(); ++index) {
+    const Vec4& paint = pixels_[index];
+    if (paint.a > 0) bitmap.texels[index] = {ToByte(paint.r), ToByte(paint.g), ToByte(paint.b), ToByte(paint.a)};
+  }
   return bitmap;
 }
 

@@ -376,9 +376,9 @@ Shape HairShape(HairStyle style, bool underHat) {
     return SmoothMax(hair.clay(point), aboveBrim, 0.2f);
   };
   const Field field = underHat ? pressed : Field(std::cref(hair.clay));
-  Shape shape = MeshField(field, hair.clay.Low(), hair.clay.High(), 0.04f);
+  const int budget = IsCoarse() ? 640 : 3600;
+  Shape shape = MeshField(field, hair.clay.Low(), hair.clay.High(), 0.04f, IsCoarse() ? 1 : 0.3f, budget);
   shape.Remove([&](Vec3 centre) { return skull(centre) < -0.12f; });
-  shape.Simplify(IsCoarse() ? 520 : 3400);
   BakeOcclusion(shape, [&](Vec3 point) { return std::min(field(point), skull(point)); }, 0.2f);
   shape.Gradient({0, -0.6, 0}, Color(0.8f, 0.78f, 0.8f), {0, 1.1, 0}, kWhite).Gloss(0.5f).Glow(0.1f);
   if (underHat) hair.ribbons.Remove([](Vec3 centre) { return centre.y > 0.3f; });

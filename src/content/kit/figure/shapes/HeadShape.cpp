@@ -69,7 +69,8 @@ Shape HeadShape(Species species, Jaw jaw, Nose nose, Whiskers whiskers) {
     if (species == Species::Vampire) skull.Limb({1, -0.15, 0.03}, {1.34, 0.14, -0.02}, 0.12f, 0.03f, 0.06f).Mirror();
     if (!IsCoarse()) skull.Egg({1.03, -0.2, 0.16}, {0.07, 0.11, 0.07}, 0.05f).Carve().Mirror();
   }
-  Shape head = skull.ToShape(0.045f, IsCoarse() ? 0.17f : 0.06f);
+  Shape head = MeshField(skull, skull.Low(), skull.High(), 0.04f, 1, IsCoarse() ? 420 : 1700);
+  BakeOcclusion(head, skull, 0.26f);
   const Clay smooth = Skull(species, jaw);
   head.Each([&](Vertex& vertex) {
     const Vec3 point = vertex.position;
