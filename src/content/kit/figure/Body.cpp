@@ -46,7 +46,7 @@ void Body::Grow() {
   frame.SetLocalScale(rig.scale);
 }
 
-void Body::OnLateUpdate() {
+void Body::Follow() {
   CurlFingers(Side::Left);
   CurlFingers(Side::Right);
   DrapeSkirt();

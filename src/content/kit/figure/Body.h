@@ -28,8 +28,11 @@ class Body : public Component {
   /// The fingers take a few frames to get there.
   void SetHand(Side side, HandShape shape) { hands_[int(side)].shape = shape; }
 
+  /// Brings fingers, skirts and upright things along. Runs by itself each frame while the figure is shown.
+  void Follow();
+
  protected:
-  void OnLateUpdate() override;
+  void OnLateUpdate() override { Follow(); }
 
  private:
   struct Hand {
