@@ -19,7 +19,11 @@ Person Boss() {
   return {.name = "Mr. Bellweather",
           .build = Build::Stout,
           .skin = skin::kPeach,
-          .face = {.jaw = Jaw::Heavy, .nose = Nose::Big, .whiskers = Whiskers::Walrus, .iris = 0x4A80B0, .browWeight = 1.5f},
+          .face = {.jaw = Jaw::Heavy,
+                   .nose = Nose::Big,
+                   .whiskers = Whiskers::Walrus,
+                   .iris = 0x4A80B0,
+                   .browWeight = 1.5f},
           .hair = {HairStyle::Parted, hair::kGrey},
           .outfit = {Garment::Waistcoat, 0x7445B8, 0x54308C, 0xFFC94A},
           .accessories = {{Item::Monocle}},
@@ -88,7 +92,9 @@ Person Superhero() {
   return {.name = "Superhero",
           .build = Build::Strong,
           .skin = skin::kBrown,
-          .face = {.jaw = Jaw::Square, .mask = 0x1C9C9C, .rest = {.lid = 0.14f, .slope = 0.15f, .browTilt = 0.05f, .browLift = 0.03f, .mouth = Mouth::Grin}},
+          .face = {.jaw = Jaw::Square,
+                   .mask = 0x1C9C9C,
+                   .rest = {.lid = 0.14f, .slope = 0.15f, .browTilt = 0.05f, .browLift = 0.03f, .mouth = Mouth::Grin}},
           .hair = {HairStyle::Spiky, hair::kBlack},
           .outfit = {Garment::Tights},
           .accessories = {{Item::Cape}}};
@@ -98,7 +104,10 @@ Person OldMan() {
   return {.name = "Old man",
           .age = Age::Old,
           .skin = 0xF7C8AA,
-          .face = {.nose = Nose::Big, .whiskers = Whiskers::Moustache, .browWeight = 1.6f, .rest = {.browTilt = -0.05f, .browLift = 0.08f, .eyes = Eye::Happy}},
+          .face = {.nose = Nose::Big,
+                   .whiskers = Whiskers::Moustache,
+                   .browWeight = 1.6f,
+                   .rest = {.browTilt = -0.05f, .browLift = 0.08f, .eyes = Eye::Happy}},
           .hair = {HairStyle::Horseshoe, hair::kSnow},
           .outfit = {Garment::Tuxedo, 0xB98552, 0x8A5C38, 0x3F9A6A},
           .accessories = {{Item::RoundGlasses, 0xB88A30}},
@@ -117,12 +126,13 @@ Person Maid() {
 }
 
 Person Baby() {
-  return {.name = "Baby",
-          .age = Age::Baby,
-          .face = {.jaw = Jaw::Square, .iris = 0x4A90E0, .rest = {.browTilt = -0.05f, .browLift = 0.05f, .blush = 0.4f}},
-          .hair = {HairStyle::Curl, 0xE8A23C},
-          .outfit = {Garment::Nappy},
-          .accessories = {{Item::Pacifier}}};
+  return {
+      .name = "Baby",
+      .age = Age::Baby,
+      .face = {.jaw = Jaw::Square, .iris = 0x4A90E0, .rest = {.browTilt = -0.05f, .browLift = 0.05f, .blush = 0.4f}},
+      .hair = {HairStyle::Curl, 0xE8A23C},
+      .outfit = {Garment::Nappy},
+      .accessories = {{Item::Pacifier}}};
 }
 
 Person Policeman() {
@@ -148,7 +158,10 @@ Person Prisoner() {
   return {.name = "Prisoner",
           .build = Build::Strong,
           .skin = skin::kPeach,
-          .face = {.jaw = Jaw::Heavy, .nose = Nose::Broad, .whiskers = Whiskers::Stubble, .rest = {.lid = 0.28f, .browTilt = 0.06f, .mouth = Mouth::Smirk}},
+          .face = {.jaw = Jaw::Heavy,
+                   .nose = Nose::Broad,
+                   .whiskers = Whiskers::Stubble,
+                   .rest = {.lid = 0.28f, .browTilt = 0.06f, .mouth = Mouth::Smirk}},
           .hair = {HairStyle::Crop, hair::kChestnut},
           .outfit = {Garment::Prisoner}};
 }
@@ -156,7 +169,10 @@ Person Prisoner() {
 Person Thief() {
   return {.name = "Thief",
           .build = Build::Thin,
-          .face = {.jaw = Jaw::Pointed, .whiskers = Whiskers::Stubble, .mask = 0x2C2436, .rest = {.lid = 0.28f, .slope = 0.15f, .mouth = Mouth::Smirk}},
+          .face = {.jaw = Jaw::Pointed,
+                   .whiskers = Whiskers::Stubble,
+                   .mask = 0x2C2436,
+                   .rest = {.lid = 0.28f, .slope = 0.15f, .mouth = Mouth::Smirk}},
           .hair = {HairStyle::Crop, hair::kGinger},
           .outfit = {Garment::Sweater, 0x3A3352, 0xEDEBF2, 0xEDEBF2, 0x2C2A3C},
           .accessories = {{Item::Beanie, 0x3A3352, 0x4A4468}, {Item::Backpack, 0xC9A06A}}};
@@ -165,7 +181,10 @@ Person Thief() {
 Person Witch() {
   return {.name = "Witch",
           .build = Build::Woman,
-          .face = {.jaw = Jaw::Pointed, .iris = 0x58C040, .lipstick = 0x8F3BB0, .rest = {.lid = 0.28f, .slope = 0.15f, .mouth = Mouth::Smirk}},
+          .face = {.jaw = Jaw::Pointed,
+                   .iris = 0x58C040,
+                   .lipstick = 0x8F3BB0,
+                   .rest = {.lid = 0.28f, .slope = 0.15f, .mouth = Mouth::Smirk}},
           .hair = {HairStyle::Wavy, 0x9A5AD8},
           .outfit = {Garment::Robe, 0x3A3060, 0x8CE060, 0x8CE060},
           .accessories = {{Item::WitchHat}}};
@@ -191,17 +210,19 @@ Person Beggar() {
 }
 
 std::vector<Person> Everyone() {
-  return {Heroine(), Boss(), Bride(), Groom(),     Vampire(), Alien(),    MafiaBoss(), Superhero(), OldMan(),
+  return {Heroine(), Boss(), Bride(),     Groom(),  Vampire(),  Alien(), MafiaBoss(), Superhero(), OldMan(),
           Maid(),    Baby(), Policeman(), Doctor(), Prisoner(), Thief(), Witch(),     Chef(),      Beggar()};
 }
 
 Person Guest(int number) {
   // The lists' lengths share few factors, so the combinations take long to come round. Few shapes keep meshing short.
   constexpr Color kSkins[] = {skin::kFair, skin::kBrown, skin::kPeach, skin::kDeep, skin::kTan};
-  constexpr Color kHairs[] = {hair::kBlond, hair::kBlack, hair::kGinger, hair::kBlack, hair::kBrown, hair::kChestnut, hair::kGrey};
+  constexpr Color kHairs[] = {hair::kBlond, hair::kBlack,    hair::kGinger, hair::kBlack,
+                              hair::kBrown, hair::kChestnut, hair::kGrey};
   constexpr Color kFrocks[] = {0xFFC83F, 0x3FC8B0, 0xFF7FA6, 0x9A74F0, 0xFF8A55, 0x58B0FF, 0x8CD860};
   constexpr Color kSuits[] = {0x3F8FA8, 0x8A4A9C, 0x4A5A9C, 0xB0574A, 0x4F9A66, 0x6A6488};
-  constexpr HairStyle kHers[] = {HairStyle::Long, HairStyle::Curly, HairStyle::Bob, HairStyle::Buns, HairStyle::Ponytail, HairStyle::Updo};
+  constexpr HairStyle kHers[] = {HairStyle::Long, HairStyle::Curly,    HairStyle::Bob,
+                                 HairStyle::Buns, HairStyle::Ponytail, HairStyle::Updo};
   constexpr HairStyle kHis[] = {HairStyle::Crop, HairStyle::Quiff, HairStyle::Curly, HairStyle::Parted};
   const auto index = unsigned(number), turn = index / 2;
   const auto pick = [](const auto& list, unsigned at) { return list[at % std::size(list)]; };

@@ -1,9 +1,8 @@
+#include "Gallery.h"
 #include "content/cast/Cast.h"
 #include "content/cast/Roster.h"
 #include "content/kit/figure/Catalogue.h"
 #include "content/kit/figure/Figure.h"
-#include "engine/animation/Animator.h"
-#include "playtest/gallery/Gallery.h"
 
 namespace vow {
 namespace {
@@ -11,9 +10,8 @@ namespace {
 constexpr float kFront = 180, kSide = 100, kBack = 10;
 
 Exhibit Whole(std::string label, const Person& person, float yaw) {
-  return {.label = std::move(label),
-          .build = [=](Object& stage) { BuildFigure(stage, person, {}, yaw); },
-          .height = 2.2f};
+  return {
+      .label = std::move(label), .build = [=](Object& stage) { BuildFigure(stage, person, {}, yaw); }, .height = 2.2f};
 }
 
 Exhibit HeadOf(std::string_view label, const Person& person, float yaw) {
@@ -40,18 +38,19 @@ void AddCast(Gallery& gallery) {
     guests.exhibits.push_back(Whole("Coarse guest", {}, 0));
     guests.exhibits.back().build = [number](Object& stage) {
       const Figure guest = BuildFigure(stage, cast::Guest(number), {}, kFront - 15);
-      for (auto* renderer : guest.root->FindAllInChildren<MeshRenderer>(Search::IncludeHidden)) renderer->detail = Detail::Coarse;
+      for (auto* renderer : guest.root->FindAllInChildren<MeshRenderer>(Search::IncludeHidden))
+        renderer->detail = Detail::Coarse;
     };
   }
   gallery.sheets.push_back(guests);
 
   Sheet couples{.name = "cast-couples", .cell = {330, 360}};
   for (const CoupleProfile& couple : cast::Roster()) {
-    couples.exhibits.push_back({.label = couple.man.person.name + " and " + couple.woman.person.name,
-                                .build = [&couple](Object& stage) {
-                                  BuildFigure(stage, couple.man.person, {0.46f, 0, 0}, kFront + 10);
-                                  BuildFigure(stage, couple.woman.person, {-0.46f, 0, 0}, kFront - 10);
-                                }});
+    couples.exhibits.push_back(
+        {.label = couple.man.person.name + " and " + couple.woman.person.name, .build = [&couple](Object& stage) {
+           BuildFigure(stage, couple.man.person, {0.46f, 0, 0}, kFront + 10);
+           BuildFigure(stage, couple.woman.person, {-0.46f, 0, 0}, kFront - 10);
+         }});
   }
   gallery.sheets.push_back(couples);
 }
@@ -85,17 +84,24 @@ void AddExpressions(Gallery& gallery) {
   Sheet sheet{.name = "figure-expressions", .cell = {220, 230}, .columns = 7};
   for (const Person& person : {cast::Bride(), cast::Groom()}) {
     for (int mouth = int(Mouth::Smile); mouth <= int(Mouth::Oo); ++mouth) {
-      constexpr Eye kEyes[] = {Eye::Open, Eye::Happy, Eye::Hearts,   Eye::Wide,  Eye::Open, Eye::Open, Eye::Dizzy,
-                               Eye::Shut, Eye::Squeezed, Eye::Open, Eye::Teary, Eye::Open, Eye::Open, Eye::Open};
-      const float cross = Mouth(mouth) == Mouth::Grimace || Mouth(mouth) == Mouth::Smirk ? 1
-                          : Mouth(mouth) == Mouth::Frown || Mouth(mouth) == Mouth::Wobble ? -1 : 0;
-      const Expression expression{.lid = cross * cross * 0.2f, .slope = cross * 0.3f, .browTilt = cross * 0.09f,
-                                  .eyes = kEyes[mouth - 1], .mouth = Mouth(mouth)};
-      sheet.exhibits.push_back({.build = [=](Object& stage) {
-                                  Object& head = stage.AddChild("Head", {}, {0, kFront, 0});
-                                  head.Add<Face>(person).SetExpression(expression);
-                                },
-                                .target = {0, 0, 0}, .height = 2.5f, .pitch = 0});
+      constexpr Eye kEyes[] = {Eye::Open, Eye::Happy,    Eye::Hearts, Eye::Wide,  Eye::Open, Eye::Open, Eye::Dizzy,
+                               Eye::Shut, Eye::Squeezed, Eye::Open,   Eye::Teary, Eye::Open, Eye::Open, Eye::Open};
+      const float cross = Mouth(mouth) == Mouth::Grimace || Mouth(mouth) == Mouth::Smirk  ? 1
+                          : Mouth(mouth) == Mouth::Frown || Mouth(mouth) == Mouth::Wobble ? -1
+                                                                                          : 0;
+      const Expression expression{.lid = cross * cross * 0.2f,
+                                  .slope = cross * 0.3f,
+                                  .browTilt = cross * 0.09f,
+                                  .eyes = kEyes[mouth - 1],
+                                  .mouth = Mouth(mouth)};
+      sheet.exhibits.push_back({.build =
+                                    [=](Object& stage) {
+                                      Object& head = stage.AddChild("Head", {}, {0, kFront, 0});
+                                      head.Add<Face>(person).SetExpression(expression);
+                                    },
+                                .target = {0, 0, 0},
+                                .height = 2.5f,
+                                .pitch = 0});
     }
   }
   gallery.sheets.push_back(sheet);

@@ -6,9 +6,9 @@ namespace {
 constexpr Color kGold = 0xFFC94A, kCoal = 0x342A44, kRed = 0xDB2448, kPink = 0xFF7FAE, kDenim = 0x4672C4;
 
 constexpr std::string_view kHairStyleNames[] = {
-    "Bald", "Quiff", "Slick", "Spiky", "Crop", "Side part", "Mop", "Mohawk", "Pompadour", "Topknot", "Horseshoe", "Curl",
-    "Curly", "Afro", "Locs", "Updo", "Bob", "Long", "Wavy", "Pigtails", "Ponytail", "Braid", "Plaits", "Buns", "Pixie",
-    "Beehive", "Blunt cut", "Ringlets", "Flip"};
+    "Bald",      "Quiff", "Slick",  "Spiky", "Crop",  "Side part", "Mop",       "Mohawk",   "Pompadour", "Topknot",
+    "Horseshoe", "Curl",  "Curly",  "Afro",  "Locs",  "Updo",      "Bob",       "Long",     "Wavy",      "Pigtails",
+    "Ponytail",  "Braid", "Plaits", "Buns",  "Pixie", "Beehive",   "Blunt cut", "Ringlets", "Flip"};
 static_assert(std::size(kHairStyleNames) == int(HairStyle::Flip) + 1);
 
 constexpr GarmentEntry kGarments[] = {

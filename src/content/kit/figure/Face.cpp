@@ -79,7 +79,7 @@ Texture Face::Painted(Layer layer, const Expression& wanted) const {
 
   const Features& face = makeup_.features;
   const std::string name =
-      layer == kMouth ? fmt::format("mouth {:x} {} {:x}", key, int(face.species), Packed(face.lipstick))
+      layer == kMouth  ? fmt::format("mouth {:x} {} {:x}", key, int(face.species), Packed(face.lipstick))
       : layer == kEyes ? fmt::format("eyes {:x} {} {:x} {} {}", key, int(face.species), Packed(face.iris),
                                      makeup_.lashes, makeup_.eyeSize)
                        : fmt::format("cheeks {:x} {} {} {:x} {:x} {} {} {} {} {}", key, int(face.species),

@@ -28,7 +28,8 @@ struct EyePainter {
 
   void Closed(float ends, float pull) const {
     Stroke({-0.17, ends}, {0, pull}, {0.19, ends}, {0.018, 0.032, 0.02});
-    if (makeup.lashes) Stroke({0.15, Lerp(ends, pull, 0.2f)}, {0.22, ends + 0.01f}, {0.28, ends + 0.07f}, {0.02, 0.015, 0.004});
+    if (makeup.lashes)
+      Stroke({0.15, Lerp(ends, pull, 0.2f)}, {0.22, ends + 0.01f}, {0.28, ends + 0.07f}, {0.02, 0.015, 0.004});
   }
 
   /// What the lids leave of an eyeball that reaches `height` above its centre.
@@ -45,7 +46,9 @@ struct EyePainter {
     const Blot eye = Opening(Blot::Oval(centre, {0.35, 0.235}).Turned(side * 35, centre), 0.36f);
     painter.Shade(eye, [](Vec2 at) { return Lerp(Color(0x1C1238), Color(0x7A48D8), SmoothStep(-0.05f, -0.4f, at.y)); });
     const Vec2 glint = At(0, 0) + expression.gaze * 0.05f;
-    painter.Fill(Blot::Disc(glint + Vec2(0.05, 0.06), 0.075f).With(Blot::Disc(glint - Vec2(0.1, 0.07), 0.035f)).Within(eye), kWhite);
+    painter.Fill(
+        Blot::Disc(glint + Vec2(0.05, 0.06), 0.075f).With(Blot::Disc(glint - Vec2(0.1, 0.07), 0.035f)).Within(eye),
+        kWhite);
   }
 
   void Open() const {
@@ -54,7 +57,8 @@ struct EyePainter {
     const Vec2 radii = Vec2(0.205, 0.235) * size * (wide ? 1.08f : 1);
     const Blot eye = Opening(Blot::Oval(At(0, 0), radii), radii.y);
     if (makeup.lashes) painter.Fill(eye.Moved({side * 0.02f, 0.06f}), Color(0xD9707F, 0.3f), 0.04f);
-    painter.Fill(eye.Moved({side * line * 0.35f, line}).Grown(0.004f), kInk).Fill(eye.Moved({0, 0.011f}).Grown(0.012f), kInk);
+    painter.Fill(eye.Moved({side * line * 0.35f, line}).Grown(0.004f), kInk)
+        .Fill(eye.Moved({0, 0.011f}).Grown(0.012f), kInk);
     if (makeup.lashes) {
       const float drop = expression.lid * 0.2f - expression.slope * 0.1f;
       Stroke({0.16, 0.09f - drop}, {0.25, 0.09f - drop}, {0.305, 0.175f - drop}, {0.032, 0.02, 0.004});
@@ -66,7 +70,8 @@ struct EyePainter {
     painter.Shade(eye, [&](Vec2 at) {
       const Vec2 place = (at - centre) / iris;
       const float out = glm::length(place);
-      Color color = Lerp(Lerp(dark, light, SmoothStep(0.5f, -0.8f, place.y)), Scaled(own, 0.3f), SmoothStep(0.8f, 0.97f, out));
+      Color color =
+          Lerp(Lerp(dark, light, SmoothStep(0.5f, -0.8f, place.y)), Scaled(own, 0.3f), SmoothStep(0.8f, 0.97f, out));
       color = Lerp(Color(0x1E1220), color, SmoothStep(0.5f, 0.57f, glm::length(place - Vec2(0, 0.04))));
       color = Lerp(color, kWhite, SmoothStep(0.98f, 1.02f, out));
       return color;
@@ -93,13 +98,16 @@ struct EyePainter {
         return Stroke({-0.16, -0.03}, {0, -0.05}, {0.18, -0.13}, {0.028, 0.026, 0.016});
       case Eye::Hearts: {
         const Blot heart = Blot::Heart(At(0, 0.02f), 0.25f);
-        painter.Fill(heart.Grown(0.016f), 0xB81848).Fill(heart, 0xFF3D77).Fill(Blot::Disc(At(0, 0) + 0.11f, 0.045f), kWhite);
+        painter.Fill(heart.Grown(0.016f), 0xB81848)
+            .Fill(heart, 0xFF3D77)
+            .Fill(Blot::Disc(At(0, 0) + 0.11f, 0.045f), kWhite);
         return;
       }
       case Eye::Dizzy: {
         std::vector<Vec3> spiral;
         for (float step = 0; step < 34; ++step) {
-          spiral.emplace_back(At(std::cos(step * 0.45f) * step * 0.0058f, std::sin(step * 0.45f) * step * 0.0058f), 0.019f);
+          spiral.emplace_back(At(std::cos(step * 0.45f) * step * 0.0058f, std::sin(step * 0.45f) * step * 0.0058f),
+                              0.019f);
         }
         painter.Fill(Blot::Disc(At(0, 0), 0.21f * makeup.eyeSize), kWhite).Fill(Blot::Line(spiral), kInk);
         return;
@@ -130,12 +138,15 @@ struct MouthPainter {
   void Gape(const Blot& hole, float teeth, float bend = 1.2f) const {
     painter.Fill(hole.Grown(features.lipstick ? 0.024f : 0.009f), Lips()).Fill(hole, kThroat);
     const Vec2 size = hole.bounds.Size();
-    painter.Fill(Blot::Oval({0, hole.bounds.min.y + 0.015f}, {size.x * 0.33f, std::min(size.y * 0.3f, 0.09f)}).Within(hole), kTongue);
+    painter.Fill(
+        Blot::Oval({0, hole.bounds.min.y + 0.015f}, {size.x * 0.33f, std::min(size.y * 0.3f, 0.09f)}).Within(hole),
+        kTongue);
     if (teeth > 0) painter.Fill(hole.Above([=](float x) { return x * x * bend - teeth; }), kWhite);
   }
 
   void Smiling(float width, float depth, float teeth) const {
-    Blot hole = Blot::Oval({0, 0.045}, {width, depth + 0.015f}).Below([](float x) { return x * x * 1.25f - 0.005f; }, 0.03f);
+    Blot hole =
+        Blot::Oval({0, 0.045}, {width, depth + 0.015f}).Below([](float x) { return x * x * 1.25f - 0.005f; }, 0.03f);
     hole.bounds.max.y = 0.1f;
     Gape(hole, teeth);
     Fangs(0);
@@ -178,7 +189,9 @@ struct MouthPainter {
       case Mouth::Wobble:
         for (float half : {-1.f, 1.f}) {
           painter.Fill(Blot::Stroke({0, -0.07}, {half * 0.03f, -0.07}, {half * 0.06f, -0.04}, Vec3(0.017f)), Lips());
-          painter.Fill(Blot::Stroke({half * 0.06f, -0.04}, {half * 0.11f, 0}, {half * 0.17f, -0.09}, {0.017, 0.017, 0.012}), Lips());
+          painter.Fill(
+              Blot::Stroke({half * 0.06f, -0.04}, {half * 0.11f, 0}, {half * 0.17f, -0.09}, {0.017, 0.017, 0.012}),
+              Lips());
         }
         return;
       case Mouth::Frown:
@@ -214,12 +227,14 @@ Bitmap PaintCheeks(const Makeup& makeup, const Expression& expression) {
   const auto both = [&](const Blot& blot, Color color, float softness = 0) {
     painter.Fill(blot, color, softness).Fill(blot.Flipped(), color, softness);
   };
-  if (features.whiskers == Whiskers::Stubble) painter.Fill(Blot::Oval({0, -0.82}, {0.72, 0.42}), Color(0x4A4058, 0.26f), 0.06f);
+  if (features.whiskers == Whiskers::Stubble)
+    painter.Fill(Blot::Oval({0, -0.82}, {0.72, 0.42}), Color(0x4A4058, 0.26f), 0.06f);
   const float rosy = features.species != Species::Human ? 0.08f : makeup.eyeSize > 0.95f ? 0.45f : 0.24f;
   both(Blot::Oval({0.58, -0.44}, Vec2(0.16, 0.095) * (1 + expression.blush * 0.4f)),
        Color(0xFF5F78, Lerp(rosy, 0.8f, expression.blush)), 0.11f);
   if (features.freckles) {
-    for (Vec2 at : {Vec2(0.4, -0.42), Vec2(0.5, -0.47), Vec2(0.58, -0.4)}) both(Blot::Disc(at, 0.017f), Color(0xA5552C, 0.75f));
+    for (Vec2 at : {Vec2(0.4, -0.42), Vec2(0.5, -0.47), Vec2(0.58, -0.4)})
+      both(Blot::Disc(at, 0.017f), Color(0xA5552C, 0.75f));
   }
   if (features.mask) {
     const Blot half = Blot::Oval({0.44, -0.08}, {0.42, 0.3}).Turned(11, {0.44, -0.08});
@@ -227,14 +242,16 @@ Bitmap PaintCheeks(const Makeup& makeup, const Expression& expression) {
   }
   if (makeup.wrinkles) {
     for (float fan : {-0.05f, 0.04f}) {
-      both(Blot::Stroke({0.65, fan / 2 - 0.15f}, {0.69, fan - 0.15f}, {0.74, fan * 1.6f - 0.16f}, {0.007, 0.008, 0.003}), Color(0x9A5A48, 0.6f));
+      both(
+          Blot::Stroke({0.65, fan / 2 - 0.15f}, {0.69, fan - 0.15f}, {0.74, fan * 1.6f - 0.16f}, {0.007, 0.008, 0.003}),
+          Color(0x9A5A48, 0.6f));
     }
   }
   if (features.species != Species::Alien) {
     const float y = 0.28f + expression.browLift, tilt = expression.browTilt;
     const float width = (makeup.eyeSize > 0.95f || makeup.lashes ? 0.022f : 0.038f) * features.browWeight;
-    both(Blot::Stroke({0.23, y - tilt}, {0.41, y + 0.085f - tilt * 0.4f - std::abs(tilt) * 0.4f}, {0.59, y - 0.025f + tilt * 0.6f},
-                      Vec3(1, 1.05, 0.4) * width),
+    both(Blot::Stroke({0.23, y - tilt}, {0.41, y + 0.085f - tilt * 0.4f - std::abs(tilt) * 0.4f},
+                      {0.59, y - 0.025f + tilt * 0.6f}, Vec3(1, 1.05, 0.4) * width),
          makeup.brow);
   }
   return painter.ToBitmap();

@@ -30,7 +30,8 @@ void Hold(Figure& figure, Held held) {
 }  // namespace
 
 Figure BuildFigure(Object& parent, const Person& person, Vec3 position, float yaw) {
-  Figure figure{.person = person, .voice = VoiceOf(person), .root = parent.AddChild(person.name, position, {0, yaw, 0})};
+  Figure figure{
+      .person = person, .voice = VoiceOf(person), .root = parent.AddChild(person.name, position, {0, yaw, 0})};
   auto& body = figure.root->AddChild("Body").Add<Body>();
   figure.body = body;
   body.rig = RigFor(person.build, person.age, person.height);
@@ -46,7 +47,8 @@ Figure BuildFigure(Object& parent, const Person& person, Vec3 position, float ya
 
   figure.hair = AddHair(figure, person.hair);
   figure.outfit = AddOutfit(figure, person.outfit);
-  for (const Accessory& accessory : person.accessories) figure.accessories.emplace_back(AddAccessory(figure, accessory));
+  for (const Accessory& accessory : person.accessories)
+    figure.accessories.emplace_back(AddAccessory(figure, accessory));
   if (person.held != Held::Nothing) Hold(figure, person.held);
   figure.animator = AnimateFigure(figure);
   return figure;
@@ -54,7 +56,8 @@ Figure BuildFigure(Object& parent, const Person& person, Vec3 position, float ya
 
 Object& AddHair(const Figure& figure, const Hair& hair) {
   const auto& worn = figure.person.accessories;
-  const bool underHat = std::any_of(worn.begin(), worn.end(), [](const Accessory& it) { return EntryOf(it.item).coversHair; });
+  const bool underHat =
+      std::any_of(worn.begin(), worn.end(), [](const Accessory& it) { return EntryOf(it.item).coversHair; });
   const Mesh mesh = hair.style == HairStyle::Bald
                         ? Mesh()
                         : Model(fmt::format("hair {} {}", int(hair.style), underHat),
@@ -86,8 +89,8 @@ Object& AddAccessory(const Figure& figure, const Accessory& accessory) {
     return AddPart(*figure.head, usual.name, mesh, colors);
   }
   const Build build = figure.person.build;
-  const Mesh mesh =
-      Model(fmt::format("worn {} {}", int(item), int(build)), [item, build] { return BodyItemShape(item, RigFor(build)); });
+  const Mesh mesh = Model(fmt::format("worn {} {}", int(item), int(build)),
+                          [item, build] { return BodyItemShape(item, RigFor(build)); });
   Object& frame = figure.body->GetObject();
   return AddPart(frame, usual.name, mesh, colors, frame.Get<Skeleton>());
 }

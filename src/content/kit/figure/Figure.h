@@ -24,7 +24,7 @@ struct Figure {
   Ref<Object> outfit;                    ///< All that is below the head, so one outfit should always be shown.
   std::vector<Ref<Object>> accessories;  ///< In the order of the description.
   Ref<Object> held;                      ///< Empty when nothing is.
-  Ref<Object> shadow;  ///< The blob on the floor: hide it for a figure that is carried or flies.
+  Ref<Object> shadow;                    ///< The blob on the floor: hide it for a figure that is carried or flies.
 
   Object& At(Joint joint) const { return body->At(joint); }
   /// The parent for a prop in that hand.

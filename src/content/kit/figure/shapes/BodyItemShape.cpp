@@ -44,13 +44,17 @@ Shape BodyItemShape(Item item, const Rig& rig) {
   const Vec3 back = tailor.On(0.5f, 0.85f);
   switch (item) {
     case Item::Cape:
-      return Lined(Surface(Segments(30), Segments(8), [&](float u, float v) {
-               const float fall = 1 - v, wave = u * kTau * 5;
-               const float radius = Lerp(shoulder * 0.6f, shoulder + 0.3f, std::pow(fall + 0.001f, 0.55f));
-               const Vec3 point = Around(0.27f + u * 0.46f, radius * (1 + 0.07f * fall * std::sin(wave)),
-                                         1 - std::pow(fall, 1.25f) * 0.82f + 0.03f * fall * std::cos(wave));
-               return point * Vec3(1, 1, 0.75) - kForward * 0.02f;
-             })).Bind(int(Joint::Chest));
+      return Lined(Surface(Segments(30), Segments(8),
+                           [&](float u, float v) {
+                             const float fall = 1 - v, wave = u * kTau * 5;
+                             const float radius =
+                                 Lerp(shoulder * 0.6f, shoulder + 0.3f, std::pow(fall + 0.001f, 0.55f));
+                             const Vec3 point =
+                                 Around(0.27f + u * 0.46f, radius * (1 + 0.07f * fall * std::sin(wave)),
+                                        1 - std::pow(fall, 1.25f) * 0.82f + 0.03f * fall * std::cos(wave));
+                             return point * Vec3(1, 1, 0.75) - kForward * 0.02f;
+                           }))
+          .Bind(int(Joint::Chest));
     case Item::HighCollar:
       tailor.Sew(Lined(Surface(Segments(24), 2, [](float u, float v) {
         const float top = 0.25f - 0.05f * std::abs(std::sin(u * kPi * 4));
@@ -61,7 +65,8 @@ Shape BodyItemShape(Item item, const Rig& rig) {
       tailor.Sew(Wing().Move(back + Vec3(0.03, 0, -0.02)).Mirror());
       break;
     case Item::Scarf:
-      tailor.Collar(kFabric, 0.036f).Patch({{0.76, 0.02, 0.095}, {0.92, 0.025, 0.09}, {0.99, 0.02, 0.08}}, kFabric, 0.026f);
+      tailor.Collar(kFabric, 0.036f)
+          .Patch({{0.76, 0.02, 0.095}, {0.92, 0.025, 0.09}, {0.99, 0.02, 0.08}}, kFabric, 0.026f);
       tailor.Patch({{0.78, 0.02, 0.095}, {0.805, 0.02, 0.095}}, kTrim, 0.029f);
       break;
     case Item::Sash:
@@ -73,7 +78,8 @@ Shape BodyItemShape(Item item, const Rig& rig) {
       tailor.Sew(Beads(tailor, 13, 0.945f, 0.0105f));
       break;
     case Item::Chain:
-      tailor.Sew(Beads(tailor, 21, 0.86f, 0.016f)).Pin(Ball({}, {1, 1, 0.3}).Slot(kTrim).Gloss(1).Glow(0.35f), {0, 0.82}, 0.04f, 0.022f);
+      tailor.Sew(Beads(tailor, 21, 0.86f, 0.016f))
+          .Pin(Ball({}, {1, 1, 0.3}).Slot(kTrim).Gloss(1).Glow(0.35f), {0, 0.82}, 0.04f, 0.022f);
       break;
     case Item::Buttonhole:
       tailor.Pin(props::Rose(kWhite).Turn({90, 0, 0}).Slot(kFabric), {-0.11, 0.885}, 0.034f, 0.018f);
@@ -90,14 +96,23 @@ Shape BodyItemShape(Item item, const Rig& rig) {
 Shape HeldShape(Held held) {
   switch (held) {
     case Held::Bouquet:
-      return Cone(kUp * -0.07f, kUp * 0.08f, 0.014f, 0.024f, 6).Paint(0x5DA860).Add(props::Posy(0.105f, IsCoarse() ? 5 : 8), {0, 0.075, 0.03}, {35, 0, 0});
+      return Cone(kUp * -0.07f, kUp * 0.08f, 0.014f, 0.024f, 6)
+          .Paint(0x5DA860)
+          .Add(props::Posy(0.105f, IsCoarse() ? 5 : 8), {0, 0.075, 0.03}, {35, 0, 0});
     case Held::Book:
-      return RoundedBox({}, {0.17, 0.22, 0.04}, 0.008f, 1).Paint(0xC9305A, 0.3f)
+      return RoundedBox({}, {0.17, 0.22, 0.04}, 0.008f, 1)
+          .Paint(0xC9305A, 0.3f)
           .Add(Box({-0.006, 0.003, 0}, {0.166, 0.22, 0.026}).Paint(0xFFF6E0).Glow(0.3f))
           .Add(HeartTrimming().Paint(kGilt, 0.8f), {0, 0.02, 0.018}, {}, 0.04f)
           .Move({-0.02, 0.07, 0.035});
     default:  // Cane
-      return Tube({{0, -0.72, 0.07}, {0, -0.36, 0.07}, {0, -0.06, 0.07}, {0, 0, 0.045}, {0, 0, -0.03}, {0, -0.05, -0.06}}, 0.016f, 20, 6)
+      return Tube({{0, -0.72, 0.07},
+                   {0, -0.36, 0.07},
+                   {0, -0.06, 0.07},
+                   {0, 0, 0.045},
+                   {0, 0, -0.03},
+                   {0, -0.05, -0.06}},
+                  0.016f, 20, 6)
           .Paint(0x8A5230, 0.5f);
   }
 }

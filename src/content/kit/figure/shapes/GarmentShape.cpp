@@ -6,16 +6,20 @@ namespace vow {
 namespace {
 
 Tailor& ShirtFront(Tailor& tailor, Cloth cloth = kPlain) {
-  return tailor.Patch({{0.72, -0.004, 0.004}, {0.88, -0.058, 0.058}, {0.96, -0.066, 0.066}, {1.005, -0.06, 0.06}}, cloth, 0.004f)
+  return tailor
+      .Patch({{0.72, -0.004, 0.004}, {0.88, -0.058, 0.058}, {0.96, -0.066, 0.066}, {1.005, -0.06, 0.06}}, cloth, 0.004f)
       .Collar(cloth, 0.013f);
 }
 
 Tailor& Lapels(Tailor& tailor) {
-  return tailor.Pair({{0.7, 0.002, 0.008}, {0.89, 0.052, 0.116}, {0.912, 0.055, 0.098}, {0.93, 0.057, 0.122}, {0.998, 0.06, 0.098}}, kTrim, 0.012f);
+  return tailor.Pair(
+      {{0.7, 0.002, 0.008}, {0.89, 0.052, 0.116}, {0.912, 0.055, 0.098}, {0.93, 0.057, 0.122}, {0.998, 0.06, 0.098}},
+      kTrim, 0.012f);
 }
 
 Tailor& Necktie(Tailor& tailor) {
-  return tailor.Patch({{0.77, -0.002, 0.002}, {0.81, -0.027, 0.027}, {0.94, -0.011, 0.011}, {0.98, -0.022, 0.022}}, kAccent, 0.01f);
+  return tailor.Patch({{0.77, -0.002, 0.002}, {0.81, -0.027, 0.027}, {0.94, -0.011, 0.011}, {0.98, -0.022, 0.022}},
+                      kAccent, 0.01f);
 }
 
 Tailor& BowTie(Tailor& tailor) { return tailor.Pin(BowTrimming().Slot(kAccent), {0, 0.955}, 0.064f, 0.02f); }
@@ -101,7 +105,9 @@ void Costume(Tailor& tailor, Garment garment) {
       tailor.Pin(StarTrimming().Paint(kGilt, 0.9f), {-0.095, 0.872}, 0.036f);
       break;
     case Garment::Chef:
-      tailor.Trunk(kFabric, kLegs).Collar(kAccent, 0.024f).Pin(BowTrimming().Slot(kAccent), {0.02, 0.96}, 0.05f, 0.025f);
+      tailor.Trunk(kFabric, kLegs)
+          .Collar(kAccent, 0.024f)
+          .Pin(BowTrimming().Slot(kAccent), {0.02, 0.96}, 0.05f, 0.025f);
       for (float x : {-0.055f, 0.055f}) tailor.Buttons(x, {0.88f, 0.8f, 0.72f}, kSoot);
       tailor.Tails(0.46f, 0.025f, 0, kTrim).Arms(Sleeve::Long, kTrim).Legs(kLegs, Shoe::Leather);
       break;
@@ -130,7 +136,8 @@ void Costume(Tailor& tailor, Garment garment) {
       break;
     default:  // Nappy
       tailor.Trunk(kSkin, kFabric).Band(0.53f, 0.68f, kFabric, 0.02f).Collar(kAccent, 0.012f);
-      tailor.Patch({{0.79, -0.03, 0.03}, {0.82, -0.075, 0.075}, {0.9, -0.105, 0.105}, {1, -0.07, 0.07}}, kAccent, 0.008f);
+      tailor.Patch({{0.79, -0.03, 0.03}, {0.82, -0.075, 0.075}, {0.9, -0.105, 0.105}, {1, -0.07, 0.07}}, kAccent,
+                   0.008f);
       tailor.Arms(Sleeve::None).Legs(kFabric, Shoe::Slipper, 0.48f);
   }
 }

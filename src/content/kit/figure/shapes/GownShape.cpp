@@ -19,19 +19,26 @@ void LongGown(Tailor& tailor, Garment garment) {
   switch (garment) {
     case Garment::TieredGown:
       tailor.Skirt({.profile = {{0.29, 0.38}, {0.37, 0.2}, {0.415, 0.025}}, .folds = 16});
-      tailor.Skirt({.profile = {{0.2, 0.6}, {0.315, 0.42}, {0.385, 0.24}}, .folds = 16, .scallop = 0.04f, .closed = false});
-      tailor.Skirt({.profile = {kWaist, {0.215, 0.635}, {0.325, 0.46}}, .folds = 16, .scallop = 0.04f, .closed = false});
+      tailor.Skirt(
+          {.profile = {{0.2, 0.6}, {0.315, 0.42}, {0.385, 0.24}}, .folds = 16, .scallop = 0.04f, .closed = false});
+      tailor.Skirt(
+          {.profile = {kWaist, {0.215, 0.635}, {0.325, 0.46}}, .folds = 16, .scallop = 0.04f, .closed = false});
       BackBow(Sash(tailor)).Arms(Sleeve::OffShoulder, kTrim);
       break;
     case Garment::BallGown:
       tailor.Skirt({.profile = {kWaist, {0.25, 0.6}, {0.37, 0.36}, {0.43, 0.025}}, .folds = 14});
       tailor.Skirt({.profile = {kWaist + Vec2(0.008, 0), {0.23, 0.665}, {0.335, 0.5}},
-                    .cloth = kTrim, .piping = kAccent, .folds = 12, .scallop = 0.11f, .closed = false});
+                    .cloth = kTrim,
+                    .piping = kAccent,
+                    .folds = 12,
+                    .scallop = 0.11f,
+                    .closed = false});
       BackBow(Sash(tailor)).Arms(Sleeve::Puff, kTrim).Pin(HeartTrimming().Slot(kAccent), {0, 0.865}, 0.024f, 0.014f);
       break;
     case Garment::MermaidGown:
       tailor.Skirt({.profile = {kWaist, {0.148, 0.6}, {0.138, 0.44}, {0.115, 0.28}}, .folds = 6, .closed = false});
-      tailor.Skirt({.profile = {{0.11, 0.31}, {0.2, 0.19}, {0.33, 0.025}}, .cloth = kTrim, .piping = kAccent, .folds = 14});
+      tailor.Skirt(
+          {.profile = {{0.11, 0.31}, {0.2, 0.19}, {0.33, 0.025}}, .cloth = kTrim, .piping = kAccent, .folds = 14});
       tailor.Arms(Sleeve::None).Pin(DaisyTrimming(kAccent), {-0.09, 0.74}, 0.045f, 0.02f);
       break;
     default:  // SlimGown
@@ -54,16 +61,20 @@ void Frock(Tailor& tailor, Garment garment) {
     case Garment::Sundress:
       tailor.Trunk(kSkin, kFabric, 0.7f).Bodice(kTrim);
       tailor.Skirt({.profile = {kWaist, {0.17, 0.6}, {0.235, 0.42}}, .scallop = 0.03f, .closed = false});
-      tailor.Skirt({.profile = {{0.2, 0.48}, {0.245, 0.38}, {0.285, 0.3}}, .cloth = kTrim, .piping = kFabric, .folds = 14});
+      tailor.Skirt(
+          {.profile = {{0.2, 0.48}, {0.245, 0.38}, {0.285, 0.3}}, .cloth = kTrim, .piping = kFabric, .folds = 14});
       for (bool back : {false, true}) {
         tailor.Pair({{0.86, 0.075, 0.1}, {0.94, 0.075, 0.1}, {0.99, 0.08, 0.105}}, kTrim, 0.006f, back);
       }
-      tailor.Pin(DaisyTrimming(kTrim), {0, 0.85}, 0.036f, 0.014f).Arms(Sleeve::None).Legs(kSkin, Shoe::Slipper, 0, 0.5f);
+      tailor.Pin(DaisyTrimming(kTrim), {0, 0.85}, 0.036f, 0.014f)
+          .Arms(Sleeve::None)
+          .Legs(kSkin, Shoe::Slipper, 0, 0.5f);
       break;
     case Garment::Tutu:
       tailor.Trunk(kSkin, kFabric, 0.7f).Bodice(kTrim);
       tailor.Skirt({.profile = {kWaist, {0.22, 0.68}, {0.33, 0.59}}, .folds = 14, .closed = false});
-      tailor.Skirt({.profile = {{0.12, 0.66}, {0.25, 0.6}, {0.35, 0.51}}, .cloth = kTrim, .piping = kPlain, .folds = 16});
+      tailor.Skirt(
+          {.profile = {{0.12, 0.66}, {0.25, 0.6}, {0.35, 0.51}}, .cloth = kTrim, .piping = kPlain, .folds = 16});
       Sash(tailor).Arms(Sleeve::None).Legs(kLegs, Shoe::Slipper);
       break;
     case Garment::Skirt:
@@ -74,14 +85,17 @@ void Frock(Tailor& tailor, Garment garment) {
     case Garment::SkirtSuit:
       tailor.Trunk(kFabric, kLegs).Patch({{0.78, -0.004, 0.004}, {0.9, -0.06, 0.06}, {1, -0.06, 0.06}}, kPlain, 0.004f);
       tailor.Pair({{0.76, 0.002, 0.008}, {0.91, 0.055, 0.125}, {0.99, 0.06, 0.1}}, kTrim, 0.012f);
-      tailor.Skirt({.profile = {{0.1, 0.68}, {0.14, 0.56}, {0.175, 0.35}}, .cloth = kLegs, .piping = kLegs, .folds = 6});
+      tailor.Skirt(
+          {.profile = {{0.1, 0.68}, {0.14, 0.56}, {0.175, 0.35}}, .cloth = kLegs, .piping = kLegs, .folds = 6});
       tailor.Tails(0.58f, 0.03f, 0.05f, kTrim).Buttons(0, {0.74f}, kGilt, 0.014f);
       tailor.Arms(Sleeve::Long).Legs(kSkin, Shoe::Slipper, 0, 0.42f);
       break;
     case Garment::Maid:
       tailor.Trunk(kFabric, kFabric).Skirt(kneeLength);
       tailor.Skirt({.profile = {kWaist + Vec2(0.01, 0), {0.2, 0.628}, {0.265, 0.5}, {0.287, 0.41}},
-                    .cloth = kTrim, .turns = 0.3f, .closed = false});
+                    .cloth = kTrim,
+                    .turns = 0.3f,
+                    .closed = false});
       tailor.Patch({{0.73, -0.07, 0.07}, {0.89, -0.085, 0.085}}, kTrim, 0.008f);
       for (bool back : {false, true}) {
         tailor.Pair({{0.74, 0.04, 0.075}, {0.92, 0.065, 0.11}, {0.988, 0.075, 0.125}}, kTrim, 0.009f, back);

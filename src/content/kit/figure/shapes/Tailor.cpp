@@ -10,7 +10,9 @@ constexpr float kUsualShoulder = 0.178f;
 constexpr float kSlimWaist = 0.098f;
 
 Shape& Dye(Shape& shape, Cloth cloth) {
-  return shape.Slot(cloth).Gloss(cloth == kAccent ? 0.35f : 0.12f).Glow(cloth == kSkin || cloth == kPlain ? 0.3f : 0.14f);
+  return shape.Slot(cloth)
+      .Gloss(cloth == kAccent ? 0.35f : 0.12f)
+      .Glow(cloth == kSkin || cloth == kPlain ? 0.3f : 0.14f);
 }
 
 /// The point `t` of the way along the straight lines between `rows`.
@@ -22,7 +24,10 @@ Vec3 Between(const std::vector<Vec3>& rows, float t) {
 
 Shape Piping(const std::function<Vec3(float)>& path, int steps, Cloth cloth) {
   if (IsCoarse()) return {};
-  return Tube(path, [](float) { return 0.008f; }, steps, 3).Slot(cloth).Glow(0.35f);
+  return Tube(
+             path, [](float) { return 0.008f; }, steps, 3)
+      .Slot(cloth)
+      .Glow(0.35f);
 }
 
 }  // namespace
@@ -111,12 +116,10 @@ void Tailor::Hang(Shape piece) {
 Tailor& Tailor::Trunk(Cloth upper, Cloth lower, float waist) {
   const int sides = Segments(20);
   // The rows crowd together where the trunk turns in.
-  Shape top = Wrap(sides, Segments(9), 0, false, [&](float u, float v) {
-    return Vec2(u - 0.5f, Lerp(kNeck, waist, std::pow(1 - v, 1.7f)));
-  });
-  Shape seat = Wrap(sides, Segments(4, 2), 0, false, [&](float u, float v) {
-    return Vec2(u - 0.5f, Lerp(kCrotch, waist, v * v));
-  });
+  Shape top = Wrap(sides, Segments(9), 0, false,
+                   [&](float u, float v) { return Vec2(u - 0.5f, Lerp(kNeck, waist, std::pow(1 - v, 1.7f))); });
+  Shape seat = Wrap(sides, Segments(4, 2), 0, false,
+                    [&](float u, float v) { return Vec2(u - 0.5f, Lerp(kCrotch, waist, v * v)); });
   const float radius = rig_.feminine ? 0.043f : 0.053f;
   Shape neck = Surface(Segments(12), 1, [&](float u, float v) { return Around(u, radius, 0.98f + v * 0.13f); });
   neck.Each([](Vertex& vertex) { vertex.occlusion = 0.6f; });

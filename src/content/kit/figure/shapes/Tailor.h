@@ -13,8 +13,8 @@ struct SkirtCut {
   Cloth cloth = kFabric;
   Cloth piping = kTrim;
   int folds = 10;
-  float scallop = 0;  ///< How far the hem rises between swags.
-  float turns = 1;    ///< How much of the way round it goes, about the front.
+  float scallop = 0;   ///< How far the hem rises between swags.
+  float turns = 1;     ///< How much of the way round it goes, about the front.
   bool closed = true;  ///< Whether a petticoat fills it from below.
 };
 

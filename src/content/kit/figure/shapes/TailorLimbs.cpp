@@ -21,25 +21,43 @@ Shape Limb(const std::vector<Vec2>& profile, Cloth cloth) {
       .Slot(cloth)
       .Gloss(0.1f)
       .Glow(GlowOf(cloth))
-      .Each([](Vertex& vertex) { vertex.uv = {vertex.uv.x * 0.4f, vertex.position.y * 1.4f}; });
+      .Each([](Vertex& vertex) {
+        vertex.uv = {vertex.uv.x * 0.4f, vertex.position.y * 1.4f};
+      });
 }
 
 Shape WholeArm(float radius, float wrist, Cloth cloth) {
   const auto at = [&](float y) { return Vec2(Lerp(radius, wrist, y * y / (kWrist * kWrist)), y); };
-  return Limb({{0, -0.36}, at(-0.365f), at(-0.33f), at(-0.26f), at(-0.22f), at(-0.19f), at(-0.16f), at(-0.11f), at(0),
-               Vec2(0.86, 0.5) * radius, Vec2(0.5, 0.86) * radius, {0, radius}},
+  return Limb({{0, -0.36},
+               at(-0.365f),
+               at(-0.33f),
+               at(-0.26f),
+               at(-0.22f),
+               at(-0.19f),
+               at(-0.16f),
+               at(-0.11f),
+               at(0),
+               Vec2(0.86, 0.5) * radius,
+               Vec2(0.5, 0.86) * radius,
+               {0, radius}},
               cloth);
 }
 
 Shape Finger(Vec3 base, Vec3 tip, float radius) {
   const float length = glm::distance(base, tip);
-  const std::vector<Vec2> profile{{radius, 0}, {radius * 1.04f, length * 0.25f}, {radius, length * 0.6f},
-                                  {radius * 0.94f, length - radius * 0.8f}, {radius * 0.6f, length - radius * 0.2f},
+  const std::vector<Vec2> profile{{radius, 0},
+                                  {radius * 1.04f, length * 0.25f},
+                                  {radius, length * 0.6f},
+                                  {radius * 0.94f, length - radius * 0.8f},
+                                  {radius * 0.6f, length - radius * 0.2f},
                                   {0, length}};
-  return Surface(Segments(6), Segments(5, 2), [&](float u, float v) {
-           const Vec2 at = Spline(profile, v);
-           return Around(u, std::max(at.x, 0.f), at.y);
-         }).Aim(tip - base).Move(base);
+  return Surface(Segments(6), Segments(5, 2),
+                 [&](float u, float v) {
+                   const Vec2 at = Spline(profile, v);
+                   return Around(u, std::max(at.x, 0.f), at.y);
+                 })
+      .Aim(tip - base)
+      .Move(base);
 }
 
 /// Of size 1, as a right hand, but bound to the bones of `side`.
@@ -65,8 +83,9 @@ Shape Hand(Side side) {
                      finger == 0 ? bone::kIndex : bone::kFingers));
     }
   }
-  return shape.Add(Finger(hand::kThumbBase - hand::kThumbSpan * 0.15f, hand::kThumbBase + hand::kThumbSpan * 1.1f, 0.0145f)
-                       .Bind(bone::Of(bone::kThumb, side)));
+  return shape.Add(
+      Finger(hand::kThumbBase - hand::kThumbSpan * 0.15f, hand::kThumbBase + hand::kThumbSpan * 1.1f, 0.0145f)
+          .Bind(bone::Of(bone::kThumb, side)));
 }
 
 /// From the ankle.
@@ -129,8 +148,13 @@ Tailor& Tailor::Arms(Sleeve sleeve, Cloth cuff, Cloth gloves, Cloth cloth) {
   }
   if (sleeve == Sleeve::Short) {
     const float loose = radius * 1.14f;
-    arm.Add(Limb({{loose * 0.7f, -0.11}, {loose * 1.05f, -0.115}, {loose * 1.04f, -0.08}, {loose, 0},
-                  Vec2(0.86, 0.48) * loose, Vec2(0.5, 0.82) * loose, {0, loose * 0.94f}},
+    arm.Add(Limb({{loose * 0.7f, -0.11},
+                  {loose * 1.05f, -0.115},
+                  {loose * 1.04f, -0.08},
+                  {loose, 0},
+                  Vec2(0.86, 0.48) * loose,
+                  Vec2(0.5, 0.82) * loose,
+                  {0, loose * 0.94f}},
                  cloth));
   } else if (sleeve == Sleeve::Puff || sleeve == Sleeve::OffShoulder) {
     const float y = sleeve == Sleeve::Puff ? -0.012f : -0.055f, puff = radius * 1.5f;
@@ -159,10 +183,13 @@ Tailor& Tailor::Legs(Cloth cloth, Shoe shoe, float hem, float top) {
   Shape leg = Limb(profile, hem > 0 ? kSkin : cloth);
   if (hem > 0) {
     const float end = hem - hip;
-    leg.Add(Limb({at(end + 0.01f), at(end, 0.016f), at(end * 0.8f, 0.015f), at(end / 2, 0.012f), at(0, 0.006f), {0, radius}}, cloth));
+    leg.Add(Limb(
+        {at(end + 0.01f), at(end, 0.016f), at(end * 0.8f, 0.015f), at(end / 2, 0.012f), at(0, 0.006f), {0, radius}},
+        cloth));
   }
   if (shoe == Shoe::Boot) {
-    leg.Add(Limb({at(-0.51f, 0.006f), at(-0.42f, 0.009f), at(-0.35f, 0.017f), at(-0.34f, 0.012f), at(-0.345f)}, kTrim).Gloss(0.6f));
+    leg.Add(Limb({at(-0.51f, 0.006f), at(-0.42f, 0.009f), at(-0.35f, 0.017f), at(-0.34f, 0.012f), at(-0.345f)}, kTrim)
+                .Gloss(0.6f));
   }
   AddLegs(leg);
   const Shape foot = Foot(shoe, radius * 0.86f).Scale(rig_.feminine ? Vec3(1, 1, 0.85) : Vec3(1));
@@ -178,7 +205,8 @@ Tailor& Tailor::LimbStripes(Cloth cloth) {
   const auto stripes = [&](std::initializer_list<Vec2> middles) {
     Shape all;
     for (Vec2 middle : middles) {
-      all.Add(Surface(kLimbSides, 1, [&](float u, float v) { return Around(u, middle.x + 0.003f, middle.y + (v - 0.5f) * 0.045f); }));
+      all.Add(Surface(kLimbSides, 1,
+                      [&](float u, float v) { return Around(u, middle.x + 0.003f, middle.y + (v - 0.5f) * 0.045f); }));
     }
     return all.Slot(cloth);
   };
