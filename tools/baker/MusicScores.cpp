@@ -131,7 +131,7 @@ Score Guitar() {
 Score Romance() {
   return {&piece::kRomance,
       "Eb | Gm | Ab | Eb | Cm | Ab Abm | Eb Bb7 | Eb Bb7",
-      {{kViolin, 0,
+      {{kPiano, 0,
         "Bb4 - G5 - - - F5 Eb5 | D5 - - Eb5 D5 - Bb4 - | C5 - Ab5 - - - G5 F5 | G5 - - . |"
         "G5 - C6 - - - Bb5 G5 | Ab5 - C5 Eb5 Ab5 - - F5 | G5 - Eb5 - F5 - - D5 | Eb5 - - ."},
        {kHarp, -4, "1 5 8 10 12 10 8 5", {.lowest = "G2", .pan = -0.35f, .ring = true}},

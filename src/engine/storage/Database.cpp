@@ -57,7 +57,6 @@ SavedValues Database::Read() {
   if (!Step(check) || TextAt(check.get(), 0) != "ok") throw DatabaseError("it fails its check", true);
 
   SavedValues values;
-  if (!Step(Prepare("SELECT 1 FROM sqlite_schema WHERE name = 'prefs'"))) return values;
   const Statement rows = Prepare("SELECT key, value FROM prefs");
   while (Step(rows)) {
     if (auto value = ValueAt(rows.get(), 1)) values.emplace(TextAt(rows.get(), 0), std::move(*value));

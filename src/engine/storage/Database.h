@@ -23,7 +23,8 @@ class Database {
   /// Makes the file when there is none.
   explicit Database(const std::filesystem::path& path);
 
-  /// Checks the whole file first. Rows of a type that the game does not use are left out.
+  /// Checks the whole file first; one without the table is damaged.
+  /// Rows of a type that the game does not use are left out.
   SavedValues Read();
   /// In one transaction, stores each of `keys` as `values` has it, or deletes it.
   void Write(const SavedValues& values, const std::set<std::string>& keys);

@@ -15,27 +15,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What is wrong with the contents of an existing file, if anything.
+/// False for a file that is missing, or whose first write never finished.
+bool HasContents(const fs::path& file) { return fs::exists(file) && !fs::is_empty(file); }
+
+/// What is wrong with the contents of a file, if anything. Looking also undoes a write that was cut short.
 std::optional<std::string> FindDamage(const fs::path& file) {
   try {
-    Database(file).Read();
-    return std::nullopt;
+    if (HasContents(file)) Database(file).Read();
   } catch (const DatabaseError& error) {
     if (!error.damage) throw;
-    return error.what();
+    if (HasContents(file)) return error.what();
   }
+  return std::nullopt;
 }
 
 /// The values in `file`; nothing when it is missing, empty, damaged or out of reach.
 std::optional<SavedValues> TryRead(const fs::path& file) {
   try {
-    if (!fs::exists(file)) return std::nullopt;
-    SavedValues values = Database(file).Read();
-    if (fs::is_empty(file)) return std::nullopt;
-    return values;
+    if (HasContents(file)) return Database(file).Read();
   } catch (const std::runtime_error&) {
-    return std::nullopt;
+    // The callers say what follows from it.
   }
+  return std::nullopt;
 }
 
 /// Renames `file` without replacing one that was kept aside before.
@@ -83,7 +84,7 @@ bool SaveFile::Lock() {
 SavedValues SaveFile::Load() {
   try {
     Repair();
-    if (!fs::exists(save_)) return {};
+    if (!HasContents(save_)) return {};
     SavedValues values = Database(save_).Read();
     KeepGoodCopy();
     return values;
@@ -96,16 +97,18 @@ SavedValues SaveFile::Load() {
 }
 
 void SaveFile::Repair() {
-  if (fs::exists(save_)) {
-    if (const std::optional<std::string> damage = FindDamage(save_)) {
-      const fs::path aside = KeepAside(save_);
-      LogWarning("The save is damaged ({}) and is kept as {}. {}", *damage, aside.string(),
-                 TryRead(goodCopy_) ? "Going on from the last good copy." : "Starting afresh.");
-    } else if (!fs::is_empty(save_)) {
-      return;
-    }
+  const std::optional<std::string> damage = FindDamage(save_);
+  if (!damage && HasContents(save_)) return;
+
+  const bool haveCopy = TryRead(goodCopy_).has_value();
+  const char* next = haveCopy ? "Going on from the last good copy." : "Starting afresh.";
+  if (damage) {
+    const fs::path aside = KeepAside(save_);
+    LogWarning("The save is damaged ({}) and is kept as {}. {}", *damage, aside.string(), next);
   }
-  if (TryRead(goodCopy_)) Copy(goodCopy_, save_);
+  if (!haveCopy) return;
+  Copy(goodCopy_, save_);
+  if (!damage) LogWarning("The save {} is missing. {}", save_.string(), next);
 }
 
 bool SaveFile::Write(const SavedValues& values, const std::set<std::string>& keys) {
@@ -116,7 +119,7 @@ bool SaveFile::Write(const SavedValues& values, const std::set<std::string>& key
     unread_ = false;
     // A save that was lost during play, along with its copy, needs every key again.
     std::set<std::string> needed = keys;
-    if (!fs::exists(save_) || fs::is_empty(save_)) {
+    if (!HasContents(save_)) {
       for (const auto& entry : values) needed.insert(entry.first);
     }
     Database(save_).Write(values, needed);
@@ -133,7 +136,7 @@ bool SaveFile::Write(const SavedValues& values, const std::set<std::string>& key
 
 void SaveFile::KeepGoodCopy() {
   try {
-    if (fs::exists(goodCopy_) && FindDamage(goodCopy_)) KeepAside(goodCopy_);
+    if (FindDamage(goodCopy_)) KeepAside(goodCopy_);
     Copy(save_, goodCopy_);
   } catch (const std::runtime_error&) {
     // The save itself is whole, and the next write brings the copy up to date.

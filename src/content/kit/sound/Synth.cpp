@@ -116,7 +116,14 @@ Samples Synth::Finish(float seconds, bool loop) && {
   } else {
     FadeOut(sound_, FramesIn(seconds), reverb > 0 ? seconds / 4 : 0.02);
   }
-  sound_.SetLoudness(kEffectLoudness + decibels);
+  const float loudness = kEffectLoudness + decibels;
+  sound_.SetLoudness(loudness);
+  // A sharp blow reaches the highest peak before it is loud enough: round the peak off.
+  if (const float shortfall = loudness - sound_.Loudness(); shortfall > 0.5f) {
+    const float drive = 1.5f * std::pow(10.f, shortfall / 20);
+    for (float& value : sound_.values) value = std::tanh(drive * value);
+    sound_.SetLoudness(loudness);
+  }
   return std::move(sound_);
 }
 
