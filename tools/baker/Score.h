@@ -22,9 +22,9 @@ struct Instrument {
 
 inline constexpr Instrument kPiano{0}, kElectricPiano{4}, kCelesta{8}, kGlockenspiel{9}, kVibraphone{11}, kMarimba{12},
     kXylophone{13}, kTubularBells{14}, kNylonGuitar{24}, kUkulele{24, 8}, kDoubleBass{32}, kElectricBass{33},
-    kCello{42}, kTremoloStrings{44}, kPizzicato{45}, kHarp{46}, kTimpani{47}, kStrings{48}, kTrumpet{56},
-    kTrombone{57}, kTuba{58}, kMutedTrumpet{59}, kHorn{60}, kBrass{61}, kBassoon{70}, kClarinet{71}, kFlute{73},
-    kClapping{126}, kDrums{0, 128}, kOrchestraDrums{48, 128};
+    kCello{42}, kTremoloStrings{44}, kPizzicato{45}, kHarp{46}, kTimpani{47}, kStrings{48}, kTrumpet{56}, kTrombone{57},
+    kTuba{58}, kMutedTrumpet{59}, kHorn{60}, kBrass{61}, kBassoon{70}, kClarinet{71}, kFlute{73}, kClapping{126},
+    kDrums{0, 128}, kOrchestraDrums{48, 128};
 
 /// How and when a line is played.
 struct Manner {

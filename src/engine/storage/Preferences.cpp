@@ -28,7 +28,7 @@ Preferences::Preferences(SavedValues values) : values_(std::move(values)) {}
 
 Preferences::Preferences(const std::filesystem::path& folder) : file_(std::make_unique<SaveFile>(folder)) {
   values_ = file_->Load();
-  TheEngine().AddStep(Phase::Output, [this] { FlushWhenDue(); });
+  TheEngine().AddStep(Phase::Output, [this] { WriteWhenDue(); });
   TheEngine().sceneChanged.Add(*this, [this] { Flush(); });
   TheEngine().paused.Add(*this, [this](bool) { Flush(); });
 }
@@ -59,13 +59,26 @@ void Preferences::NoteChange(std::string_view key) {
 }
 
 bool Preferences::Flush() {
-  framesUnsaved_ = 0;
-  if (!unsaved_.empty() && file_->Write(values_, unsaved_)) unsaved_.clear();
+  BeginWrite();
+  FinishWrite();
   return unsaved_.empty();
 }
 
-void Preferences::FlushWhenDue() {
-  if (!unsaved_.empty() && ++framesUnsaved_ >= kFramesBeforeWrite) Flush();
+void Preferences::WriteWhenDue() {
+  if ((write_.valid() || !unsaved_.empty()) && ++framesUnsaved_ >= kFramesBeforeWrite) BeginWrite();
+}
+
+void Preferences::BeginWrite() {
+  FinishWrite();
+  framesUnsaved_ = 0;
+  if (unsaved_.empty()) return;
+  write_ = std::async(std::launch::async, [file = file_.get(), values = values_, keys = std::exchange(unsaved_, {})] {
+    return file->Write(values, keys) ? std::set<std::string>{} : keys;
+  });
+}
+
+void Preferences::FinishWrite() {
+  if (write_.valid()) unsaved_.merge(write_.get());
 }
 
 std::filesystem::path DataFolder() {

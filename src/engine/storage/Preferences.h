@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -41,12 +42,16 @@ class Preferences : public System {
  private:
   void Set(std::string_view key, SavedValue value);
   void NoteChange(std::string_view key);
-  void FlushWhenDue();
+  void WriteWhenDue();
+  /// Waiting for the disk would cost frames, so a write runs on a thread of its own.
+  void BeginWrite();
+  void FinishWrite();
 
   SavedValues values_;
   std::unique_ptr<SaveFile> file_;
   std::set<std::string> unsaved_;  ///< The keys set or deleted since the last write.
   int framesUnsaved_ = 0;
+  std::future<std::set<std::string>> write_;  ///< Gives back the keys that it could not store.
 };
 
 inline Preferences& Prefs() { return TheEngine().Get<Preferences>(); }

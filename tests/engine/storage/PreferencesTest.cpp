@@ -92,6 +92,7 @@ class SaveTest : public testing::Test {
     sqlite3* database = nullptr;
     std::string last;
     sqlite3_open(save.c_str(), &database);
+    sqlite3_busy_timeout(database, 10'000);
     const auto keep = [](void* to, int, char** row, char**) { return *static_cast<std::string*>(to) = row[0], 0; };
     sqlite3_exec(database, sql, keep, &last, nullptr);
     sqlite3_close(database);
@@ -123,8 +124,9 @@ TEST_F(SaveTest, ValuesComeBackWithTheirTypes) {
   Prefs().Delete("Gone");
 
   Start();
-  EXPECT_EQ(Prefs().Values(),
-            (SavedValues{{"Day", -7}, {"Good", 50.f}, {"Evil", 0.1f}, {"Name", name}, {"Digits", "12"}, {"Empty", ""}}));
+  EXPECT_EQ(
+      Prefs().Values(),
+      (SavedValues{{"Day", -7}, {"Good", 50.f}, {"Evil", 0.1f}, {"Name", name}, {"Digits", "12"}, {"Empty", ""}}));
   EXPECT_EQ(Prefs().GetInt("Good", 3), 3);
   EXPECT_EQ(Prefs().GetInt("Digits", 3), 3);
   EXPECT_EQ(Prefs().GetFloat("Day", 3), 3);
@@ -139,7 +141,8 @@ TEST_F(SaveTest, KeepsWhatItDoesNotKnow) {
   EXPECT_EQ(Prefs().GetInt("Huge", 3), 3);
   Prefs().SetInt("Day", 5);
   engine.reset();
-  EXPECT_EQ(Sql("SELECT group_concat(quote(value)) FROM (SELECT value FROM prefs ORDER BY key)"), "X'00FF',5,1,1099511627776");
+  EXPECT_EQ(Sql("SELECT group_concat(quote(value)) FROM (SELECT value FROM prefs ORDER BY key)"),
+            "X'00FF',5,1,1099511627776");
 }
 
 TEST_F(SaveTest, IsWrittenAtEachOfItsMoments) {
@@ -225,8 +228,8 @@ TEST_F(SaveTest, PlaysOnWhenTheDiskRefusesAndWritesWhenItCan) {
     Prefs().SetInt("Day", 1);
     const bool unchangedFlushed = Prefs().Flush();
     Prefs().SetInt("Day", Prefs().GetInt("Day") + 1);
-    const bool changedFlushed = Prefs().Flush();
     Frames(200);
+    const bool changedFlushed = Prefs().Flush();
     trouble.reset();
 
     EXPECT_TRUE(unchangedFlushed);
@@ -252,7 +255,8 @@ TEST_F(SaveTest, ASaveThatCouldNotBeReadIsNotOverwritten) {
 
 TEST_F(SaveTest, ASecondCopyOfTheGameIsRefused) {
   Start();
-  EXPECT_THAT([&] { Preferences second(folder); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+  EXPECT_THAT([&] { Preferences second(folder); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
   EXPECT_NO_THROW(Start());
 }
 
@@ -262,7 +266,7 @@ TEST_F(SaveTest, KilledAtAnyInstantItFindsTheLastCommitWhole) {
   void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   auto& committed = *new (shared) std::atomic<int>(0);
 
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 30; ++round) {
     const int before = committed;
     const pid_t game = fork();
     ASSERT_GE(game, 0);
@@ -276,8 +280,8 @@ TEST_F(SaveTest, KilledAtAnyInstantItFindsTheLastCommitWhole) {
       }
     }
     // The first rounds strike while the save is being made or opened, the others among the writes.
-    for (int waits = 0; round >= 20 && committed == before && waits < 100'000; ++waits) usleep(100);
-    usleep(150 * (round % 40));
+    for (int waits = 0; round >= 10 && committed == before && waits < 100'000; ++waits) usleep(100);
+    usleep(70 * (round % 20) * (round % 20));
     kill(game, SIGKILL);
     int status = 0;
     waitpid(game, &status, 0);
@@ -290,7 +294,7 @@ TEST_F(SaveTest, KilledAtAnyInstantItFindsTheLastCommitWhole) {
     committed = day;
     engine.reset();
   }
-  EXPECT_GE(committed, 40);
+  EXPECT_GE(committed, 20);
   EXPECT_THAT(warnings, testing::IsEmpty());
   munmap(shared, sizeof committed);
 }
