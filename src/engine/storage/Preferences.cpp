@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/storage/SaveFile.h"
 

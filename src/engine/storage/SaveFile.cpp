@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <optional>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/storage/Database.h"

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "content/kit/sound/Syllable.h"
 
