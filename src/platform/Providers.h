@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/Settings.h"
+
+namespace vow {
+
+/// Gives the running engine its settings and the built-in provider of every outside service. Reports and the device
+/// id go into `dataFolder`. House adverts load once an AdPresenter is installed too.
+void InstallBuiltInProviders(const std::filesystem::path& dataFolder,
+                             Settings::Source settings = Settings::FromEnvironment);
+
+}  // namespace vow
