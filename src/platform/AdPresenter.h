@@ -15,8 +15,8 @@ struct HouseAdvert {
 
 /// Draws the house adverts; install one with Engine::Install<AdPresenter>. Without one no house advert loads.
 ///
-/// Its objects must be persistent, since a scene may change behind an advert, and must take all touches. Game time
-/// stands still while a full-screen advert is open, so anything that moves on it runs in real time.
+/// Its objects must be persistent, since a scene may change behind an advert, and must take all touches. The clock
+/// is frozen while a full-screen advert is open, so what moves on it is moved by ShowCountdown or by real-time tweens.
 class AdPresenter : public System {
  public:
   virtual void Open(const HouseAdvert& advert) = 0;

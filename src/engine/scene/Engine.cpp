@@ -50,17 +50,19 @@ Engine::~Engine() {
 
 void Engine::Step() {
   ++clock.frame;
-  clock.delta = kFrameSeconds * clock.scale;
-  clock.now += double(clock.scale) / 60;
+  const bool frozen = clock.frozen;
+  const float scale = frozen ? 0 : clock.scale;
+  clock.delta = kFrameSeconds * scale;
+  clock.now += double(scale) / 60;
   clock.realNow = double(clock.frame) / 60;
 
   lifecycle_->WakeNew();
   RunPhase(Phase::Input);
   RunPhase(Phase::Ui);
-  RunPhase(Phase::Touches);
+  if (!frozen) RunPhase(Phase::Touches);
   lifecycle_->RunStarts();
   StepPhysics();
-  lifecycle_->RunUpdates();
+  if (!frozen) lifecycle_->RunUpdates();
   scheduler_->RunDue();
   lifecycle_->WakeNew();
   RunPhase(Phase::Tweens);
