@@ -1,0 +1,38 @@
+#include "game/services/AppOpenManager.h"
+
+#include "engine/storage/Preferences.h"
+#include "platform/AdService.h"
+#include "platform/Settings.h"
+
+namespace vow {
+namespace {
+
+AdService& Service() { return TheEngine().Get<AdService>(); }
+
+void LoadAd() { Service().Load(AdFormat::AppOpen, TheSettings().appOpenUnit); }
+
+}  // namespace
+
+bool AppOpenManager::IsAdReady() { return Service().IsReady(AdFormat::AppOpen, TheSettings().appOpenUnit); }
+
+void AppOpenManager::ShowAdIfReady() {
+  if (!IsAdReady()) return LoadAd();
+  Service().Show(AdFormat::AppOpen, TheSettings().appOpenUnit);
+}
+
+void AppOpenManager::OnStart() {
+  Service().started.Add(*this, &AppOpenManager::OnServiceStarted);
+  Service().SetKey(TheSettings().serviceKey);
+  Service().Start();
+}
+
+void AppOpenManager::OnServiceStarted() {
+  Service().Notices(AdFormat::AppOpen).hidden.Add(*this, [](const AdInfo&) { LoadAd(); });
+  ShowAdIfReady();
+}
+
+void AppOpenManager::OnPause(bool paused) {
+  if (!paused && Prefs().GetInt(kFirstAppOpenKey) == 1) ShowAdIfReady();
+}
+
+}  // namespace vow

@@ -1,0 +1,39 @@
+#include "game/services/Rewarded.h"
+
+#include "game/core/flow/GameManager.h"
+#include "game/core/money/Popup_Controller.h"
+#include "game/core/money/TicketManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AttributionManager.h"
+
+namespace vow {
+
+bool OfferTicket(Action again, Action byTicket) {
+  if (TicketManager::instance->ticket <= 0) return false;
+  auto& popup = Require<Popup_Controller>(Search::IncludeHidden);
+  if (popup.GetObject().IsShown()) return false;
+  popup.AddButtonEvent(std::move(again), std::move(byTicket));
+  popup.GetObject().Show();
+  return true;
+}
+
+bool IsVideoReady() { return AdManager::instance && AdManager::instance->IsRewardedAdReady(); }
+
+bool PlayRewarded(const RewardedVideo& video, const Action& beforeShow) {
+  if (!IsVideoReady()) return false;
+  if (video.resumeTime) Time().scale = 1;
+  if (beforeShow) beforeShow();
+  if (video.resumeTime || video.followPitch) FollowPitch();
+
+  const auto sendEvent = [&] {
+    if (!video.event.empty()) AnalyticsManager::instance->RewardedEvent(video.event);
+  };
+  const bool eventFirst = video.reports == VideoReports::EventShowAttribution;
+  if (eventFirst) sendEvent();
+  AdManager::instance->ShowRewarded(video.placement);
+  if (video.reports != VideoReports::ShowEvent) AttributionManager::instance->AttributionRewardedShowEvent();
+  if (!eventFirst) sendEvent();
+  return true;
+}
+
+}  // namespace vow
