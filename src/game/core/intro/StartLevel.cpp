@@ -1,0 +1,33 @@
+#include "game/core/intro/StartLevel.h"
+
+#include "engine/animation/Animator.h"
+#include "game/core/flow/LevelManager.h"
+#include "game/core/shapes/Staging.h"
+
+namespace vow {
+
+Routine StartLevel::GoToTarget() {
+  const Ref<Animator> animator = judge->FindInChildren<Animator>();
+  co_await Seconds(1);
+  StartCam->Hide();
+  gameCam->Show();
+  co_await WalkTo(judge, animator, judgeTarget->Position(), 3, Ease::Linear);
+  JudgeTalkCam->Show();
+  gameCam->Hide();
+  co_await Seconds(2);
+  co_await TalkLine(judgeTalk, *animator, "Talk1").Voice(source, judgeSpeak).For(4);
+  inputField->Show();
+}
+
+Routine StartLevel::ConfirmDelay() {
+  const Ref<Animator> animator = boss->FindInChildren<Animator>(Search::IncludeHidden);
+  inputField->Hide();
+  co_await Seconds(1);
+  bossCam->Show();
+  co_await Seconds(2);
+  co_await TalkLine(bossTalk, *animator).Voice(source, manSpeak).For(4);
+  co_await Seconds(1);
+  LevelManager::instance->NextLevel();
+}
+
+}  // namespace vow

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace vow {
+
+/// The point under the pointer that is as deep in the main camera's view as `object` is.
+Vec3 GetMouseWorldPos(const Object& object);
+
+/// This frame's step from `from` towards `to`, closing `rate` times the distance a second.
+Vec3 FollowStep(Vec3 from, Vec3 to, float rate);
+
+/// Drags an object without making it jump to the pointer.
+class DragGrip {
+ public:
+  /// At the press.
+  void Grab(const Object& object) { offset_ = object.Position() - GetMouseWorldPos(object); }
+  /// Where the pointer wants the object now.
+  Vec3 Target(const Object& object) const { return GetMouseWorldPos(object) + offset_; }
+  /// Moves the object a FollowStep towards the target, at its own height, and with x and z kept within `bounds`.
+  void Slide(Object& object, float rate, const Rect& bounds = {Vec2(-kFar), Vec2(kFar)}) const;
+
+ private:
+  static constexpr float kFar = 1e9f;
+
+  Vec3 offset_{0};
+};
+
+}  // namespace vow

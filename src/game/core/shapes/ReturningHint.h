@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "game/core/shapes/Visibility.h"
+
+namespace vow {
+
+/// A hint that goes at a press and comes back some time after the release. A component keeps one as a member, and
+/// calls Start once and Update every frame.
+class ReturningHint {
+ public:
+  /// Shows the hints after `firstDelay` seconds, and again `returnDelay` seconds after each release.
+  void Start(Objects hints, float firstDelay, float returnDelay = 2);
+  /// Follows the pointer, and counts the wait down.
+  void Update();
+  /// Hides the hints until the next Start.
+  void Stop();
+
+  // The pieces of Update, for a component that decides for itself which presses count.
+  void Pressed();
+  void Released() { secondsLeft_ = returnDelay_; }
+  void CountDown();
+
+ private:
+  Objects hints_;
+  float returnDelay_ = 0;
+  std::optional<float> secondsLeft_;
+};
+
+}  // namespace vow

@@ -1,0 +1,56 @@
+#include "game/core/shapes/Staging.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/tween/Tween.h"
+#include "game/core/flow/LevelManager.h"
+
+namespace vow {
+
+void TalkSound(Ref<AudioSource> source, const AudioClip& clip) {
+  if (!source || !clip) return;
+  source->clip = clip;
+  source->Play();
+}
+
+TalkLine& TalkLine::Voice(Ref<AudioSource> source, AudioClip clip) {
+  source_ = source;
+  clip_ = std::move(clip);
+  return *this;
+}
+
+TalkLine& TalkLine::KeepTalking() {
+  keepTalking_ = true;
+  return *this;
+}
+
+void TalkLine::Begin() const {
+  if (bubble_) bubble_->Show();
+  if (speaker_) speaker_->SetBool(gesture_, true);
+  TalkSound(source_, clip_);
+}
+
+void TalkLine::End() const {
+  if (speaker_ && !keepTalking_) speaker_->SetBool(gesture_, false);
+  if (bubble_) bubble_->Hide();
+}
+
+Routine TalkLine::Say(TalkLine line, float seconds) {
+  line.Begin();
+  co_await Seconds(seconds);
+  line.End();
+}
+
+Routine WalkTo(Ref<Object> walker, Ref<Animator> animator, Vec3 to, float seconds, Ease ease, const char* gait) {
+  animator->SetBool(gait, true);
+  tween::Move(*walker, to, seconds).Ease(ease);
+  co_await Seconds(seconds);
+  animator->SetBool(gait, false);
+}
+
+Routine FadeSwap(float coverSeconds, float swapAfter) {
+  LevelManager::instance->UseFade(coverSeconds);
+  co_await Seconds(swapAfter);
+}
+
+}  // namespace vow

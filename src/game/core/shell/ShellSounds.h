@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Behaviour.h"
+
+namespace vow {
+
+class AudioSource;
+
+/// Gives every button that the scene starts with a click sound. Beside an AudioSource.
+class ButtonSFX : public Behaviour {
+ public:
+  std::vector<AudioClip> clips;  ///< Each click picks one at random.
+
+ private:
+  void OnStart() override;
+  void PlayClick();
+
+  Random picker_;
+};
+
+/// The costume tunes that replace the level's music: the AudioSource on the object tagged "GameMusic".
+class PlayCostumeSongs : public Behaviour {
+ public:
+  Ref<AudioSource> guitar, arp;
+
+  void GuitarSound1() { PlayOnly(guitar); }
+  void ArpSound1() { PlayOnly(arp); }
+  /// Back to the level's music.
+  void CloseAllMusic();
+
+ private:
+  void PlayOnly(Ref<AudioSource> wanted);
+};
+
+}  // namespace vow

@@ -1,0 +1,62 @@
+#include "game/core/tutorial/Tutorials.h"
+
+#include "engine/animation/Timeline.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "game/core/shapes/Visibility.h"
+
+namespace vow {
+
+void All_TutorialController::OnUpdate() {
+  if (Pointer().down) CancelInvoke();
+  if (Pointer().up) Invoke(&All_TutorialController::Tutorial, 2);
+}
+
+Routine CatTutorial::Appear() {
+  co_await Seconds(openTimer);
+  cat->Show();
+  tween::Scale(*cat, 1, 0.5f);
+  auto& backdrop = GetObject().Get<Image>();
+  tween::Field(backdrop, backdrop.color.a, 0.85f, 0.5f);
+}
+
+void CatTutorial::SkipBTN() {
+  if (index + 1 < std::ssize(texts)) return ShowOnly(texts, ++index);
+  if (!isFinger) return GetObject().Hide();
+  cat->Hide();
+  GetObject().Get<Image>().SetEnabled(false);
+  finger->Show();
+}
+
+Routine CatTutorial::AutoClose() {
+  co_await Seconds(closeTimer);
+  SkipBTN();
+}
+
+Routine TutorialLevelClothPart::Reveal() {
+  co_await Seconds(0.5f);
+  skinPanel->Show();
+  co_await Seconds(0.8f);
+  tutorialText->Show();
+  co_await Seconds(0.5f);
+  continueButton->Show();
+}
+
+void TutorialLevelClothPart::SkinChangeDone() {
+  skinPanel->Hide();
+  newTimeline->Show();
+  currentTimeline->Hide();
+}
+
+void TimelineSkipTalk::OnUpdate() {
+  if (timeline->Time() > targetTime) GetObject().Hide();
+}
+
+void TimelineSkipTalk::JumpToTime() {
+  GetObject().Hide();
+  timeline->Seek(targetTime);
+  timeline->Play();
+}
+
+}  // namespace vow
