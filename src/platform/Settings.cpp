@@ -7,14 +7,10 @@ namespace vow {
 
 Settings::Settings(Source source) : source_(std::move(source)) {
   const std::pair<const char*, std::string*> variables[] = {
-      {"VOW_AD_SERVICE_KEY", &serviceKey},
-      {"VOW_AD_UNIT_INTERSTITIAL", &interstitialUnit},
-      {"VOW_AD_UNIT_REWARDED", &rewardedUnit},
-      {"VOW_AD_UNIT_BANNER", &bannerUnit},
-      {"VOW_AD_UNIT_APP_OPEN", &appOpenUnit},
-      {"VOW_ATTRIBUTION_APP_TOKEN", &attributionAppToken},
-      {"VOW_REMOTE_CONFIG_URL", &remoteConfigUrl},
-      {"VOW_PROBE_URL", &probeUrl},
+      {"VOW_AD_SERVICE_KEY", &serviceKey},         {"VOW_AD_UNIT_INTERSTITIAL", &interstitialUnit},
+      {"VOW_AD_UNIT_REWARDED", &rewardedUnit},     {"VOW_AD_UNIT_BANNER", &bannerUnit},
+      {"VOW_AD_UNIT_APP_OPEN", &appOpenUnit},      {"VOW_ATTRIBUTION_APP_TOKEN", &attributionAppToken},
+      {"VOW_REMOTE_CONFIG_URL", &remoteConfigUrl}, {"VOW_PROBE_URL", &probeUrl},
   };
   for (const auto& [variable, field] : variables) *field = source_(variable).value_or(*field);
 }

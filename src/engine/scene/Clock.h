@@ -8,7 +8,7 @@ namespace vow {
 inline constexpr float kFrameSeconds = 1.f / 60;
 
 struct Clock {
-  float scale = 1;         ///< Game seconds per real second, from the next frame on.
+  float scale = 1;  ///< Game seconds per real second, from the next frame on.
   /// Something covers the game: whatever the scale, no game time passes, and OnUpdate and collider touches rest.
   bool frozen = false;
   float delta = 0;         ///< Game seconds in this frame.

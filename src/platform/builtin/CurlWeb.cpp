@@ -75,9 +75,8 @@ CurlWeb::~CurlWeb() {
 void CurlWeb::Get(WebRequest request, Done done) {
   std::promise<WebResult> promise;
   std::future<WebResult> result = promise.get_future();
-  std::jthread thread([request = std::move(request), promise = std::move(promise)](const std::stop_token& stop) mutable {
-    promise.set_value(Fetch(stop, request));
-  });
+  std::jthread thread([request = std::move(request), promise = std::move(promise)](
+                          const std::stop_token& stop) mutable { promise.set_value(Fetch(stop, request)); });
   transfers_.push_back({std::move(done), std::move(result), std::move(thread)});
 }
 

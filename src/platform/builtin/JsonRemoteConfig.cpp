@@ -8,9 +8,10 @@ namespace vow {
 
 void JsonRemoteConfig::FetchAndActivate(Done done) {
   if (url_.empty()) return done(std::nullopt);
-  TheEngine().Get<WebService>().Get(
-      {.url = url_, .maxBodyBytes = kMaxBytes},
-      [this, done = std::move(done)](const WebResult& result) { done(result.error ? result.error : Activate(result.body)); });
+  TheEngine().Get<WebService>().Get({.url = url_, .maxBodyBytes = kMaxBytes},
+                                    [this, done = std::move(done)](const WebResult& result) {
+                                      done(result.error ? result.error : Activate(result.body));
+                                    });
 }
 
 std::string JsonRemoteConfig::Value(const std::string& key) const {

@@ -1,6 +1,5 @@
 #include "game/core/flow/SaveManager.h"
 
-
 namespace vow {
 
 std::string ItemKey(std::string_view prefix, int index) { return std::string(prefix) + std::to_string(index); }

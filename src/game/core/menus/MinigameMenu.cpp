@@ -42,7 +42,8 @@ Routine MinigameBarController::PlayDelay() {
 }
 
 Routine MinigameBarController::RVPlayDelay() {
-  if (!PlayRewarded({.placement = "MinigameUI", .event = "MinigameUI", .reports = VideoReports::ShowAttributionEvent})) {
+  if (!PlayRewarded(
+          {.placement = "MinigameUI", .event = "MinigameUI", .reports = VideoReports::ShowAttributionEvent})) {
     co_return;
   }
   Prefs().SetInt(ItemKey(kPaidKey, minigameDay), 1);

@@ -31,7 +31,9 @@ bool DailyPopupManager::IsGiftDue() {
   return GiftsClaimed() < MaxDays && !(lastClaim && DayOf(*lastClaim) == Today());
 }
 
-std::optional<LocalTime> DailyPopupManager::GetLastLoginDate() { return ParseDateTime(Prefs().GetString(LastLoginKey)); }
+std::optional<LocalTime> DailyPopupManager::GetLastLoginDate() {
+  return ParseDateTime(Prefs().GetString(LastLoginKey));
+}
 
 void DailyPopupManager::SetLastLoginDate() { Prefs().SetString(LastLoginKey, FormatDate(TheEngine().Now())); }
 

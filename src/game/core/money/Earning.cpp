@@ -13,7 +13,8 @@ void TicketPopUp::RV_EarnMoney() {
     return;
   }
   AdManager::RewardedVideoCompleted.Add(*this, &TicketPopUp::OnRewardedVideoCompleted);
-  MoneyRV |= PlayRewarded({.placement = "EarnMoney", .event = "EarnMoney", .reports = VideoReports::EventShowAttribution});
+  MoneyRV |=
+      PlayRewarded({.placement = "EarnMoney", .event = "EarnMoney", .reports = VideoReports::EventShowAttribution});
 }
 
 void TicketPopUp::RV_EarnTicket() {

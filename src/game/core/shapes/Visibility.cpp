@@ -1,6 +1,5 @@
 #include "game/core/shapes/Visibility.h"
 
-
 namespace vow {
 
 void SetAllActive(const Objects& objects, bool active) {

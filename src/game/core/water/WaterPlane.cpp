@@ -62,7 +62,9 @@ void WaterPlane::OnFixedUpdate() {
 void WaterPlane::SpreadRipples() {
   for (int x = 0; x <= cells_; ++x) {
     for (int z = 0; z <= cells_; ++z) {
-      const auto passTo = [&](int toX, int toZ) { VelocityAt(toX, toZ) += spread * (HeightAt(x, z) - HeightAt(toX, toZ)); };
+      const auto passTo = [&](int toX, int toZ) {
+        VelocityAt(toX, toZ) += spread * (HeightAt(x, z) - HeightAt(toX, toZ));
+      };
       if (x > 0) passTo(x - 1, z);
       if (x < cells_) passTo(x + 1, z);
       if (z > 0) passTo(x, z - 1);
