@@ -5,9 +5,9 @@ namespace {
 
 template <class T>
 T ValueAt(const Keys<T>& keys, float time) {
-  const auto next = std::find_if(keys.begin(), keys.end(), [time](const Key<T>& key) { return key.time > time; });
+  const auto next = std::find_if(keys.begin(), keys.end(), [time](const Keyframe<T>& key) { return key.time > time; });
   if (next == keys.begin()) return next->value;
-  const Key<T>& last = *std::prev(next);
+  const Keyframe<T>& last = *std::prev(next);
   if (next == keys.end()) return last.value;
   return Lerp(last.value, next->value, Eased(next->ease, (time - last.time) / (next->time - last.time)));
 }

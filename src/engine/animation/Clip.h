@@ -13,7 +13,7 @@
 namespace vow {
 
 template <class T>
-struct Key {
+struct Keyframe {
   float time = 0;
   T value{};
   Ease ease = Ease::InOutSine;  ///< Of the way to this key.
@@ -21,7 +21,7 @@ struct Key {
 
 /// In order of time. The value stands still before the first and after the last.
 template <class T>
-using Keys = std::vector<Key<T>>;
+using Keys = std::vector<Keyframe<T>>;
 
 /// Tracks and events along a stretch of time, played by an Animator or a Timeline. A track stops with its target.
 class Clip {

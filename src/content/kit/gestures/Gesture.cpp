@@ -21,7 +21,7 @@ Pose Gesture::PoseAt(float time, float lead) const {
   time = std::fmod(outOfStep_ ? time + lead * period_ : time, period_);
   const auto next = std::find_if(keys_.begin(), keys_.end(), [time](const auto& key) { return key.time > time; });
   if (next == keys_.begin()) return next->value;
-  const Key<Pose>& last = *std::prev(next);
+  const Keyframe<Pose>& last = *std::prev(next);
   if (next == keys_.end()) return last.value;
   return Mix(last.value, next->value, Eased(next->ease, (time - last.time) / (next->time - last.time)));
 }

@@ -3,8 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Saturate.h"
 #include "engine/input/Input.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/LevelRoute.h"
@@ -80,9 +80,9 @@ Routine LevelManager::DayUpdate() {
   ShowBannerDay(std::max(1, day - 1));
   co_await Seconds(0.5f);
   ShowBannerDay(day);
-  if (levelText) tween::Field(*levelText, levelText->color, kBannerFlash, 1);
+  if (levelText) tween::Tint(*levelText, kBannerFlash, 1);
   co_await Seconds(1);
-  if (levelText) tween::Field(*levelText, levelText->color, kBlack, 1);
+  if (levelText) tween::Tint(*levelText, kBlack, 1);
 }
 
 void LevelManager::ShowBannerDay(int number) {

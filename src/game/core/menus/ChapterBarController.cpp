@@ -1,8 +1,7 @@
 #include "game/core/menus/ChapterBarController.h"
 
-#include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/flow/LevelManager.h"
 #include "game/core/flow/LevelRoute.h"
 #include "game/core/flow/SaveManager.h"
@@ -36,8 +35,8 @@ void ChapterBarController::ButtonController() {
   lockIcon->SetActive(!open);
   playAgainBTN->SetActive(done);
   startBTN->SetActive(open && !done);
-  tween::Field(*chapterIMG, chapterIMG->color.a, open ? 1 : 0.5f, 1);
-  tween::Field(*bg, bg->color, done ? doneColor : open ? processColor : lockedColor, 0.5f);
+  tween::Fade(*chapterIMG, open ? 1 : 0.5f, 1);
+  tween::Tint(*bg, done ? doneColor : open ? processColor : lockedColor, 0.5f);
   if (!open) return;
   progressTXT->GetObject().SetActive(!done);
   completedTXT->SetActive(done);
@@ -48,7 +47,7 @@ void ChapterBarController::CheckProgress() {
   if (IsMarked(kOpenKey)) {
     currentProgress = float(LastPlayed() - chapterStartIndex) / float(chapterFinishIndex - chapterStartIndex);
     // A done chapter's bar stays full.
-    if (!IsMarked(kDoneKey)) tween::Field(*progressBar, progressBar->fillAmount, currentProgress, 0.25f);
+    if (!IsMarked(kDoneKey)) tween::Fill(*progressBar, currentProgress, 0.25f);
     progressTXT->text = fmt::format("{}%", std::lround(currentProgress * 100));
     Mark(kShownKey);
   }

@@ -1,8 +1,6 @@
 #include "game/core/menus/ChapterSceneController.h"
 
-#include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/menus/ChapterBarController.h"
 #include "game/core/shapes/Visibility.h"
 
@@ -19,7 +17,7 @@ void ChapterSceneController::OnDisable() { ShowAll(closeObjs); }
 
 Routine ChapterSceneController::Announce() {
   Invoke(&ChapterSceneController::TutorialController, 7);
-  tween::Field(*fa, fa->fillAmount, 1, 2).Ease(Ease::InBack);
+  tween::Fill(*fa, 1, 2).Ease(Ease::InBack);
   co_await Seconds(2.25f);
   promotedBTN->Show();
   tween::PunchScale(*promotedBTN, Vec3(0.1f), 0.5f, 10, 1).Ease(Ease::InBack);
@@ -28,12 +26,7 @@ Routine ChapterSceneController::Announce() {
 void ChapterSceneController::PromotedBTN() {
   eventSystem->Hide();
   chapterPanel->Show();
-  ScrollView& list = *scrollRect;
-  tween::Value(
-      list, [&list] { return list.NormalizedPosition(); },
-      [&list](float position) { list.SetNormalizedPosition(position); }, targetPos, 2)
-      .Ease(Ease::OutBack)
-      .OnComplete(*this, Showing(eventSystem));
+  tween::Scroll(*scrollRect, targetPos, 2).Ease(Ease::OutBack).OnComplete(*this, Showing(eventSystem));
   CancelInvoke(&ChapterSceneController::TutorialController);
   tutorial->Hide();
 }

@@ -3,8 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Saturate.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/flow/LevelManager.h"
 #include "game/core/flow/SaveManager.h"
 #include "game/core/money/WinPanelController.h"
@@ -164,7 +164,7 @@ Routine MoneyManager::IncreaseNumber() {
   LevelManager::instance->interstitialNotShow = true;
 }
 
-void MoneyManager::TintReward(Color color) { tween::Field(*winPanelMoney, winPanelMoney->color, color, 0.25f); }
+void MoneyManager::TintReward(Color color) { tween::Tint(*winPanelMoney, color, 0.25f); }
 
 void MoneyManager::GrowIndicator(float by) { tween::Scale(*moneyIndicator, moneyIndicator->LocalScale() + by, 0.25f); }
 

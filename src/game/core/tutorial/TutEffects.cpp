@@ -1,7 +1,6 @@
 #include "game/core/tutorial/TutEffects.h"
 
-#include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
 
 namespace vow {
 
@@ -50,7 +49,7 @@ void TutEffects::TapEffect() {
 }
 
 void TutEffects::FadeWithMotion() {
-  if (canFade) tween::Field(*img_, img_->color.a, 0.8f, duration).OnComplete([this] { img_->color.a = 1; });
+  if (canFade) tween::Fade(*img_, 0.8f, duration).OnComplete([this] { img_->color.a = 1; });
 }
 
 }  // namespace vow

@@ -2,8 +2,7 @@
 
 #include "engine/animation/Timeline.h"
 #include "engine/input/Input.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/shapes/Visibility.h"
 
 namespace vow {
@@ -17,8 +16,7 @@ Routine CatTutorial::Appear() {
   co_await Seconds(openTimer);
   cat->Show();
   tween::Scale(*cat, 1, 0.5f);
-  auto& backdrop = GetObject().Get<Image>();
-  tween::Field(backdrop, backdrop.color.a, 0.85f, 0.5f);
+  tween::Fade(GetObject().Get<Image>(), 0.85f, 0.5f);
 }
 
 void CatTutorial::SkipBTN() {

@@ -114,7 +114,7 @@ Vec3 WaterPlane::GetPoint(Vec3 point) const {
 }
 
 void WaterPlane::AddDeformingForce(Vec3 point, float force) {
-  for (const glm::ivec2 corner : CornersAround(ToGrid(point))) {
+  for (const glm::ivec2& corner : CornersAround(ToGrid(point))) {
     if (corner.x > 0 && corner.x < cells_ && corner.y > 0 && corner.y < cells_) VelocityAt(corner.x, corner.y) += force;
   }
 }
@@ -126,11 +126,11 @@ float WaterPlane::GetHeight(Vec3 position) const {
   const Vec2 place = ToGrid(position);
   const auto corners = CornersAround(place);
   float farthest = 0;
-  for (const glm::ivec2 corner : corners) farthest = std::max(farthest, glm::distance(Vec2(corner), place));
+  for (const glm::ivec2& corner : corners) farthest = std::max(farthest, glm::distance(Vec2(corner), place));
 
   float sum = 0;
   float weights = 0;
-  for (const glm::ivec2 corner : corners) {
+  for (const glm::ivec2& corner : corners) {
     const float weight = farthest - glm::distance(Vec2(corner), place) + kLeastWeight;
     sum += weight * HeightAt(corner.x, corner.y);
     weights += weight;
