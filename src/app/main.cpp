@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "content/BuildList.h"
+#include "content/kit/sound/AllSounds.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/render/Renderer.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/window/MainLoop.h"
 #include "engine/window/Window.h"
+#include "platform/Providers.h"
 
 namespace vow {
 namespace {
@@ -25,7 +27,8 @@ LocalTime WallClock() {
 }
 
 void RequireAssets() {
-  const std::vector<std::string> missing = MissingFontFiles();
+  std::vector<std::string> missing = MissingFontFiles();
+  for (const std::string& file : MissingSoundFiles()) missing.push_back(file);
   if (missing.empty()) return;
   throw std::runtime_error(fmt::format("Missing assets: {}. Run ./play to build them.", fmt::join(missing, ", ")));
 }
@@ -39,6 +42,7 @@ void Play() {
   engine.Install(std::make_unique<Preferences>(DataFolder()));
   engine.Install(std::make_unique<AudioMixer>(AudioDevice::Open()));
   engine.Install(std::make_unique<Haptics>(OpenMotor()));
+  InstallBuiltInProviders(DataFolder());
 
   engine.LoadScene(0);
   RunMainLoop(window, renderer);

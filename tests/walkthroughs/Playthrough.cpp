@@ -4,6 +4,7 @@
 #include "engine/input/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
+#include "platform/Providers.h"
 
 namespace vow {
 
@@ -25,6 +26,10 @@ void Playthrough::Launch() {
   engine_.emplace(EngineConfig{.scenes = TheBuildList(), .seed = config_.seed++, .calendar = calendar});
   engine_->Get<Screen>().FitWindow(config_.window);
   engine_->Install(std::make_unique<Preferences>(Folder()));
+  InstallBuiltInProviders(Folder(), [this](const std::string& variable) -> std::optional<std::string> {
+    const auto setting = config_.settings.find(variable);
+    return setting == config_.settings.end() ? std::nullopt : std::optional(setting->second);
+  });
   engine_->LoadScene(0);
 }
 
