@@ -10,14 +10,16 @@ target_precompile_headers(precompiled PRIVATE ${common_headers})
 add_library(precompiled_for_tests OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
 target_precompile_headers(precompiled_for_tests PRIVATE ${common_headers} <gmock/gmock.h>)
 target_compile_options(precompiled_for_tests PRIVATE -O0)
+target_link_libraries(precompiled_for_tests PRIVATE GTest::gmock)
 
 # Gives `target` every source file under `folder`. UNOPTIMISED is for tests and tools, which take longer to optimise
 # than to run.
 function(vow_sources target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  target_sources(${target} PRIVATE ${sources})
+  target_sources(${target} PRIVATE ${CMAKE_BINARY_DIR}/precompiled.cpp ${sources})
   if("UNOPTIMISED" IN_LIST ARGN)
     target_compile_options(${target} PRIVATE -O0)
+    target_link_libraries(${target} PRIVATE GTest::gmock)
     target_precompile_headers(${target} REUSE_FROM precompiled_for_tests)
   else()
     target_precompile_headers(${target} REUSE_FROM precompiled)
