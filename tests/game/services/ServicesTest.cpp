@@ -1,0 +1,194 @@
+#include "engine/base/Log.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/InternetConnectionChecker.h"
+#include "game/services/InterstitialManager.h"
+#include "game/services/RemoteConfig.h"
+#include "game/services/Rewarded.h"
+#include "platform/Settings.h"
+#include "support/GameTest.h"
+
+namespace vow {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using ServicesTest = GameTest;
+
+struct Requester : Behaviour {
+  int* grants = nullptr;
+  void Grant() { ++*grants; }
+};
+
+TEST_F(ServicesTest, TheLoaderStartsOneSetOfManagersAndNeverShowsTheKey) {
+  TheSettings().serviceKey = "secret";
+  const LogListener listener([](LogLevel, std::string_view line) { EXPECT_EQ(line.find("secret"), line.npos); });
+  Open(0);
+  RunFor(2);
+  EXPECT_THAT(reports.Take(), ElementsAre("level_start_1", "start:Level:1", "start", "initialize", "user",
+                                          "events_worked", "level_start_1", "start:Level:1"));
+  const Ref<AdManager> first = AdManager::instance;
+
+  Open(0);
+  RunFor(2);
+  EXPECT_EQ(AdManager::instance, first);
+  EXPECT_EQ(FindAll<AdManager>(Search::IncludeHidden).size(), 1U);
+  EXPECT_THAT(reports.Take(), ElementsAre("level_start_1", "start:Level:1", "level_start_1", "start:Level:1"));
+}
+
+TEST_F(ServicesTest, LoadsAreRetriedWithDoublingWaitsOnOneCounter) {
+  OpenDay(5);
+  ads.failsToLoad = true;
+  ads.loads.clear();
+  ads.Close(AdFormat::Rewarded);
+  RunFor(192);
+  std::vector<long> waits;
+  for (std::size_t i = 1; i < ads.loads.size(); ++i)
+    waits.push_back(std::lround(ads.loads[i].second - ads.loads[i - 1].second));
+  EXPECT_THAT(waits, ElementsAre(2, 4, 8, 16, 32, 64, 64));
+
+  ads.Fire(AdFormat::Interstitial, &AdNotices::loaded);
+  EXPECT_EQ(AdManager::instance->retryAttempt, 0);
+}
+
+TEST_F(ServicesTest, WithoutTheServiceAnOfferDoesNothing) {
+  ads.failsToStart = true;
+  OpenDay(5);
+  EXPECT_FALSE(PlayRewarded({.placement = "p", .event = "e"}, [] { FAIL(); }));
+  AdManager::instance->ShowRewarded("p");
+  EXPECT_THAT(reports.Take(), IsEmpty());
+  EXPECT_EQ(Prefs().GetInt("RewardedImpressions"), 0);
+}
+
+TEST_F(ServicesTest, ReportsOfAVideoComeInTheirOrderWithTheMilestones) {
+  Prefs().SetInt("RewardedImpressions", 27);
+  OpenDay(5);
+  const std::pair<VideoReports, std::vector<std::string>> cases[] = {
+      {VideoReports::ShowEvent, {"reward_show_e"}},
+      {VideoReports::ShowAttributionEvent, {"rewardadshow", "reward_show_e"}},
+      {VideoReports::EventShowAttribution, {"reward_show_e", "rewarded_30", "rewarded_show30", "rewardadshow"}},
+  };
+  for (const auto& [order, names] : cases) {
+    EXPECT_TRUE(PlayRewarded({.placement = "p", .event = "e", .reports = order}));
+    ads.FinishVideo();
+    Frames(1);
+    EXPECT_EQ(reports.Take(), names);
+  }
+  EXPECT_EQ(Prefs().GetInt("RewardedImpressions"), 30);
+}
+
+TEST_F(ServicesTest, OnlyAnEarnedRewardReachesOnlyLivingHandlers) {
+  OpenDay(5);
+  int grants = 0;
+  auto& requester = Add().Add<Requester>();
+  requester.grants = &grants;
+  AdManager::RewardedVideoCompleted.Add(requester, &Requester::Grant);
+
+  ads.failsToShow = true;
+  PlayRewarded({});
+  Frames(2);
+  EXPECT_TRUE(IsVideoReady());
+  ads.Close(AdFormat::Rewarded);
+  EXPECT_EQ(grants, 0);
+
+  reports.Take();
+  ads.FinishVideo();
+  EXPECT_EQ(grants, 1);
+  EXPECT_THAT(reports.Take(), ElementsAre("rewardadclose"));
+
+  OpenDay(6);
+  ads.FinishVideo();
+  EXPECT_EQ(grants, 1);
+  EXPECT_THAT(reports.Take(), IsEmpty());
+}
+
+TEST_F(ServicesTest, TheBannerAndRevenueAreReportedOnce) {
+  OpenDay(5);
+  EXPECT_FALSE(ads.bannerShown);
+  ads.network = "Pangle";
+  for (int walk = 0; walk < 3; ++walk) {
+    AdManager::instance->ShowBanner();
+    Frames(1);
+  }
+  EXPECT_TRUE(ads.bannerShown);
+  EXPECT_THAT(reports.all.back().parameters, Contains(ReportParameter{"content_id", "3"}));
+  ads.Fire(AdFormat::Banner, &AdNotices::revenuePaid);
+  EXPECT_THAT(reports.all.back().parameters, Contains(ReportParameter{"VALUE", 0.25}));
+  EXPECT_THAT(reports.Take(), ElementsAre("bannershow", "pangle_impression", "ad_revenue", "ad_impression"));
+}
+
+TEST_F(ServicesTest, InterstitialsKeepTheirIntervalOfPlay) {
+  OpenDay(5);
+  InterstitialManager& pacing = *InterstitialManager::instance;
+  RunFor(57);
+  Time().scale = 0;
+  RunFor(10);
+  pacing.ShowInterstitial();
+  EXPECT_THAT(ads.shown, IsEmpty());
+
+  Time().scale = 1;
+  RunFor(3);
+  pacing.ShowInterstitialDating();
+  pacing.ShowInterstitial();
+  EXPECT_THAT(ads.shown, ElementsAre(AdFormat::Interstitial));
+  EXPECT_THAT(reports.Take(), ElementsAre("interadshow", "interstitial_1", "interstitial_show1"));
+  EXPECT_FALSE(pacing.interstitialReady);
+  EXPECT_EQ(pacing.cooldownTimer, 0);
+}
+
+TEST_F(ServicesTest, TheAppOpenAdvertWaitsForTheFirstLevel) {
+  OpenDay(5);
+  engine.SetPaused(false);
+  EXPECT_THAT(ads.shown, IsEmpty());
+  Prefs().SetInt("FirstAppOpen", 1);
+  engine.SetPaused(true);
+  engine.SetPaused(false);
+  EXPECT_THAT(ads.shown, ElementsAre(AdFormat::AppOpen));
+}
+
+TEST_F(ServicesTest, OnlyWholeNumbersBecomeIntervals) {
+  OpenDay(5);
+  RemoteConfig& config = *RemoteConfig::instance;
+  const std::pair<const char*, const char*> cases[] = {
+      {"90", "90"}, {" +045 ", "45"}, {"30s", "45"}, {"1.5", "45"}, {"+-3", "45"}, {"", "45"}, {"2147483648", "45"}};
+  for (const auto& [fetched, held] : cases) {
+    InterstitialManager::instance->cooldownTimer = 0;
+    web.Answer({.body = fmt::format(R"({{"NORMAL_INTERSTITIAL_AD_INTERVAL_CD": "{}"}})", fetched)});
+    EXPECT_EQ(config.normalInterstitialAdInterval, held) << fetched;
+    EXPECT_EQ(InterstitialManager::instance->cooldownTimer, std::stof(held));
+    config.working = false;
+    config.StartRoutine(config.ServiceStart());
+    RunFor(1);
+  }
+  EXPECT_EQ(config.DateLevelTimer(), 1000);
+}
+
+TEST_F(ServicesTest, AFailedFetchMakesAnInterstitialDue) {
+  OpenDay(5);
+  web.Answer({.error = "offline"});
+  Frames(1);
+  EXPECT_TRUE(InterstitialManager::instance->interstitialReady);
+  EXPECT_FALSE(RemoteConfig::instance->working);
+}
+
+TEST_F(ServicesTest, AFailedProbeHoldsTheGameUntilOneWorksOrThePlayerGoesOn) {
+  OpenDay(5);
+  auto& checker = Add().Add<InternetConnectionChecker>();
+  checker.popUp = AddHidden(Root());
+  const auto expectBlocked = [&](bool blocked) {
+    Frames(1);
+    EXPECT_EQ(checker.popUp->IsShown(), blocked);
+    EXPECT_EQ(Time().scale, blocked ? 0 : 1);
+  };
+  for (const bool offline : {true, false, true}) {
+    checker.TryAgain();
+    web.Answer(offline ? WebResult{.error = "offline"} : WebResult{});
+    expectBlocked(offline);
+  }
+  checker.PlayOffline();
+  expectBlocked(false);
+}
+
+}  // namespace
+}  // namespace vow
