@@ -42,7 +42,7 @@ class Sampler {
       cues.push_back({FramesIn(note.start), note.velocity, note.key});
       cues.push_back({FramesIn(note.end), 0, note.key});
     }
-    std::ranges::sort(cues);
+    std::ranges::sort(cues, {}, [](const Cue& cue) { return std::pair(cue.frame, cue.velocity); });
 
     Samples sound;
     for (const Cue& cue : cues) {
@@ -59,7 +59,6 @@ class Sampler {
     int frame = 0;
     int velocity = 0;  ///< 0 lets the key go.
     int key = 0;
-    auto operator<=>(const Cue&) const = default;
   };
 
   void RenderUpTo(int frame, Samples& sound) {
