@@ -1,11 +1,31 @@
 #include "content/BuildList.h"
 
-#include "engine/render/Camera.h"
+#include "content/days/Days.h"
 
 namespace vow {
+namespace {
+
+/// The loader, 56 days and the two shops. Day N is scene N.
+constexpr int kSceneCount = 59;
+
+struct OwnScene {
+  int index;
+  const char* name;
+  void (*build)(Scene&);
+};
+
+// clang-format off
+constexpr OwnScene kOwnScenes[] = {
+    {0, "loader", Loader},
+};
+// clang-format on
+
+}  // namespace
 
 BuildList TheBuildList() {
-  return {{"loader", [](Scene& scene) { scene.Add("camera").Add<Camera>(); }}};
+  BuildList scenes(kSceneCount, {"ordinary day", OrdinaryDay});
+  for (const OwnScene& own : kOwnScenes) scenes[own.index] = {own.name, own.build};
+  return scenes;
 }
 
 }  // namespace vow

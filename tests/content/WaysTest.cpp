@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "content/BuildList.h"
 #include "walkthroughs/Way.h"
 
 namespace vow {
@@ -27,7 +26,6 @@ std::string CaseName(const testing::TestParamInfo<Way>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scene, Ways, testing::ValuesIn(AllWays()), CaseName);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Ways);
 
 }  // namespace
 }  // namespace vow

@@ -35,6 +35,8 @@ void Playthrough::Launch() {
 
 SavedValues SaveAtDay(int scene, SavedValues more) {
   if (scene > 1) more.insert({{"Day", scene}, {"CurrentLevel", scene}, {"FirstAppOpen", 1}, {"NameSave", "Robin"}});
+  // Today's gift has been claimed, so that its popup does not open.
+  more.insert({"LastLoginDate", "2026-06-01"});
   return more;
 }
 

@@ -5,7 +5,10 @@
 namespace vow {
 namespace {
 
-std::optional<Outcome> PanelOutcome() { return std::nullopt; }
+std::optional<Outcome> PanelOutcome(const Player& player) {
+  if (player.Sees("fail panel")) return Outcome::Fail;
+  return player.Sees("win panel") ? std::optional(Outcome::Win) : std::nullopt;
+}
 
 }  // namespace
 
@@ -30,10 +33,10 @@ WayResult PlayWay(const Way& way, Player& player) {
     player.WaitForScene(way.fromDay.value_or(way.scene));
     const double start = Time().now;
     way.play(player);
-    player.WaitUntil([&] { return left || (visited && PanelOutcome()); }, "the ending");
+    player.WaitUntil([&] { return left || (visited && PanelOutcome(player)); }, "the ending");
     result.gameSeconds = float(Time().now - start);
     const bool sameDay = way.scene != 0 && Prefs().GetInt("Day") == day;
-    result.outcome = !left ? *PanelOutcome() : sameDay ? Outcome::Return : Outcome::Next;
+    result.outcome = !left ? *PanelOutcome(player) : sameDay ? Outcome::Return : Outcome::Next;
     // Long enough for the ending to show itself, and for any error that it holds.
     player.Wait(1.5f);
   } catch (const std::exception& failure) {

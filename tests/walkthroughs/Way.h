@@ -29,6 +29,11 @@ struct Way {
   std::optional<int> fromDay;
 };
 
+/// Each file under days/ puts its ways into the table with one of these, at namespace scope.
+struct Walkthrough {
+  explicit Walkthrough(const std::vector<Way>& ways);
+};
+
 /// Every way through the game, by scene. A scene's first way is the one that is benchmarked.
 const std::vector<Way>& AllWays();
 

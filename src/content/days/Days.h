@@ -1,0 +1,13 @@
+#pragma once
+
+namespace vow {
+
+class Scene;
+
+// The scenes, one file each.
+
+void Loader(Scene& scene);
+/// For every day that has no level of its own.
+void OrdinaryDay(Scene& scene);
+
+}  // namespace vow

@@ -1,0 +1,65 @@
+#include "content/screens/Hud.h"
+
+#include "content/screens/Day.h"
+#include "game/core/flow/DirectPlay.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/flow/LevelManager.h"
+#include "game/core/money/MoneyManager.h"
+#include "game/core/money/TicketManager.h"
+
+namespace vow {
+namespace {
+
+void AddDayBanner(const Day& day) {
+  constexpr Vec2 kSize{318, 116};
+  Object& banner =
+      AddImage(day.hud, "day banner", style::Glossy(hue::kPurple, kSize.y), AtTop(0, 82, kSize)).GetObject();
+  Object& face =
+      AddImage(banner, "face", style::Gradient(kWhite, 0xF3E8FF, style::kRound), AtCentre(0, 5, {286, 80})).GetObject();
+  Text& text = AddLabel(face, "", Filling({20, 0}), 58);
+  text.thickness = 0.045f;
+  text.minFontSize = 20;
+  day.flow.Menu = banner;
+  day.flow.levelText = text;
+  banner.Hide();
+}
+
+Object& AddSkipPanel(const Day& day) {
+  const Panel panel =
+      AddPanel(day.Root(), "skip panel", {.title = "Skip the day?", .size = {860, 760}, .hue = hue::kBlue});
+  panel.close->onClick.Add(Call(day.game, &GameManager::CloseSkip));
+  AddImage(*panel.body, "picture", Emoji{"🌙"}, AtTop(0, 120, Vec2(210)));
+  AddLabel(*panel.body, "Go home early and come back tomorrow.", AtTop(0, 310, {700, 130}));
+  AddButton(*panel.body, {"Skip day", hue::kBlue, icon::Video()}, AtBottom(0, 110, {560, 160}),
+            Call(day.flow, &LevelManager::SkipLevel));
+  return *panel.root;
+}
+
+}  // namespace
+
+void AddCounters(const Frame& frame) {
+  Place ticketPlace = kMoneyPlace;
+  ticketPlace.at.y -= 99;
+  frame.money.MainMenuMoneyText = AddPill(frame.hud, "money", Emoji{"🪙"}, "", kMoneyPlace).text;
+  frame.tickets.ticketTXT = AddPill(frame.hud, "tickets", Emoji{"🎟"}, "", ticketPlace).text;
+}
+
+void AddDayHud(const Day& day) {
+  AddDayBanner(day);
+
+  day.game.skipUI = AddSkipPanel(day);
+  if (!IsDirectPlay()) {
+    AddSquareButton(AddScreen(day.level, "level hud", UiLayer::Hud), "Skip", icon::Skip(), hue::kGold,
+                    {.anchor = anchor::kTopLeft, .at = {216, -84}, .size = Vec2(100)},
+                    Call(day.game, &GameManager::OpenSkip));
+  }
+
+  Object& speedUp = AddButton(day.hud, {"Faster", hue::kBlue, icon::Skip()},
+                              {.anchor = anchor::kBottomRight, .at = {-200, 110}, .size = {330, 116}},
+                              Call(day.game, &GameManager::SpeedTime))
+                        .GetObject();
+  speedUp.Hide();
+  day.game.speedUpButton = speedUp;
+}
+
+}  // namespace vow

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/UiRect.h"
+
+namespace vow {
+
+struct Day;
+struct Frame;
+
+inline constexpr Place kMoneyPlace{.anchor = anchor::kTopRight, .at = {-168, -72}, .size = {276, 76}};
+
+/// Money and tickets, at the top right.
+void AddCounters(const Frame& frame);
+/// The day banner, and the skip and speed-up buttons.
+void AddDayHud(const Day& day);
+
+}  // namespace vow

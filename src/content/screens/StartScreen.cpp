@@ -1,0 +1,45 @@
+#include "content/screens/StartScreen.h"
+
+#include "game/core/flow/GameManager.h"
+
+namespace vow {
+namespace {
+
+constexpr Vec2 kMenuButtonSize{156, 156};
+
+Place PlaceOf(MenuSlot slot) {
+  const int index = int(slot);
+  if (slot >= MenuSlot::Closet) return AtBottom(208 * float(index - int(MenuSlot::SkinShop)), 140, kMenuButtonSize);
+  const bool left = slot <= MenuSlot::Minigames;
+  return {.anchor = left ? anchor::kTopLeft : anchor::kTopRight,
+          .at = {left ? 112 : -112, -490 - 220 * float(index % 2)},
+          .size = kMenuButtonSize};
+}
+
+std::pair<Ref<Image>, Ref<Text>> AddMeter(Object& screen, std::string name, float x, const Hue& hue,
+                                          const char* emoji) {
+  const Bar bar = AddBar(screen, std::move(name), AtTop(x, 300, {370, 60}), hue, Emoji{emoji});
+  Text& percent = AddTitle(*bar.root, "", Filling({50, 0}), 40);
+  percent.minFontSize = 12;
+  return {bar.fill, percent};
+}
+
+}  // namespace
+
+Button& AddPlayButton(Object& startScreen) {
+  return AddButton(startScreen, {.label = "Play", .icon = icon::Play(), .throbs = true}, AtBottom(0, 410, {560, 200}));
+}
+
+void FillStartScreen(const Day& day) {
+  std::tie(day.game.GoodFillMenu, day.game.goodPercentText) =
+      AddMeter(day.startScreen, "good meter", -225, hue::kGold, "😇");
+  std::tie(day.game.EvilFillMenu, day.game.evilPercentText) =
+      AddMeter(day.startScreen, "evil meter", 260, hue::kRed, "😈");
+}
+
+Button& AddMenuButton(const Day& day, MenuSlot slot, const std::string& caption, const Picture& icon, const Hue& hue,
+                      Action onClick) {
+  return AddSquareButton(day.startScreen, caption, icon, hue, PlaceOf(slot), std::move(onClick), caption);
+}
+
+}  // namespace vow
