@@ -6,23 +6,6 @@ namespace vow::props {
 
 using namespace palette;
 
-namespace {
-
-/// A row of round humps on a level base: hedges, or a cloud.
-Shape Humps(Vec3 base, float width, float height, int count) {
-  Outline outline{{-width / 2, 0}};
-  const int steps = 5 * count;
-  for (int i = 0; i <= steps; ++i) {
-    const float t = float(i) / float(steps);
-    const float hump = std::sqrt(std::abs(std::sin(t * kPi * float(count))));
-    outline.emplace_back((t - 0.5f) * width, height * (0.2f + 0.4f * hump + 0.4f * std::sin(t * kPi)));
-  }
-  outline.emplace_back(width / 2, 0);
-  return Fill(outline).Move(base);
-}
-
-}  // namespace
-
 Shape Chair(Color frame, Color cushion) {
   const Shape back = Rim(ArchOutline(0.46f, 1.01f, 8), 0.028f, 5).Remove([](Vec3 centre) { return centre.y < 0.05f; });
   return Cone({0.2f, 0, -0.22f}, {0.2f, 0.35f, -0.22f}, 0.02f, 0.028f, 6)
@@ -100,17 +83,24 @@ Shape DoorFrame(Color paint) {
       .Paint(paint);
 }
 
+Shape PaintedCloud(Color color) {
+  const Shape wing = Fill(EllipseOutline({0.5f, 0.34f}, 12)).Move({0.5f, -0.08f, 0}).Mirror();
+  return Fill(EllipseOutline({0.55f, 0.52f}, 14)).Move({0, 0.14f, 0}).Add(wing).Paint(color).Glow(1);
+}
+
 Shape Window(Vec2 size, const View& view) {
   const Outline opening = ArchOutline(size.x, size.y);
   const float spring = size.y - size.x / 2;
   Shape scenery = Fill(opening).Move({0, 0, -0.01f}).Gradient({}, view.horizon, {0, size.y, 0}, view.sky);
-  scenery.Add(Humps({0, 0, -0.015f}, size.x, 0.42f, 3).Gradient({}, view.land, kUp, Shade(view.land, 1.5f)));
-  scenery.Add(Humps({-0.12f * size.x, 0.8f * spring, -0.015f}, 0.5f * size.x, 0.22f, 3).Paint(view.clouds));
+  const Shape hedge = Fill(ArchOutline(0.44f, 0.3f, 6)).Scale({size.x, 1, 1});
+  scenery.Add(Shape(hedge).Move({0.28f * size.x, 0, -0.018f}).Mirror().Paint(view.land));
+  scenery.Add(Shape(hedge).Paint(Shade(view.land, 1.25f)), {0, 0, -0.014f}, {}, 1.3f);
+  scenery.Add(PaintedCloud(view.clouds), {-0.12f * size.x, 0.82f * spring, -0.014f}, {}, 0.27f * size.x);
   Shape frame = Rim(opening, 0.06f);
   frame.Add(Box({0, size.y / 2, -0.03f}, {0.04f, size.y, 0.03f}));
   frame.Add(Box({0, spring / 2, -0.03f}, {size.x, 0.04f, 0.03f}).Repeat(2, {0, spring / 2, 0}));
   frame.Add(RoundedBox({0, 0, -0.04f}, {size.x + 0.28f, 0.1f, 0.2f}, 0.03f, 1));
-  return scenery.Glow(1).Add(frame.Glow(0.5f));
+  return scenery.Glow(1).Add(frame.Glow(0.7f));
 }
 
 Shape Curtain(float height, Color cloth) {

@@ -29,6 +29,8 @@ struct View {
   Color clouds = kWhite;
 };
 
+/// Flat, 2 wide, around the origin.
+Shape PaintedCloud(Color color = kWhite);
 /// Round-topped, with its view painted in, to lay on a wall at z = 0. The origin is the middle of the sill.
 Shape Window(Vec2 size = {0.9f, 1.9f}, const View& view = {});
 /// Hangs from `height`, tied back at x = 0, and spreads towards +x.

@@ -9,7 +9,7 @@ using namespace palette;
 
 Shape Heart(Color color) {
   // The outline is shrunk towards the middle of each face, like the rings of a globe.
-  const Outline outline = Soften(HeartOutline(1.05f, 16));
+  const Outline outline = HeartOutline(1, 30);
   const auto count = int(outline.size());
   const auto skin = [&](float u, float v) {
     const float at = (u + 1) * float(count);
@@ -31,7 +31,7 @@ Shape Gem(Color color) {
   return SharpLathe({{0, -0.9f}, {1, 0.15f}, {0.6f, 0.6f}, {0, 0.6f}}, 8)
       .Faceted()
       .Each([&](Vertex& vertex) {
-        vertex.color = Shade(color, 1.05f + 0.3f * std::sin(9 * vertex.normal.x + 5 * vertex.normal.y));
+        vertex.color = Shade(color, 1.3f + 0.3f * std::sin(9 * vertex.normal.x + 5 * vertex.normal.y));
       })
       .Gloss(1)
       .Glow(0.5f);
@@ -55,7 +55,7 @@ Shape Coin() {
   const Outline edge = EllipseOutline({0.18f, 0.18f});
   return Extrude(edge, 0.03f)
       .Paint(0xF5A92E, 0.6f)
-      .Add(Rim(edge, 0.026f).Add(Extrude(HeartOutline(0.1f, 16), 0.056f, 0.01f)).Paint(0xFFD95A, 1))
+      .Add(Rim(edge, 0.026f).Add(Extrude(HeartOutline(0.1f), 0.056f, 0.01f)).Paint(0xFFD95A, 1))
       .Glow(0.35f);
 }
 

@@ -13,9 +13,10 @@ constexpr float kGoldenTurn = 0.382f;  // Spreads things around a centre with no
 
 /// Shaded from a cool underside to a sunlit top.
 Shape Foliage(const Clay& clay, float cell, Color leaves) {
-  return clay.ToShape(cell, 0.16f)
+  return clay.ToShape(cell, 0.1f)
       .Gradient({0, clay.Low().y, 0}, leaves * Color(0.75f, 0.85f, 0.95f), {0, clay.High().y, 0},
-                Lerp(leaves, Color(0xF4FFB0), 0.4f));
+                Lerp(leaves, Color(0xF4FFB0), 0.4f))
+      .Glow(0.35f);
 }
 
 }  // namespace
@@ -47,12 +48,11 @@ Shape Rose(Color color) {
 }
 
 Shape Daisy(Color color) {
-  const Outline petals = Trace(
-      [](float t) {
-        return Vec2(std::sin(t * kTau), std::cos(t * kTau)) * (0.5f + 0.55f * std::abs(std::sin(t * kPi * 5)));
-      },
-      IsCoarse() ? 30 : 20);
-  return Fill(petals).Turn({90, 0, 0}).Paint(color).Add(Ball({}, {0.32f, 0.2f, 0.32f}, 6).Paint(kGold)).Glow(0.3f);
+  return Fill(FlowerOutline(1, 7))
+      .Turn({90, 0, 0})
+      .Paint(color)
+      .Add(Ball({}, {0.32f, 0.2f, 0.32f}, 6).Paint(kGold))
+      .Glow(0.3f);
 }
 
 Shape Leaf(Color color) {

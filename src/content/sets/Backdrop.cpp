@@ -17,8 +17,7 @@ Shape Surroundings(const props::View& view) {
     };
     all.Add(Surface(120, 1, ridge).Flip().Paint(Lerp(view.land, view.horizon, range > 0.9f ? 0.55f : 0.25f)));
   }
-  Shape cloud = Fill(EllipseOutline({0.55f, 0.5f}, 16)).Move({0, 0.2f, 0});
-  cloud.Add(Fill(EllipseOutline({0.5f, 0.32f}, 14)).Move({0.55f, 0, 0}).Mirror()).Paint(view.clouds);
+  const Shape cloud = props::PaintedCloud(view.clouds);
   Random random(3);
   for (int i = 0; i < 20; ++i) {
     const float turns = (float(i) + random.Range(-0.3f, 0.3f)) / 20;
@@ -28,12 +27,21 @@ Shape Surroundings(const props::View& view) {
   return all.Glow(1);
 }
 
+/// Of radius 1, mottled so that distance and motion can be told.
+Shape Meadow(Color land) {
+  return Surface(48, 24, [](float u, float v) { return Around(u, (1 - v) * (1 - v)); }).Each([&](Vertex& vertex) {
+    const Vec3 at = vertex.position * 110.f;
+    const float mottle = std::sin(at.x + 2 * std::sin(0.6f * at.z)) * std::sin(0.8f * at.z);
+    vertex.color = Lerp(land, land * Color(1.15f, 1.06f, 0.92f), 0.5f + 0.5f * mottle);
+    vertex.normal = kUp;
+  });
+}
+
 }  // namespace
 
 Object& AddBackdrop(Object& parent, const std::string& key, const props::View& view, float radius) {
-  Object& backdrop =
-      AddScenery(parent, key, [view] { return Surroundings(view).Add(Disc({}, 1, 24).Paint(view.land)); },
-                 {0, -0.01f, 0});  // Floors and paths can lie at height 0.
+  Object& backdrop = AddScenery(parent, key, [view] { return Surroundings(view).Add(Meadow(view.land)); },
+                                {0, -0.01f, 0});  // Floors and paths can lie at height 0.
   backdrop.SetLocalScale(radius);
   return backdrop;
 }

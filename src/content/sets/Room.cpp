@@ -48,7 +48,7 @@ Object& AddRoom(Object& parent, const std::string& key, const RoomLook& look) {
     return Tiles(plan, look.tile, look.floor, look.floorPattern)
         .Add(wall(plan.x, plan.y / 2))
         .Add(wall(plan.y, plan.x / 2).Turn({0, 90, 0}))
-        .Add(Ground({0, look.size.y, 0}, plan).Flip().Paint(palette::kCream).Glow(0.6f));
+        .Add(Ground({0, look.size.y, 0}, plan).Flip().Paint(palette::kCream).Glow(0.9f));
   });
 }
 

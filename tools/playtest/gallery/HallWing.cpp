@@ -56,13 +56,13 @@ Sheet Shots() {
     for (const HallDoor& door : {set.leftDoor, set.rightDoor}) door.leaf->PlaceAt(*door.swungOpen);
     AddCouple(*set.spots.entrance);
   };
-  return {
-      "hall-shots",
-      {HallExhibit("file raised", &HallShots::desk, judging), HallExhibit("signing", &HallShots::signing, judging),
-       HallExhibit("couple", &HallShots::couple, Wedding), HallExhibit("wide", &HallShots::wide, Wedding),
-       HallExhibit("officiant", &HallShots::officiant, officiating), HallExhibit("doors", &HallShots::doors, opened)},
-      {360, 640},
-      3};
+  return {"hall-shots",
+          {HallExhibit("file raised", &HallShots::desk, judging), HallExhibit("signing", &HallShots::signing, judging),
+           HallExhibit("couple", &HallShots::couple, Wedding), HallExhibit("wide", &HallShots::wide, Wedding),
+           HallExhibit("officiant", &HallShots::officiant, officiating),
+           HallExhibit("doors", &HallShots::doors, opened), HallExhibit("side exit", &HallShots::sideExit, Wedding)},
+          {360, 640},
+          4};
 }
 
 Sheet Reactions() {

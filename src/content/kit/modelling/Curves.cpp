@@ -45,15 +45,26 @@ Outline ArchOutline(float width, float height, int steps) {
 }
 
 Outline HeartOutline(float radius, int steps) {
-  return Trace(
-      [&](float t) {
-        const float angle = t * kTau;
-        const float sine = std::sin(angle);
-        const float x = 13.6f * sine * sine * sine + sine * (2.9f + std::cos(angle));
-        const float y = 13 * std::cos(angle) - 5 * std::cos(2 * angle) - 2 * std::cos(3 * angle) - std::cos(4 * angle);
-        return Vec2(x, y + 2) * radius / 16.f;
-      },
-      steps / 4 * 4);
+  // Each half runs from the cleft over a round lobe, then straight to the point.
+  const int lobeSteps = std::max(Segments(steps, 8) / 2 - 1, 2);
+  Outline outline;
+  for (int i = 0; i <= lobeSteps; ++i) {
+    outline.push_back(radius *
+                      (Vec2(0.45f, 0.3f) + 0.55f * OnCircle(Lerp(0.4025f, -0.125f, float(i) / float(lobeSteps)))));
+  }
+  outline.emplace_back(0, -0.88f * radius);
+  for (int i = lobeSteps; i > 0; --i) outline.push_back(outline[i] * Vec2(-1, 1));
+  return outline;
+}
+
+Outline FlowerOutline(float radius, int petals) {
+  Outline outline;
+  for (int i = 0; i < petals; ++i) {
+    for (const Vec2& corner : {Vec2(0, 0.45f), Vec2(0.12f, 0.8f), Vec2(0.36f, 1), Vec2(0.64f, 1), Vec2(0.88f, 0.8f)}) {
+      outline.push_back(radius * corner.y * OnCircle(-0.25f + (float(i) + corner.x) / float(petals)));
+    }
+  }
+  return outline;
 }
 
 Outline StarOutline(float radius, float innerRadius, int points) {

@@ -48,6 +48,7 @@ Outline RoundedOutline(Vec2 size, float radius, int cornerSteps = 3);
 /// A doorway or window with a round top, standing on the origin.
 Outline ArchOutline(float width, float height, int steps = 12);
 Outline HeartOutline(float radius, int steps = 24);
+Outline FlowerOutline(float radius, int petals = 5);
 /// With a point straight up.
 Outline StarOutline(float radius, float innerRadius, int points = 5);
 /// Rounds every corner by cutting it off, which doubles the corners each pass.

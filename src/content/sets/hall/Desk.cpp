@@ -34,7 +34,15 @@ Shape OpenNotebook() {
 }
 
 Shape BookStand() {
-  return Extrude({{-0.14f, 0}, {0.12f, 0}, {0.12f, 0.14f}}, 0.4f, 0.004f).Turn({0, -90, 0}).Paint(kDarkWood, 0.3f);
+  const Outline rest = RoundedOutline({0.42f, 0.26f}, 0.05f);
+  return Extrude(rest, 0.012f)
+      .Paint(0xE2A870, 0.3f)
+      .Add(Rim(rest, 0.008f)
+               .Add(Rim(EllipseOutline(Vec2(0.05f)), 0.007f).Move({0.034f, 0, -0.005f}).Mirror())
+               .Paint(kGold, 1))
+      .Turn({kStandPitch, 0, 0})
+      .Move({0, 0.074f, 0.014f})
+      .Add(Cylinder({0.15f, 0, 0.13f}, {0.15f, 0.118f, 0.11f}, 0.01f, 6).Mirror().Paint(kGold, 1));
 }
 
 Shape CertificateFrame() {
@@ -112,7 +120,7 @@ HallDesk BuildDesk(Object& parent, const Object& cameraPose) {
   desk.board = AddScenery(top, "signature board", [] { return Panel({}, HallDesk::kBoardSize).Glow(1); }, boardCentre,
                           {90, 0, 0});
   AddScenery(*desk.board, "certificate frame", CertificateFrame);
-  desk.pen = AddModel(top, "pen", Pen, boardCentre + Vec3(0.2f, 0, -0.1f));
+  desk.pen = AddModel(top, "pen", Pen, boardCentre + Vec3(0.12f, 0, -0.06f));
   desk.penTip = AddModel(*desk.pen, "pen tip", [] { return Cone({0.009f, 0.0105f, -0.007f}, {}, 0.0045f, 0, 6); });
   desk.penTip->Get<MeshRenderer>().materials = {{.color = kInk}};
   desk.pen->Hide();

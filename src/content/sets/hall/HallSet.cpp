@@ -124,7 +124,7 @@ Shape DoorLeaf() {
       .Glow(0.5f)
       .Add(Capsule({width - 0.06f, 0.8f, -0.06f}, {width - 0.06f, 1.05f, -0.06f}, 0.022f, 0.022f, 6)
                .Paint(palette::kGold, 1))
-      .Add(Fill(outline).Paint(kWhite.WithAlpha(0.18f)).Glow(1).TwoSided());
+      .Add(Fill(outline).Paint(kWhite.WithAlpha(0.08f)).Glow(1).TwoSided());
 }
 
 HallDoor BuildDoor(Object& parent, const std::string& name, float side) {
@@ -169,10 +169,11 @@ HallShots BuildShots(Object& parent) {
   return {.desk = shot("desk shot", {0, 2.6f, -4.4f}, {0, 1.22f, 0}),
           .signing = shot("signing shot", {0, 2.36f, -2.66f}, kDeskTop + Vec3(0, 0, -0.22f)),
           .couple = shot("couple shot", {0, 1.85f, -2.3f}, {0, 1.25f, 0}, 64),
-          .wide = shot("wide shot", {-2.3f, 3.3f, -4.8f}, {0.1f, 0.9f, 0.6f}, 66),
+          .wide = shot("wide shot", {-1.1f, 3.4f, -5}, {0, 1, 0.4f}, 66),
           .officiant = shot("officiant shot", {0, 1.9f, -0.55f}, {0, 1.5f, -3.1f}, 54),
           .doors = shot("doors shot", {0, 1.7f, 1.6f}, {0, 1.3f, kFarZ}, 54),
-          .lecternShop = shot("lectern shop shot", {1.9f, 2.9f, 1.9f}, {0.05f, -0.2f, -1.9f}, 58),
+          .sideExit = shot("side exit shot", {-2.2f, 2, -1.1f}, {kHalfWidth, 1.3f, 0}, 60),
+          .lecternShop = shot("lectern shop shot", {1.3f, 2.6f, 2.3f}, {0.06f, -0.15f, -1.7f}, 62),
           .chairShop = shot("chair shop shot", {0.2f, 1.7f, -0.9f}, {1.55f, -0.15f, 2}, 52),
           .wallShop = shot("wall shop shot", {-1.6f, 2.3f, -1}, {1.5f, 0.3f, kFarZ}, 60)};
 }

@@ -66,7 +66,7 @@ struct HallShot {
 };
 
 struct HallShots {
-  HallShot desk, signing, couple, wide, officiant, doors;
+  HallShot desk, signing, couple, wide, officiant, doors, sideExit;
   /// These keep their subject in the upper half, above a shop's panel.
   HallShot lecternShop, chairShop, wallShop;
 };

@@ -64,7 +64,7 @@ Shape Classic() {
   return Planks(kWood)
       .Add(Edging(kDarkWood))
       .Add(Runner(0x7445B8, kGold))
-      .Add(Body(0xA85F37))
+      .Add(Body(0xB0663A))
       .Add(Shape(panel).Move({-0.52f, 0, 0}).Repeat(3, {0.52f, 0, 0}))
       .Add(RoundedBox({0, 0.44f, 0}, {1.75f, 0.5f, 0.8f}, 0.02f, 1).Paint(kWood, 0.3f))
       .Add(RoundedBox({0, 0.05f, 0}, {1.82f, 0.1f, 1.26f}, 0.03f, 1).Paint(kDarkWood));
@@ -152,7 +152,10 @@ Shape Royal() {
 
 Shape Lectern(Style style) {
   constexpr std::array kStyles{Classic, Garden, Seaside, Candy, Starlight, Royal};
-  return kStyles[size_t(style)]().Add(BlobShadow({1.7f, 1.25f}));
+  return kStyles[size_t(style)]()
+      // The side that the shop shows is turned from the sun.
+      .Each([](Vertex& vertex) { vertex.glow = std::max(vertex.glow, 0.55f * vertex.normal.z); })
+      .Add(BlobShadow({1.7f, 1.25f}));
 }
 
 Shape LecternTrim(int level) {
@@ -172,9 +175,9 @@ Shape LecternTrim(int level) {
     trim.Add(Shape(stick).Add(Candle(0.12f), {0, 0.08f, 0}).Move({0.56f, kTop, 0.02f}).Mirror());
   }
   if (level >= 3) {
-    trim.Add(FlowerUrn(kGold).Move({1.32f, 0, 0.45f}).Mirror());
+    trim.Add(FlowerUrn(kGold).Glow(0.5f).Move({1.32f, 0, 0.45f}).Mirror());
     trim.Add(Gem(0xFF6FA8).Scale(0.022f).Move({0.42f, kTop + 0.012f, -0.55f}).Repeat(7, {0, 0, 0.17f}).Mirror());
-    trim.Add(Heart(kGold), {0, kTop - 0.12f, kFront + 0.13f}, {}, 0.13f);
+    trim.Add(Heart(kGold).Glow(0.6f), {0, kTop - 0.12f, kFront + 0.13f}, {}, 0.13f);
   }
   return trim;
 }

@@ -26,7 +26,7 @@ Scheme SchemeOf(Style style) {
     case Style::Garden:
       return {
           {0xE4F7B8, 0x7CCB7A, 1}, 0xFFFFFF, 0xFFF3B0, 0x8FD67F, 0x7CC872, 0xF08AA8, {0.95f, 0.95f}, {}, [](int place) {
-            const Outline petals = Soften(StarOutline(0.2f, 0.04f));
+            const Outline petals = FlowerOutline(0.13f);
             return Fill(petals)
                 .Paint(place % 2 == 0 ? kWhite : kPink)
                 .Add(Fill(EllipseOutline(Vec2(0.04f), 6)).Paint(kGold), {0, 0, -0.002f});
@@ -102,7 +102,7 @@ Shape Motifs(const Wall& wall, const Scheme& scheme) {
 }
 
 Shape Doorframe(Vec2 doorway) {
-  return Rim(ArchOutline(doorway.x, doorway.y + 0.1f), 0.085f).Move({0, -0.1f, 0}).Glow(0.5f);
+  return Rim(ArchOutline(doorway.x, doorway.y + 0.1f), 0.085f).Move({0, -0.1f, 0}).Glow(0.7f);
 }
 
 /// A short passage behind a side doorway.
@@ -111,13 +111,16 @@ Shape Passage(Vec2 doorway, const Scheme& scheme) {
   return Box({0, size.y / 2, size.z / 2 + 0.01f}, size)
       .Flip()
       .Remove([](Vec3 centre) { return centre.z < 0.1f; })
-      .Gradient({}, scheme.floorPattern, {0, size.y, 0}, scheme.paper.top)
+      .Each([&](Vertex& vertex) {
+        vertex.color = vertex.normal.y > 0.5f ? scheme.floorPattern : Shade(scheme.drapes, 1.4f);
+      })
+      .Glow(0.7f)
       .Add(Window({0.7f, 1.3f}, scheme.view), {0, 0.8f, size.z});
 }
 
 /// What lies beyond the main doors.
 Shape Porch(const View& view) {
-  Shape porch = Panel({0, 2.5f, 4}, {14, 5}).Gradient({}, view.horizon, {0, 2.2f, 0}, view.sky);
+  Shape porch = Panel({0, 2.5f, 4}, {14, 5}).Gradient({}, view.horizon, {0, 1.7f, 0}, view.sky);
   for (int i = -4; i <= 4; ++i) {
     porch.Add(Fill(ArchOutline(1.3f, 0.66f, 8))
                   .Scale({1, i % 2 == 0 ? 0.6f : 0.9f, 1})
@@ -125,19 +128,20 @@ Shape Porch(const View& view) {
               {0.9f * float(i), 0, i % 2 == 0 ? 3.8f : 3.9f});
   }
   porch.Add(Ground({0, -0.002f, 2}, {14, 4}).Paint(Shade(view.land, 1.15f)));
+  porch.Add(PaintedCloud(view.clouds), {0.45f, 1.5f, 3.9f}, {}, 0.42f);
   return porch.Add(Ground({0, 0, 2}, {kMainDoorway.x, 4}).Paint(0xFFEBD8)).Glow(1);
 }
 
 /// The emblem behind the officiant: two rings under a heart.
 Shape Emblem(const Scheme& scheme) {
-  const Outline niche = ArchOutline(1.9f, 2.5f);
+  const Outline niche = ArchOutline(1.9f, 2.3f, 20);
   return Fill(niche)
       .Move({0, 0, -0.01f})
-      .Gradient({}, kWhite, {0, 2.5f, 0}, scheme.drapes)
+      .Gradient({}, Shade(scheme.drapes, 1.6f), {0, 2.3f, 0}, scheme.drapes)
       .Glow(1)
-      .Add(Rim(niche, 0.06f).Glow(0.5f))
-      .Add(Rim(EllipseOutline(Vec2(0.24f)), 0.035f).Move({0.16f, 1.65f, -0.05f}).Mirror().Paint(kGold, 1).Glow(0.3f))
-      .Add(Heart(), {0, 2.1f, -0.06f}, {}, 0.17f)
+      .Add(Rim(niche, 0.06f).Glow(0.85f))
+      .Add(Rim(EllipseOutline(Vec2(0.24f)), 0.035f).Move({0.16f, 1.6f, -0.05f}).Mirror().Paint(kGold, 1).Glow(0.75f))
+      .Add(Heart().Glow(0.7f), {0, 2.02f, -0.06f}, {}, 0.15f)
       .Move({0, kRailHeight + 0.05f, 0});
 }
 
@@ -176,6 +180,10 @@ Shape WallDressing(const Wall& wall, Style style) {
 
   if (wall.side == Wall::Side::Near) return wall.Place(shape.Add(Emblem(scheme)));
   shape.Add(Doorframe(wall.doorway));
+  if (wall.side == Wall::Side::Flank) {
+    shape.Add(PottedPlant(scheme.drapes).Move({1.25f, 0, -0.4f}).Mirror());
+    shape.Add(Bow(scheme.drapes).Glow(0.5f), {0, wall.doorway.y + 0.12f, -0.12f}, {}, 0.32f);
+  }
   return wall.Place(shape.Add(wall.side == Wall::Side::Far ? Porch(scheme.view) : Passage(wall.doorway, scheme)));
 }
 
@@ -186,6 +194,9 @@ Shape FloorAndCeiling(Style style) {
   Shape shape = Tiles(plan, scheme.tile, scheme.floor, scheme.floorPattern).Move(middle);
   shape.Add(Ground(middle + 0.003f * kUp, {1.6f, plan.y}).Paint(scheme.carpet));
   shape.Add(Ground(middle + Vec3(0.72f, 0.006f, 0), {0.04f, plan.y}).Mirror().Paint(kGold));
+
+  const Shape heart = Fill(HeartOutline(0.045f, 12)).Turn({90, 0, 0}).Paint(Shade(scheme.carpet, 1.25f));
+  shape.Add(Shape(heart).Move({0.61f, 0.006f, -1}).Repeat(22, {0, 0, 0.4f}).Mirror());
 
   const Vec3 step(0, kStepHeight / 2, kDeskTop.z - kDeskSize.y / 2 - 0.4f);
   shape.Add(RoundedBox(step, {1.5f, kStepHeight, 0.9f}, 0.04f, 1).Paint(scheme.carpet));
@@ -199,7 +210,7 @@ Shape FloorAndCeiling(Style style) {
       return middle +
              Vec3(((float(i) + u) / kCloths - 0.5f) * plan.x, kHeight - 0.1f * std::sin(u * kPi), (v - 0.5f) * plan.y);
     };
-    shape.Add(Surface(4, 1, cloth).Paint(i % 2 == 0 ? scheme.drapes : Shade(scheme.drapes, 1.7f)).Glow(0.6f));
+    shape.Add(Surface(4, 1, cloth).Paint(i % 2 == 0 ? scheme.drapes : Shade(scheme.drapes, 1.7f)).Glow(0.9f));
   }
   return shape;
 }
@@ -220,7 +231,7 @@ Shape Panelling(const Wall& wall) {
     shape.Add(Box({middle, 0.05f, -0.03f}, {length, 0.1f, 0.05f}));
     shape.Add(Box({middle, kRailHeight, -0.04f}, {length, 0.06f, 0.07f}).Paint(kGold, 0.4f).Slot(1));
   }
-  return wall.Place(shape.Glow(0.5f));
+  return wall.Place(shape.Glow(wall.side == Wall::Side::Far ? 0.5f : 0.85f));
 }
 
 Color PanellingColor(Style style) { return SchemeOf(style).panelling; }
