@@ -55,12 +55,21 @@ void Body::Follow() {
   }
 }
 
+Vec3 Body::WantedCurl(Side side) const {
+  const Ref<Object>& held = gripped[int(side)];
+  return kCurls[int(held && held->IsShown() ? HandShape::Fist : hands_[int(side)].shape)];
+}
+
+void Body::OnLateUpdate() {
+  for (Side side : {Side::Left, Side::Right}) {
+    Vec3& curl = hands_[int(side)].curl;
+    curl = glm::clamp(WantedCurl(side), curl - kCurlStep, curl + kCurlStep);
+  }
+}
+
 void Body::CurlFingers(Side side) {
   Hand& hand = hands_[int(side)];
-  const Ref<Object>& held = gripped[int(side)];
-  const Vec3 wanted = kCurls[int(held && held->IsShown() ? HandShape::Fist : hand.shape)];
-  if (hand.curl == wanted) return;
-  hand.curl = hand.curl.x < 0 ? wanted : glm::clamp(wanted, hand.curl - kCurlStep, hand.curl + kCurlStep);
+  if (!IsLive()) hand.curl = WantedCurl(side);
 
   const float inward = -SignOf(side);
   for (int digit = 0; digit < bone::kThumb; ++digit) {

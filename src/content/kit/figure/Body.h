@@ -28,19 +28,20 @@ class Body : public Component {
   /// The fingers take a few frames to get there.
   void SetHand(Side side, HandShape shape) { hands_[int(side)].shape = shape; }
 
-  /// Brings fingers, skirts and upright things along. Runs by itself each frame while the figure is shown.
+  /// Brings fingers, skirts and upright things along. To be called after the joints have moved.
   void Follow();
 
  protected:
-  void OnLateUpdate() override { Follow(); }
+  void OnLateUpdate() override;
 
  private:
   struct Hand {
     HandShape shape = HandShape::Open;
-    Vec3 curl{-1};  ///< Of the index finger, the other three and the thumb; 1 is closed. Negative until first posed.
+    Vec3 curl{0};  ///< Of the index finger, the other three and the thumb; 1 is closed.
     std::array<Ref<Object>, bone::kDigitCount> digits;
   };
 
+  Vec3 WantedCurl(Side side) const;
   void CurlFingers(Side side);
   void DrapeSkirt();
 

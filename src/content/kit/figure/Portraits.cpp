@@ -4,12 +4,14 @@
 
 #include <limits>
 
+#include "content/kit/gestures/Poser.h"
 #include "engine/render/Portrait.h"
 
 namespace vow {
 namespace {
 
 constexpr float kFieldOfView = 20;
+constexpr float kMoment = 0.5f;  // Seconds into a gesture, by when it has taken shape.
 
 /// Shows `height` metres round `centre`, from the side that `toEye` points to.
 Texture Take(Object& subject, Vec3 centre, float height, Vec3 toEye, int pixels) {
@@ -27,24 +29,12 @@ Object& AddStudio(Object& owner) {
   return studio;
 }
 
-/// A hidden figure is never animated, so it is stood at ease by hand.
-void StandAtEase(const Figure& figure) {
-  for (Side side : {Side::Left, Side::Right}) {
-    const bool carries = side == Side::Right && figure.held && figure.person.held != Held::Cane;
-    const float out = SignOf(side);
-    figure.At(OnSide(Joint::ArmL, side)).SetLocalEuler(carries ? Vec3(-15, -45, 12) : Vec3(0, 0, out * 28));
-    figure.At(OnSide(Joint::ElbowL, side)).SetLocalEuler({carries ? -85 : -20, 0, 0});
-  }
-  figure.At(Joint::Head).SetLocalEuler({-3, 0, 3});
-  figure.body->Follow();
-}
-
 }  // namespace
 
-Texture PortraitOf(Object& owner, const Person& person, Framing framing, const Expression& expression) {
+Texture PortraitOf(Object& owner, const Person& person, Framing framing, std::string_view gesture) {
   const Figure sitter = BuildFigure(AddStudio(owner), person);
-  StandAtEase(sitter);
-  sitter.face->SetExpression(expression);
+  sitter.root->Get<Poser>().Freeze(gesture, kMoment);
+  sitter.shadow->Hide();
   if (framing == Framing::Outfit) sitter.head->Hide();
   return PortraitOf(sitter, framing);
 }
@@ -56,8 +46,8 @@ Texture PortraitOf(const Figure& figure, Framing framing) {
                         {0.72f, head + radius * 1.85f},
                         {-0.08f, head + radius * 1.95f},
                         {-0.06f, 1.14f}};
-  const Vec2 span = spans[int(framing)];
-  return Take(figure.body->GetObject(), kUp * (span.x + span.y) / 2.f, span.y - span.x, {0.2, 0.06, 1},
+  const Vec2 span = spans[int(framing)] * rig.scale;
+  return Take(*figure.root, kUp * (span.x + span.y) / 2.f, span.y - span.x, {0.2, 0.06, 1},
               framing == Framing::Full ? 512 : 320);
 }
 

@@ -10,7 +10,7 @@ namespace vow {
 enum class Framing { Face, Bust, Full, Outfit };
 
 Texture PortraitOf(Object& owner, const Person& person, Framing framing = Framing::Bust,
-                   const Expression& expression = {});
+                   std::string_view gesture = "Stand");
 
 /// A figure that stands in the scene, as it is when first drawn and at each Texture::Retake.
 Texture PortraitOf(const Figure& figure, Framing framing = Framing::Bust);

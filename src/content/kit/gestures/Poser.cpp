@@ -201,6 +201,7 @@ void Poser::Refresh() const {
   Pose pose = Compose();
   PlaceBody(pose);
   Fit(pose, *body_, skirt_);
+  body_->Follow();
   face_->SetExpression(pose.face);
 }
 

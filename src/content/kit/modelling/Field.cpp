@@ -152,7 +152,8 @@ Shape MeshField(const Field& field, Vec3 low, Vec3 high, float cell, float toler
   const size_t least = leastTriangles > 0 ? size_t(leastTriangles) : net.indices.size() / 60;
   shape.indices.resize(net.indices.size());
   shape.indices.resize(meshopt_simplify(shape.indices.data(), net.indices.data(), net.indices.size(), positions,
-                                        net.points.size(), sizeof(Vec3), least * 3, error, 0, nullptr));
+                                        net.points.size(), sizeof(Vec3), std::min(least * 3, net.indices.size()), error,
+                                        0, nullptr));
   net.points.resize(meshopt_optimizeVertexFetch(net.points.data(), shape.indices.data(), shape.indices.size(),
                                                 net.points.data(), net.points.size(), sizeof(Vec3)));
 
