@@ -128,7 +128,9 @@ Person Maid() {
 Person Baby() {
   return {
       .name = "Baby",
+      .build = Build::Stout,
       .age = Age::Baby,
+      .height = 1.1f,
       .face = {.jaw = Jaw::Square, .iris = 0x4A90E0, .rest = {.browTilt = -0.05f, .browLift = 0.05f, .blush = 0.4f}},
       .hair = {HairStyle::Curl, 0xE8A23C},
       .outfit = {Garment::Nappy},

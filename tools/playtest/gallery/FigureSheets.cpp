@@ -2,7 +2,10 @@
 #include "content/cast/Cast.h"
 #include "content/cast/Roster.h"
 #include "content/kit/figure/Catalogue.h"
-#include "content/kit/figure/Figure.h"
+#include "content/kit/figure/Portraits.h"
+#include "content/kit/gestures/Poser.h"
+#include "content/kit/modelling/Primitives.h"
+#include "content/props/Plants.h"
 
 namespace vow {
 namespace {
@@ -107,10 +110,56 @@ void AddExpressions(Gallery& gallery) {
   gallery.sheets.push_back(sheet);
 }
 
+void AddSkirtsInMotion(Gallery& gallery) {
+  Sheet sheet{.name = "figure-skirts", .columns = 7};
+  for (const char* gesture : {"Walk", "Sit", "Wave"}) {
+    for (Garment garment : {Garment::TieredGown, Garment::MermaidGown, Garment::Dress, Garment::Vestment,
+                            Garment::SkirtSuit, Garment::TrenchCoat, Garment::Tuxedo}) {
+      Person person = Mannequin(garment >= Garment::TieredGown);
+      person.outfit = {garment};
+      sheet.exhibits.push_back({.label = gesture,
+                                .build =
+                                    [=](Object& stage) {
+                                      const Figure figure = BuildFigure(stage, person, {}, 135);
+                                      figure.root->Get<Poser>().Freeze(gesture, 0.5f);
+                                    },
+                                .height = 2});
+    }
+  }
+  gallery.sheets.push_back(sheet);
+}
+
+void AddPortraits(Gallery& gallery) {
+  Sheet sheet{.name = "figure-portraits", .cell = {300, 300}, .columns = 5};
+  const auto hang = [&](std::function<Texture(Object&)> take) {
+    sheet.exhibits.push_back({.build =
+                                  [take = std::move(take)](Object& stage) {
+                                    AddModel(stage, "portrait card",
+                                             [] {
+                                               return Panel({}, {1, 1});
+                                             })
+                                        .Get<MeshRenderer>()
+                                        .materials = {{.texture = take(stage), .glow = 1, .blend = Blend::Transparent}};
+                                  },
+                              .target = {0, 0, 0},
+                              .height = 1,
+                              .pitch = 0});
+  };
+  for (Framing framing : {Framing::Face, Framing::Bust, Framing::Full, Framing::Outfit}) {
+    hang([=](Object& stage) { return PortraitOf(stage, cast::Bride(), framing); });
+    hang([=](Object& stage) { return PortraitOf(stage, cast::Policeman(), framing, "Wave"); });
+  }
+  hang([](Object& stage) { return PortraitOf(stage, cast::Baby(), Framing::Full); });
+  hang([](Object& stage) { return PortraitOf(stage, "bouquet", [] { return props::Bouquet(); }); });
+  gallery.sheets.push_back(sheet);
+}
+
 const GalleryWing kWing([](Gallery& gallery) {
   AddCast(gallery);
   AddWardrobe(gallery);
   AddExpressions(gallery);
+  AddSkirtsInMotion(gallery);
+  AddPortraits(gallery);
 });
 
 }  // namespace

@@ -123,7 +123,7 @@ struct MouthPainter {
   Painter& painter;
   const Features& features;
 
-  Color Lips() const { return features.lipstick.value_or(0x8E3A3C); }
+  Color Lips() const { return features.lipstick.value_or(0x7A2C32); }
 
   void Line(Vec2 from, Vec2 pull, Vec2 to) const {
     if (features.lipstick) {

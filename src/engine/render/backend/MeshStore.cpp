@@ -11,6 +11,11 @@ std::optional<Detail> FixedDetail(const MeshInstance& instance) {
   return instance.renderer ? instance.renderer->detail : Detail::Coarse;
 }
 
+/// The skeleton that a head, a hat or a held thing hangs from.
+const Skeleton* WearerOf(const MeshInstance& instance) {
+  return instance.renderer ? instance.renderer->GetObject().FindInParents<Skeleton>() : nullptr;
+}
+
 }  // namespace
 
 const PackedMesh* MeshStore::Entry::Nearest(Detail detail) const {
@@ -25,13 +30,15 @@ MeshStore::Entry& MeshStore::EntryFor(const Mesh& mesh) {
 }
 
 Detail MeshStore::GuessDetail(const MeshInstance& instance, const Shot& shot) {
-  const Vec3 origin(instance.world[3]);
-  return FixedDetail(instance).value_or(shot.DetailAt(glm::distance(origin, shot.list.eye), instance.world));
+  const Skeleton* wearer = WearerOf(instance);
+  const Mat4& world = wearer ? wearer->GetObject().WorldMatrix() : instance.world;
+  return FixedDetail(instance).value_or(shot.DetailAt(glm::distance(Vec3(world[3]), shot.list.eye), world));
 }
 
 Detail MeshStore::ChooseDetail(const PosedMesh& posed, const Shot& shot) {
   const MeshInstance& instance = *posed.instance;
-  if (posed.joints) return GuessDetail(instance, shot);  // So that all the parts of a figure agree.
+  if (posed.joints || WearerOf(instance))
+    return GuessDetail(instance, shot);  // So that all the parts of a figure agree.
   return FixedDetail(instance).value_or(shot.DetailAt(posed.extent.DistanceTo(shot.list.eye), instance.world));
 }
 

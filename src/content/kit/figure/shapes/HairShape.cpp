@@ -435,7 +435,7 @@ Shape HairShape(HairStyle style, bool underHat) {
   const Clay skull = Skull();
   const Field pressed = [&](Vec3 point) {
     const float aboveBrim = std::min(point.y - 0.45f - point.z * 0.15f, glm::length(point) - 0.9f);
-    return SmoothMax(hair.clay(point), aboveBrim, 0.2f);
+    return SmoothMax(hair.clay(point), aboveBrim, 0.1f);
   };
   const Field field = underHat ? pressed : Field(std::cref(hair.clay));
   const int budget = IsCoarse() ? 640 : 3600;

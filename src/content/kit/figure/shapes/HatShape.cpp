@@ -215,7 +215,7 @@ Shape Ornament(Item item) {
 
 Shape HatShape(Item item) {
   if (!EntryOf(item).coversHair) return Ornament(item);
-  return CoveringHat(item).Turn({-9, 0, 3}).Move({0, 0.44, -0.05});
+  return CoveringHat(item).Turn({-9, 0, 3}).Scale(1.04f).Move({0, 0.4, -0.07});
 }
 
 }  // namespace vow

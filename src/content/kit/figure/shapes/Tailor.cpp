@@ -42,16 +42,16 @@ Tailor::Tailor(const Rig& rig) : rig_(rig) {
                                 {hip * 1.04f, belly * 1.05f, back * 1.2f, 0.6},
                                 {waist, belly * 0.9f, back * 0.95f, 0.725},
                                 {Lerp(waist, shoulder, 0.5f), chest * 1.04f, back, 0.85},
-                                {shoulder * 0.98f, chest * 0.68f, back * 0.85f, 0.93},
-                                {shoulder * 0.84f, 0.052, 0.054, 0.969},
+                                {shoulder * 1.04f, chest * 0.68f, back * 0.85f, 0.93},
+                                {shoulder * 0.92f, 0.052, 0.054, 0.967},
                                 {0.044, 0.04, 0.04, kNeck}};
   const std::vector<Vec4> man{{0.02, 0.02, 0.02, kCrotch},
                               {hip * 0.88f, belly * 0.62f, back * 0.75f, 0.52},
                               {std::max(hip, waist * 0.96f), belly * 0.9f, back, 0.59},
                               {waist, belly, back, 0.7},
                               {Lerp(waist, shoulder * 0.92f, 0.7f), std::min(chest, 0.185f), back, 0.83},
-                              {shoulder * 0.98f, std::min(chest, 0.16f) * 0.8f, back * 0.85f, 0.93},
-                              {shoulder * 0.86f, 0.07, 0.07, 0.98},
+                              {shoulder * 1.04f, std::min(chest, 0.16f) * 0.8f, back * 0.85f, 0.93},
+                              {shoulder * 0.94f, 0.07, 0.07, 0.978},
                               {0.056, 0.05, 0.05, kNeck}};
   constexpr int kSamples = 70;
   for (int sample = 0; sample <= kSamples; ++sample) {

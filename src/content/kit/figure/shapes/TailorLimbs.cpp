@@ -27,9 +27,10 @@ Shape Limb(const std::vector<Vec2>& profile, Cloth cloth) {
 }
 
 Shape WholeArm(float radius, float wrist, Cloth cloth) {
+  const float intoHand = cloth == kSkin ? 0.05f : 0;
   const auto at = [&](float y) { return Vec2(Lerp(radius, wrist, y * y / (kWrist * kWrist)), y); };
-  return Limb({{0, -0.36},
-               at(-0.365f),
+  return Limb({{0, -0.36f - intoHand},
+               at(-0.365f - intoHand / 2),
                at(-0.33f),
                at(-0.26f),
                at(-0.22f),
@@ -37,9 +38,9 @@ Shape WholeArm(float radius, float wrist, Cloth cloth) {
                at(-0.16f),
                at(-0.11f),
                at(0),
-               Vec2(0.86, 0.5) * radius,
-               Vec2(0.5, 0.86) * radius,
-               {0, radius}},
+               Vec2(0.86, 0.44) * radius,
+               Vec2(0.5, 0.73) * radius,
+               {0, radius * 0.82f}},
               cloth);
 }
 
@@ -144,7 +145,7 @@ Tailor& Tailor::Arms(Sleeve sleeve, Cloth cuff, Cloth gloves, Cloth cloth) {
   } else if (sleeve == Sleeve::Bell) {
     arm = WholeArm(radius, radius * 1.55f, cloth).Add(hoop(radius * 1.5f, -0.358f));
   } else {
-    arm = WholeArm(radius * 0.94f, 0.023f * size, kSkin);
+    arm = WholeArm(radius * 0.94f, 0.0225f * size, kSkin);
   }
   if (sleeve == Sleeve::Short) {
     const float loose = radius * 1.14f;
