@@ -6,8 +6,8 @@
 namespace vow {
 namespace {
 
-constexpr Vec3 kPetMiddle{0, 0.4f, 0};
-constexpr float kPetRoom = 1;
+constexpr Vec3 kPetMiddle{0, 0.35f, 0};
+constexpr float kPetRoom = 1.08f;
 constexpr glm::ivec2 kCell{240, 240};
 
 Sheet Breeds() {

@@ -60,8 +60,9 @@ Shape Head() {
 Shape Bird() {
   Shape bird = Head().Bind(kHead);
   bird.Add(Ball({0, 0.272f, 0.145f}, {0.027f, 0.02f, 0.03f}, 8).Paint(0xD9741E, 0.6f).Bind(kJaw));
-  Shape body = Ball({}, {0.1f, 0.125f, 0.1f}, 16).Paint(kScarlet, 0.2f);
-  body.Add(Ball({0, -0.005f, 0.036f}, {0.074f, 0.095f, 0.074f}).Gradient(kUp * 0.06f, 0xFF9A3E, kUp * -0.06f, kYellow));
+  Shape body = Ball({}, {0.1f, 0.125f, 0.1f}, 18).Gloss(0.2f).Each([](Vertex& vertex) {
+    vertex.color = Lerp(kScarlet, kYellow, SmoothStep(0.045f, 0.09f, vertex.position.z));
+  });
   bird.Add(body.Bind(kBody), {0, 0.14f, 0}, {12, 0, 0});
   bird.Add(Wing().Bind(kRightWing)).Add(Wing().Scale({-1, 1, 1}).Bind(kLeftWing));
   for (const float fan : {-1.f, 0.f, 1.f}) {
@@ -108,8 +109,8 @@ Keys<Vec3> Beats(float from, int count, float period, Vec3 peak, Vec3 rest = {})
 void AddClips(Animator& animator, const std::vector<Object*>& joints, MeshRenderer& renderer) {
   const auto flap = [&](Clip& clip, float from, int count) -> Clip& {
     constexpr float kPeriod = 0.32f;
-    clip.Turn(*joints[kRightWing], Beats(from, count, kPeriod, {0, -55, 105}));
-    clip.Turn(*joints[kLeftWing], Beats(from, count, kPeriod, {0, 55, -105}));
+    clip.Turn(*joints[kRightWing], Beats(from, count, kPeriod, {65, 0, 110}));
+    clip.Turn(*joints[kLeftWing], Beats(from, count, kPeriod, {65, 0, -110}));
     return clip.Turn(*joints[kTail], Beats(from, count, kPeriod, {16, 0, 0}));
   };
   const auto eyes = [&](AnimalEye state) -> Action {

@@ -84,6 +84,8 @@ void Pet::Apply(const PetPose& pose) {
   const Quat body = FromEuler(pose.bodyTurn);
   Joint(kBody).SetLocalPosition(frame.Body() + pose.body);
   Joint(kBody).SetLocalRotation(body);
+  // The neck stays upright on the chest, which keeps the collar out of it when the pet sits.
+  Joint(kHead).SetLocalPosition(frame.Chest() - frame.Body() + glm::conjugate(body) * (frame.Neck() - frame.Chest()));
   Joint(kHead).SetLocalRotation(glm::conjugate(body) * FromEuler(pose.headTurn));
   Joint(kLeftEar).SetLocalEuler({0, 0, -pose.earLift * earSwing_});
   Joint(kRightEar).SetLocalEuler({0, 0, pose.earLift * earSwing_});

@@ -101,7 +101,7 @@ PetPose Sit(const PetMoment& moment) {
 
 /// Holds up a front paw, `out` metres further to the side than usual. `side` is 1 for the pet's right.
 void RaisePaw(PetPose& pose, const PetMoment& moment, float side, float out, float up) {
-  pose.paws[side > 0 ? 1 : 0] = {side * (0.15f + out), moment.frame.height + up, 0.06f};
+  pose.paws[side > 0 ? 1 : 0] = {side * (0.115f + out), moment.frame.height + up, 0.05f};
 }
 
 PetPose Talk(const PetMoment& moment) {
@@ -116,7 +116,7 @@ PetPose Talk(const PetMoment& moment) {
 PetPose Greet(const PetMoment& moment) {
   PetPose pose = Sit(moment);
   const float swing = Wave(moment.time * 2.5f);
-  RaisePaw(pose, moment, 1, 0.035f + 0.02f * swing, 0.085f - 0.04f * swing);
+  RaisePaw(pose, moment, 1, 0.035f + 0.02f * swing, 0.075f - 0.035f * swing);
   pose.headTurn = {-5, 0, 12};
   pose.mouth = PetMouth::Panting;
   return pose;

@@ -81,7 +81,7 @@ void PaintCoatMarkings(Painter& painter, const Breed& breed) {
     case Markings::Plain:
       break;
     case Markings::Saddle:
-      painter.Fill(Blot::Oval({-0.06f, frame.height + 0.06f}, {frame.length * 0.62f, 0.085f}), breed.dark);
+      painter.Fill(Blot::Oval({-0.055f, frame.height + 0.085f}, {frame.length * 0.55f, 0.105f}), breed.dark);
       [[fallthrough]];
     case Markings::Cheeks:
     case Markings::Blaze:

@@ -21,14 +21,14 @@ Shape& WearCoat(Shape& shape, const Breed& breed) {
 
 /// A ball of curls.
 Shape Puff(Vec3 centre, float radius, Color color) {
-  Clay clay;
-  clay.Ball({}, radius * 0.75f);
-  for (int curl = 0; curl < 6; ++curl) {
-    clay.Ball(Around(float(curl) / 6, radius * 0.56f, radius * (curl % 2 == 0 ? 0.3f : -0.3f)), radius * 0.52f,
-              radius * 0.1f);
-  }
-  clay.Ball(kUp * radius * 0.5f, radius * 0.5f, radius * 0.1f);
-  return clay.ToShape(radius / 5, 0.2f).Paint(color).Move(centre);
+  Shape puff = Ball({}, radius, radius > 0.08f ? 16 : 13);
+  puff.Each([&](Vertex& vertex) {
+    const Vec3 ripple = glm::cos(vertex.normal * 5.5f);
+    const float curl = (ripple.x + ripple.y + ripple.z) / 3;
+    vertex.position *= 1 + 0.1f * curl;
+    vertex.occlusion = Clamp01(1 + 0.3f * curl);
+  });
+  return puff.SmoothNormals().Paint(color).Move(centre);
 }
 
 /// Facing +z.
@@ -52,7 +52,7 @@ Shape Skull(const Breed& breed, const PetFrame& frame) {
     clay.Limb({0.16f, -0.045f, 0}, {0.228f, -0.05f, -0.01f}, 0.045f, 0.01f, 0.02f).Mirror();
     clay.Limb({0.14f, -0.085f, 0}, {0.205f, -0.105f, -0.01f}, 0.04f, 0.01f, 0.015f).Mirror();
   }
-  Shape back = clay.ToShape(0.011f, 0.1f).Move(frame.Head());
+  Shape back = clay.ToShape(0.011f, 0.12f).Move(frame.Head());
   const float seam = frame.Head().z - 0.065f;
   Shape face = back;
   face.Remove([&](Vec3 point) { return point.z < seam; }).Paint(breed.coat, 0.08f);
@@ -76,15 +76,16 @@ Shape Features(const Breed& breed) {
           Cone(root, root + Vec3(0.14f, fan * 0.032f, 0), 0.0035f, 0.0015f, 4).Paint(kWhite).Glow(0.5f).Mirror());
     }
   }
-  if (breed.ears == EarStyle::Puffed) features.Add(Puff({0, 0.175f, 0.015f}, 0.105f, breed.pale));
-  if (breed.bow) features.Add(Bow(breed.ribbon), {0.095f, 0.15f, 0.09f}, {-25, 15, -25});
+  if (breed.ears == EarStyle::Puffed)
+    features.Add(Puff({0, 0.185f, 0.015f}, 0.095f, breed.pale).Scale({1.3f, 0.92f, 1.2f}));
+  if (breed.bow) features.Add(Bow(breed.ribbon), {0.095f, 0.14f, 0.1f}, {-25, 15, -25});
   return features;
 }
 
 /// The right one, about its joint.
 Shape Ear(const Breed& breed) {
   const Color color = breed.darkEars ? breed.dark : breed.coat;
-  if (breed.ears == EarStyle::Puffed) return Puff({0.095f, -0.11f, 0}, 0.075f, breed.pale).Scale({1, 1.25f, 1});
+  if (breed.ears == EarStyle::Puffed) return Puff({0.1f, -0.085f, 0}, 0.072f, breed.pale).Scale({1, 1.5f, 1.15f});
   if (breed.ears == EarStyle::Floppy) {
     Clay flap;
     flap.Egg({0.03f, 0.005f, 0}, {0.055f, 0.028f, 0.05f}, 0, {0, 0, -25});
@@ -113,7 +114,7 @@ Shape Trunk(const PetFrame& frame) {
   clay.Limb(frame.Rump(), frame.Chest(), PetFrame::kRumpRadius, 0.118f);
   clay.Ball(frame.Neck(), 0.085f, 0.03f);
   clay.Egg(frame.Hip(3) + kUp * 0.005f, {0.06f, 0.085f, 0.08f}, 0.02f).Mirror();
-  return clay.ToShape(0.018f, 0.1f);
+  return clay.ToShape(0.018f, 0.12f);
 }
 
 Shape Leg(const Breed& breed, const PetFrame& frame, int leg) {
@@ -121,9 +122,9 @@ Shape Leg(const Breed& breed, const PetFrame& frame, int leg) {
   Clay clay;
   clay.Limb(frame.Hip(leg), paw + kUp * 0.01f, 0.052f, 0.04f);
   clay.Egg(paw + Vec3(0, -0.002f, 0.014f), {0.048f, 0.034f, 0.058f}, 0.015f);
-  Shape shape = clay.ToShape(0.012f, 0.12f);
+  Shape shape = clay.ToShape(0.012f, 0.16f);
   WearCoat(shape, breed);
-  if (breed.tail == TailStyle::Puffed) shape.Add(Torus(0.038f, 0.026f, 10, 6).Paint(breed.pale), paw + kUp * 0.045f);
+  if (breed.tail == TailStyle::Puffed) shape.Add(Torus(0.038f, 0.026f, 9, 5).Paint(breed.pale), paw + kUp * 0.045f);
   return shape.Bind(kFirstLeg + leg, paw + kUp * 0.08f, kFirstPaw + leg, paw + kUp * 0.01f);
 }
 

@@ -58,7 +58,7 @@ ParticleStyle Fall(Texture texture, std::vector<Color> colors, float rate, float
           .sway = 0.2f,
           .texture = std::move(texture),
           .colors = std::move(colors),
-          .size = {0.08f, 0.13f},
+          .size = {0.09f, 0.15f},
           .growIn = 0.04f,
           .fadeOut = 0.15f,
           .angle = {0, 360},
@@ -122,7 +122,7 @@ Effect Tears() {
                             .speed = {0.9f, 1.25f},
                             .gravity = 4.5f,
                             .texture = sprite::Drop(),
-                            .size = {0.06f, 0.1f},
+                            .size = {0.08f, 0.12f},
                             .endSize = 1.3f,
                             .angle = {-15, 15}});
   }
