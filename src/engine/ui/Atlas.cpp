@@ -7,7 +7,7 @@
 namespace vow {
 namespace {
 
-constexpr int kPageSize = 1024;
+constexpr int kPageSize = 2048;
 constexpr int kGutter = 6;           ///< Keeps neighbours apart in the smaller mipmaps.
 constexpr float kLetterTexels = 56;  ///< To a font size.
 constexpr float kLetterReach = 0.22f;

@@ -1,5 +1,7 @@
 #include "engine/ui/Slider.h"
 
+#include <utility>
+
 #include "engine/ui/UiSystem.h"
 
 namespace vow {

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <utility>
+
 #include "engine/ui/Fonts.h"
 #include "engine/ui/UiPainter.h"
 

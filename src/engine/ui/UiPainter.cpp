@@ -1,5 +1,7 @@
 #include "engine/ui/UiPainter.h"
 
+#include <utility>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Polygon.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"

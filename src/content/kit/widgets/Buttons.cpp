@@ -15,14 +15,16 @@ class ButtonFeel : public Component {
  public:
   Ref<Control> control;
   Ref<Image> face;
-  Ref<Object> veil;  ///< Shown while the control is not interactable. Optional.
+  std::vector<Ref<Object>> veils;  ///< Shown while the control is not interactable.
 
   void Squash() { ScaleTo({1.02f, 0.88f, 1}, 0.07f, Ease::OutQuad); }
   void Rebound() { ScaleTo(Vec3(1), 0.35f, Ease::OutElastic); }
 
  private:
   void OnLateUpdate() override {
-    if (veil && veil->IsShown() == control->interactable) veil->SetActive(!control->interactable);
+    for (const Ref<Object>& veil : veils) {
+      if (veil->IsShown() == control->interactable) veil->SetActive(!control->interactable);
+    }
   }
 
   void ScaleTo(Vec3 scale, float seconds, Ease ease) {
@@ -52,11 +54,17 @@ Button& MakeButton(Object& root, Image& face, Action onClick) {
   return button;
 }
 
-/// Comes after all that it is to cover.
-void AddVeil(const Control& control, float radius) {
-  Object& veil = AddImage(FaceOf(control).GetObject(), "veil", style::Flat(Color(0xCFC6DC, 0.68f), radius)).GetObject();
-  veil.Hide();
-  control.GetObject().Get<ButtonFeel>().veil = veil;
+/// Grey over the face and a haze over what is on it, so it comes after all that.
+void AddVeils(const Control& control, float height, float radius) {
+  Object& face = FaceOf(control).GetObject();
+  Picture grey = style::Glossy(hue::kGrey, height, radius);
+  grey.coats.erase(grey.coats.begin());  // One shadow is enough.
+  Object& under = AddImage(face, "grey", grey).GetObject();
+  under.SetSiblingIndex(0);
+  Object& over = AddImage(face, "haze", style::Flat(hue::kGrey.top.WithAlpha(0.45f), radius)).GetObject();
+  under.Hide();
+  over.Hide();
+  control.GetObject().Get<ButtonFeel>().veils = {under, over};
 }
 
 Button& AddIconButton(Object& parent, std::string name, const Picture& icon, const Hue& hue, const Place& place,
@@ -67,7 +75,7 @@ Button& AddIconButton(Object& parent, std::string name, const Picture& icon, con
   FaceOf(button).picture = style::Glossy(hue, side, side * roundness);
   AddImage(FaceOf(button).GetObject(), "icon", style::Outlined(icon, hue.outline),
            AtCentre(0, side * 0.045f, Vec2(side * 0.7f)));
-  AddVeil(button, side * roundness);
+  AddVeils(button, side, side * roundness);
   return button;
 }
 
@@ -101,14 +109,14 @@ Button& AddButton(Object& parent, const ButtonLook& look, const Place& place, Ac
   const float fontSize = std::min(size.y * 0.46f, 66.f);
   const float iconSize = look.icon.coats.empty() ? 0 : fontSize * 1.55f;
   const float lift = std::min(size.y * 0.05f, 10.f);
-  const Vec2 room = size - Vec2(iconSize + radius * 0.7f, 2 * lift + 8);
+  const Vec2 room = size - Vec2(iconSize + radius * (iconSize > 0 ? 0.7f : 1.2f), 2 * lift + 8);
   Text& label = AddTitle(face, look.label, AtCentre(iconSize / 2, lift, room), fontSize, look.hue);
   label.minFontSize = fontSize / 2;
   if (iconSize > 0) {
-    const float left = -(label.Layout().size.x + 8) / 2;
+    const float left = -(label.Layout().size.x + 16) / 2;
     AddImage(face, "icon", style::Outlined(look.icon, look.hue.outline), AtCentre(left, lift, Vec2(iconSize * 0.95f)));
   }
-  AddVeil(button, radius);
+  AddVeils(button, size.y, radius);
   return button;
 }
 

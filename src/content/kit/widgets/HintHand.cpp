@@ -89,7 +89,7 @@ class HintHand : public Component {
     if (caption) {
       const float half = caption->Layout().size.x / 2 + 30;
       const float x = std::max(half, std::min(origin.x + 40, kScreenWidth - half));
-      const float below = origin.y + std::min(PathAt(1).y, 0.f) - kHandSize - 70;
+      const float below = origin.y + std::min(PathAt(1).y, 0.f) - kHandSize - 40;
       caption->GetObject().SetPosition({x, below > 60 ? below : origin.y + 150, 0});
     }
     return true;

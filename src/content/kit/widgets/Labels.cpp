@@ -90,11 +90,12 @@ Object& AddBanner(Object& screen, std::string text, const Hue& hue) {
   const Vec2 size = LayOutBalanced(text, Font::Rounded, kFontSize, 860).size + 2.f * kPadding;
   Object& banner = AddElement(screen, "banner", AtTop(0, kHudHeight + 30 + size.y / 2, size));
   KeepBubblesOff(banner);
-  Object& plate = AddImage(banner, "plate", style::Glossy(hue, 100, 50)).GetObject();
+  // Flat and dark, so that nobody takes it for a button.
+  Picture board = style::Card(36);
+  board.coats.push_back({.source = RoundedBox{31}, .color = hue.lip, .bottom = hue.outline, .grow = Vec2(-5)});
+  Object& plate = AddImage(banner, "plate", board).GetObject();
   plate.Add<PopIn>();
-  Place inside = Filling(kPadding);
-  inside.at.y = 6;
-  AddTitle(plate, std::move(text), inside, kFontSize, hue);
+  AddLabel(plate, std::move(text), Filling(kPadding), kFontSize, kWhite);
   return banner;
 }
 

@@ -32,7 +32,7 @@ constexpr float kAnswerGap = 42;
 
 /// Returns how high they reach.
 float AddAnswers(Object& stack, Object& choice, const std::vector<Answer>& answers) {
-  constexpr std::array kHues = {hue::kPink, hue::kBlue, hue::kGold, hue::kTeal};
+  constexpr std::array kHues = {hue::kPurple, hue::kBlue, hue::kTeal, hue::kGold};
   const auto isShort = [](const Answer& answer) {
     return LayOutText(answer.label, Font::Rounded, 54).size.x < (answer.icon.coats.empty() ? 400.f : 300.f);
   };
@@ -82,11 +82,12 @@ Panel AddPanel(Object& parent, std::string name, const PanelLook& look) {
   panel.body = AddElement(card, "body",
                           {.at = {0, (kMargin - top) / 2}, .size = {-2 * kMargin, -kMargin - top}, .stretch = {1, 1}});
   if (!look.title.empty()) {
-    panel.title = AddRibbon(card, look.title, AtTop(0, -10, {std::min(look.size.x - 340, 640.f), 0}), look.hue);
+    panel.title = AddRibbon(card, look.title, AtTop(0, -10, {std::min(look.size.x - 360, 640.f), 0}), look.hue);
   }
   if (look.closable) {
-    panel.close = AddRoundButton(card, "Close", icon::Cross(), hue::kRed,
-                                 {.anchor = anchor::kTopRight, .at = {-14, -8}, .size = Vec2(104)}, Hiding(panel.root));
+    panel.close =
+        AddRoundButton(card, "Close", icon::Cross(), hue::kRed,
+                       {.anchor = anchor::kTopRight, .at = {-26, -10}, .size = Vec2(104)}, Hiding(panel.root));
   }
   return panel;
 }
@@ -120,7 +121,7 @@ Object& AddChoice(Object& parent, std::string question, const std::vector<Answer
   if (!question.empty()) {
     const Vec2 size = LayOutBalanced(question, Font::Rounded, kFontSize, 860).size + 2.f * kPadding;
     height += kAnswerGap + size.y;
-    Image& card = AddImage(stack, "question", style::Card(48, hue::kPurple.top), AtTop(0, size.y / 2, size));
+    Image& card = AddImage(stack, "question", style::Card(48, hue::kGold.top), AtTop(0, size.y / 2, size));
     AddLabel(card.GetObject(), std::move(question), Filling(kPadding), kFontSize);
   }
   area.Get<UiRect>().SetSize({2 * kSideBySideSize.x + kAnswerGap, height});

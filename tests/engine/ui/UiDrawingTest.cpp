@@ -1,0 +1,28 @@
+#include "engine/render/DrawingTest.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace vow {
+namespace {
+
+using UiDrawingTest = DrawingTest;
+
+TEST_F(UiDrawingTest, LettersAndEmojiStandUprightOnACanvasInTheWorld) {
+  Object& board = AddWorldCanvas(Add("wall"), "board", {400, 800}, 1.6f);
+  Text& letter = AddText(board, "letter", "L", 300, {.at = {0, 200}, .size = {400, 400}});
+  letter.color = kGreen;
+  letter.thickness = 0.06f;
+  AddImage(board, "emoji", Emoji{"🔺"}, {.at = {0, -200}, .size = {400, 400}});
+  Draw();
+
+  const auto seenAt = [&](float x, float y) { return Seen(board.ToWorld({x, y, 0})); };
+  EXPECT_THAT(seenAt(-42, 280), Shows(kGreen));
+  EXPECT_THAT(seenAt(50, 120), Shows(kGreen));
+  EXPECT_THAT(seenAt(50, 280), Shows(kBlack));
+  EXPECT_GT(seenAt(60, -260).r, 0.7f);
+  EXPECT_THAT(seenAt(60, -140), Shows(kBlack));
+}
+
+}  // namespace
+}  // namespace vow
