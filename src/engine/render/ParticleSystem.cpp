@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <utility>
+
 #include "engine/render/DrawList.h"
 #include "engine/scene/Engine.h"
 

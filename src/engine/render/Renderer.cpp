@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/input/Screen.h"
+#include "engine/render/backend/Heap.h"
 #include "engine/render/backend/Pipeline.h"
 
 namespace vow {
@@ -8,16 +9,13 @@ namespace {
 
 constexpr Color kBarColor = 0x2A1628;
 
-bool IsSoftwareRenderer() {
-  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  constexpr std::array kMarks{"llvmpipe", "softpipe", "SwiftShader", "Software"};
-  return std::any_of(kMarks.begin(), kMarks.end(), [&](const char* mark) { return name.find(mark) != name.npos; });
-}
 
 }  // namespace
 
 Renderer::Renderer() : pipeline_(std::make_unique<Pipeline>()) {
-  if (IsSoftwareRenderer()) quality = {.shadows = false, .multisampling = false};
+  if (!IsSoftwareRenderer()) return;
+  quality = {.shadows = false, .multisampling = false};
+  KeepFreedMemory();
 }
 
 Renderer::~Renderer() = default;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <optional>
+#include <utility>
 
 #include "engine/render/Portrait.h"
 #include "engine/render/SharedByKey.h"

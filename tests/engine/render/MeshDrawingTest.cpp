@@ -92,13 +92,16 @@ TEST_F(MeshDrawing, OverlaysLieInTheirAreasLastOnTop) {
 }
 
 TEST_F(MeshDrawing, OnlyTheEditedPartOfATextureIsSentAgain) {
-  const Texture sheet(Bitmap({16, 16}, kRed));
-  AddSquare({}, kWhite).materials[0].texture = sheet;
-  Draw();
-  sheet.Edit({{8, 8}, {99, 99}}) = Bitmap({16, 16}, kBlue);
-  Draw();
-  EXPECT_THAT(Seen({0.25f, 0.25f, 0}), Shows(kBlue));
-  EXPECT_THAT(Seen({-0.25f, 0.25f, 0}), Shows(kRed));
+  for (const bool mipmaps : {false, true}) {
+    const Texture sheet(Bitmap({501, 333}, kRed), {.mipmaps = mipmaps});
+    AddSquare({}, kWhite).materials[0].texture = sheet;
+    Draw();
+    sheet.Edit({{251, 170}, {999, 999}}) = Bitmap({501, 333}, kBlue);
+    Draw();
+    EXPECT_THAT(Seen({0.25f, 0.25f, 0}), Shows(kBlue));
+    EXPECT_THAT(Seen({-0.25f, 0.25f, 0}), Shows(kRed));
+    EXPECT_THAT(Seen({0.25f, -0.25f, 0}), Shows(kRed));
+  }
 }
 
 TEST_F(MeshDrawing, AMeshIsMadeOnlyWhenDrawnAndCoarseWhenFar) {

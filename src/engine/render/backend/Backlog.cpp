@@ -1,5 +1,7 @@
 #include "engine/render/backend/Backlog.h"
 
+#include <utility>
+
 #include "engine/base/Errors.h"
 #include "engine/base/Parallel.h"
 

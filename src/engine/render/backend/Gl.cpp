@@ -1,5 +1,6 @@
 #include "engine/render/backend/Gl.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace vow {
@@ -22,6 +23,12 @@ void Compile(GLuint program, GLenum stage, const std::string& defines, const cha
 }
 
 }  // namespace
+
+bool IsSoftwareRenderer() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  constexpr std::array kMarks{"llvmpipe", "softpipe", "SwiftShader", "Software"};
+  return std::any_of(kMarks.begin(), kMarks.end(), [&](const char* mark) { return name.find(mark) != name.npos; });
+}
 
 void BindTexture(int unit, GLuint texture) {
   glActiveTexture(GL_TEXTURE0 + unit);

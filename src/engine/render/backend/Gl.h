@@ -33,6 +33,8 @@ using GlTexture = GlName<glGenTextures, glDeleteTextures>;
 using GlRenderbuffer = GlName<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlFramebuffer = GlName<glGenFramebuffers, glDeleteFramebuffers>;
 
+bool IsSoftwareRenderer();
+
 inline void SetEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
 
 void BindTexture(int unit, GLuint texture);

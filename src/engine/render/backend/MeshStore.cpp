@@ -1,5 +1,7 @@
 #include "engine/render/backend/MeshStore.h"
 
+#include <utility>
+
 namespace vow {
 namespace {
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <map>
 #include <span>
+#include <tuple>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Skeleton.h"

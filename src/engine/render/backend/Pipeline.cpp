@@ -1,9 +1,11 @@
 #include "engine/render/backend/Pipeline.h"
 
 #include <unordered_set>
+#include <utility>
 
 #include "engine/base/Parallel.h"
 #include "engine/input/Screen.h"
+#include "engine/render/backend/Heap.h"
 
 namespace vow {
 namespace {
@@ -58,6 +60,7 @@ const Stage& Pipeline::Draw(glm::ivec2 pixels, Quality quality, bool exact) {
   textures_.Sweep(thorough);
   batcher_.EndFrame();
   painter_.EndFrame();
+  if (isNewScene) ReturnFreedMemory();
   return *screenStage_;
 }
 

@@ -33,7 +33,9 @@ void Gather(Shot& shot, const Object& object, std::uint32_t layers) {
     if (!component->IsEnabled()) continue;
     if (const auto* drawable = dynamic_cast<const Drawable*>(component.get())) {
       const auto* canvas = seen ? nullptr : dynamic_cast<const QuadSource*>(drawable);
-      if (seen || (canvas && !canvas->CanvasToWorld())) drawable->Submit(shot.list);
+      Guarded(component.get(), [&] {
+        if (seen || (canvas && !canvas->CanvasToWorld())) drawable->Submit(shot.list);
+      });
     } else if (const auto* lighting = dynamic_cast<const Lighting*>(component.get())) {
       shot.light = *lighting;
     }

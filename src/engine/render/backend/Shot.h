@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Lighting.h"

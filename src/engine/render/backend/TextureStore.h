@@ -31,7 +31,7 @@ class TextureStore {
   };
 
   Entry& BindEntry(int unit, const Texture& texture);
-  static void Allocate(Entry& entry, glm::ivec2 size, const Texel* texels);
+  static void Allocate(Entry& entry, glm::ivec2 size);
 
   std::unordered_map<const void*, Entry> entries_;
   Texture clear_{Bitmap({1, 1}), Sampling{}};
