@@ -9,7 +9,6 @@ namespace {
 
 constexpr Color kBarColor = 0x2A1628;
 
-
 }  // namespace
 
 Renderer::Renderer() : pipeline_(std::make_unique<Pipeline>()) {
