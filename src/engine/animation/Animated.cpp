@@ -1,5 +1,7 @@
 #include "engine/animation/Animated.h"
 
+#include <utility>
+
 #include "engine/scene/Engine.h"
 
 namespace vow {

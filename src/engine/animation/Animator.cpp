@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <utility>
+
 #include "engine/scene/Clock.h"
 
 namespace vow {

@@ -1,5 +1,7 @@
 #include "engine/animation/Timeline.h"
 
+#include <utility>
+
 #include "engine/animation/Animator.h"
 
 namespace vow {

@@ -1,5 +1,7 @@
 #include "content/kit/gestures/Poser.h"
 
+#include <utility>
+
 #include "content/kit/gestures/Fitting.h"
 #include "content/kit/gestures/Gestures.h"
 #include "content/kit/gestures/Life.h"
