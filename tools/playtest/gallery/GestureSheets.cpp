@@ -1,6 +1,7 @@
 #include <set>
 
 #include "Gallery.h"
+#include "content/cast/Cast.h"
 #include "content/kit/gestures/Gestures.h"
 #include "content/kit/gestures/Poser.h"
 #include "engine/tween/Tween.h"
@@ -11,22 +12,15 @@ namespace {
 constexpr int kGesturesPerSheet = 10;
 constexpr int kFrames = 4;
 
-const Person kGroom{.name = "Groom", .build = Build::Man};
-const Person kBride{.name = "Bride",
-                    .build = Build::Woman,
-                    .hair = {HairStyle::Updo},
-                    .outfit = {Garment::TieredGown},
-                    .held = Held::Bouquet};
-
 /// A groom and a bride with her bouquet play the clip, as they would stand at the desk.
 Exhibit Show(const std::string& name, const Gesture& gesture) {
   Exhibit exhibit{.label = name, .target = {0, 0.92f, 0}, .height = 2.15f, .moments = {}};
   const bool strides = gesture.PoseAt(0).striding > 0;
   exhibit.build = [name, strides](Object& stage) {
     const float yaw = strides ? 120 : 180;
-    const float apart = name == "Kiss" ? 0.36f : 0.52f;
+    const float apart = strides ? 0.45f : 0.36f;
     for (const float side : {-1.f, 1.f}) {
-      const Figure figure = BuildFigure(stage, side < 0 ? kGroom : kBride, {side * apart, 0, 0}, yaw);
+      const Figure figure = BuildFigure(stage, side < 0 ? cast::Groom() : cast::Bride(), {side * apart, 0, 0}, yaw);
       figure.animator->SetBool(name, true);
       if (!strides) continue;
       // Passes its mark in the middle of the pictures.
@@ -40,7 +34,8 @@ Exhibit Show(const std::string& name, const Gesture& gesture) {
   const float first = period < gesture.Length() ? period * std::ceil(0.3f / period) : 0.3f;
   const float span = period < gesture.Length() ? period * (kFrames - 1) / kFrames : std::max(period - 0.5f, 0.3f);
   for (int frame = 0; frame < kFrames; ++frame) {
-    exhibit.moments.push_back(strides ? 0.58f + 0.08f * float(frame) : first + span * float(frame) / (kFrames - 1));
+    const float moment = strides ? 0.58f + 0.08f * float(frame) : first + span * float(frame) / (kFrames - 1);
+    exhibit.moments.push_back(std::round(moment * 100) / 100);
   }
   return exhibit;
 }

@@ -10,8 +10,8 @@ namespace {
 
 void AddSigns(ClipSet& set) {
   const Pose wave = Pose().Looking(kKeen).Head(-2, 0, 7).Chest(0, 0, 4);
-  const Arm in{{0.37f, 1.13f, 0.15f}, kForward, kOpen, {-0.2f, 1, 0}, kElbowDown};
-  const Arm out{{0.5f, 1.05f, 0.11f}, kForward, kOpen, {0.5f, 0.3f, 0}, kElbowDown};
+  const Arm in{{0.34f, 1.14f, 0.2f}, kForward, kOpen, {-0.2f, 1, 0}, kElbowDown};
+  const Arm out{{0.44f, 1.07f, 0.21f}, kForward, kOpen, {0.5f, 0.3f, 0}, kElbowDown};
   AddCycle(set, "Wave", 0.2f, 2, {wave.Right(in), wave.Right(out)});
 
   const Pose agree = Pose().Looking(kContent).Right({{0.3f, 0.88f, 0.24f}, kIn, HandShape::ThumbUp});
@@ -73,7 +73,7 @@ void AddHandlings(ClipSet& set) {
                {2.1f, hurl.Looking(kShouting), Ease::OutCubic},
                {2.8f, hurl.Looking(kCross)}});
 
-  const Pose reach = Pose().Both(kHigh.Moved({-0.1f, -0.03f, 0.15f})).Head(-16).Looking(kKeen);
+  const Pose reach = Pose().Both(kHigh.Moved({-0.05f, -0.03f, 0.08f})).Head(-16).Looking(kKeen);
   const Pose caught = Pose().Both(kCarrying.Moved({0, 0.06f, 0})).Looking(kJoy);
   AddSequence(
       set, "Catch",

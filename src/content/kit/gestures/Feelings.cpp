@@ -43,7 +43,7 @@ void AddJoys(ClipSet& set) {
               {{0, Pose().Looking(kWarm)},
                {0.45f, turned},
                {0.9f, kiss},
-               {1.9f, kiss.Head(-26, 0, 15).Feet({}, {{0, 0.15f, -0.2f}, 60})},
+               {1.9f, kiss.Head(-26, 0, 16)},
                {3, kiss},
                {3.4f, turned},
                {3.9f, glow},
@@ -52,9 +52,9 @@ void AddJoys(ClipSet& set) {
 
 void AddSorrows(ClipSet& set) {
   const Pose sob =
-      Pose().Looking(kSobbing).Left(kAtEye.Moved({0.05f, -0.02f, -0.02f})).Right(kAtEye.Moved({0.02f, 0.02f, 0}));
-  const Pose heave = sob.Chest(-3, 4).Head(-8, 5, 3);
-  const Pose sink = sob.Chest(8).Head(0).Hips({0, -0.03f, 0});
+      Pose().Looking(kSobbing).Left(kAtEye.Moved({0.04f, -0.02f, -0.01f})).Right(kAtEye);
+  const Pose heave = sob.Chest(-5, 4).Head(0, 5, 3);
+  const Pose sink = sob.Chest(4).Head(6).Hips({0, -0.03f, 0});
   AddCycle(set, "Cry", 0.2f, 4, {heave, sink, heave.Mirrored(), sink.Mirrored()}).OutOfStep();
 
   const Pose droop = Pose().Looking(kSad).Both(kHanging.Moved({-0.05f, 0, 0.1f})).Chest(11).Hips({0, -0.02f, -0.02f});
@@ -68,7 +68,7 @@ void AddSorrows(ClipSet& set) {
                {1.3f, droop.Head(12)},
                {2, droop.Head(9, 8, 6)}});
 
-  const Pose cower = Pose().Looking(kScared).Both(kRaised.Moved({-0.16f, -0.1f, 0.11f})).Hips({0, -0.06f, -0.04f});
+  const Pose cower = Pose().Looking(kScared).Both(kRaised.Moved({-0.13f, -0.1f, 0.05f})).Hips({0, -0.06f, -0.04f});
   AddCycle(set, "Coward", 0.07f, 2, {cower.Chest(-5, 7, 1.5f).Head(7, -3), cower.Chest(-5, 9, -1.5f).Head(7, -6)});
   const Pose over = cower.Chest(4, 22).Head(0, 36);
   AddSequence(
@@ -95,9 +95,9 @@ void AddTempers(ClipSet& set) {
       .OutOfStep();
 
   const Pose scheme = Pose().Looking(kSly).Left(kClasped.Moved({0, 0.025f, 0.02f})).Right(kClasped).Chest(9).Head(0);
-  const Arm claw = kRaised.Moved({0, -0.06f, 0.03f});
-  const Pose cackle = Pose().Looking(kWicked).Both(claw).Chest(-11).Head(-10).Feet({{0.05f, 0, 0}});
-  const Pose breath = cackle.Both(claw.Moved({0, -0.06f, 0})).Chest(-5).Head(-5).Hips({0, -0.025f, 0});
+  const Arm claw = kFistUp.Moved({-0.02f, 0.02f, 0.03f});
+  const Pose cackle = Pose().Looking(kWicked).Both(claw).Chest(-8).Head(3).Feet({{0.05f, 0, 0}});
+  const Pose breath = cackle.Both(claw.Moved({0, -0.06f, 0})).Chest(0).Head(6).Hips({0, -0.025f, 0});
   AddCycle(set, "Evil", 0.17f, 2.7f,
            {scheme, scheme.Mirrored(), scheme, scheme.Mirrored(), scheme, breath, cackle, breath, cackle, breath,
             cackle, breath, cackle, breath, cackle, breath});

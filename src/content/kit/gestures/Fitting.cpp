@@ -6,6 +6,7 @@ namespace {
 // Of the build that poses are written for.
 constexpr float kUsualShoulder = 0.178f, kUsualChestDepth = 0.125f;
 constexpr float kHandThickness = 0.04f;
+constexpr float kShoulderPlay = 0.05f;
 constexpr float kFootLength = 0.11f;  ///< From the ankle to where the toes bend.
 
 /// The part of `vector` that is square to the unit `axis`, of length 1.
@@ -66,7 +67,12 @@ void FitArm(const Arm& arm, Side side, Body& body, float skirt, Vec3 headCentre)
   const Vec3 mirror{SignOf(side), 1, 1};
   const Joint top = OnSide(Joint::ArmL, side);
   const Vec3 wrist = PlaceWrist(arm.wrist, body.rig, skirt, headCentre * mirror) * mirror;
-  const Limb limb = Reach(wrist - body.rig.Rest(top), arm.elbow * mirror, Rig::kUpperArm, Rig::kForearm, -1);
+  // Arms are short and heads are big, so the shoulder follows a raised hand that is out of reach.
+  const Vec3 line = wrist - body.rig.Rest(top);
+  const float lack = std::clamp(glm::length(line) - 0.96f * (Rig::kUpperArm + Rig::kForearm), 0.f, kShoulderPlay);
+  const Vec3 shrug = glm::normalize(line) * lack * SmoothStep(0, 0.12f, line.y);
+  body.At(top).SetLocalPosition(body.rig.Offset(top) + shrug);
+  const Limb limb = Reach(line - shrug, arm.elbow * mirror, Rig::kUpperArm, Rig::kForearm, -1);
   // A hand that hangs against a wide skirt lies along it.
   const float onSkirt = SmoothStep(0.2f, 0.3f, skirt) * SmoothStep(0.72f, 0.6f, arm.wrist.y);
   const Vec3 y = glm::normalize(limb.upper * limb.lower * kUp - (arm.fingers + kRight * onSkirt * 0.6f) * mirror);

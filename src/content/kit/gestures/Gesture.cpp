@@ -3,6 +3,8 @@
 namespace vow {
 namespace {
 
+constexpr float kClearOfTheFace = 0.3f;
+
 Gesture& AddGesture(ClipSet& set, std::string name, Keys<Pose> keys, float period, float length) {
   const auto gesture = std::make_shared<Gesture>(std::move(keys), period);
   set.Add(std::move(name), gesture);
@@ -11,6 +13,13 @@ Gesture& AddGesture(ClipSet& set, std::string name, Keys<Pose> keys, float perio
 }
 
 }  // namespace
+
+Gesture::Gesture(Keys<Pose> keys, float period) : keys_(std::move(keys)), period_(period) {
+  const bool wide = std::all_of(keys_.begin(), keys_.end(), [](const auto& key) {
+    return std::min(key.value.arms[0].wrist.x, key.value.arms[1].wrist.x) >= kClearOfTheFace;
+  });
+  for (auto& key : keys_) key.value.flourishing = wide ? 1 : 0;
+}
 
 Gesture& Gesture::OutOfStep() {
   outOfStep_ = true;

@@ -13,7 +13,7 @@ inline constexpr int kStanceLayer = 1;
 class Gesture : public Clip {
  public:
   /// The keys start over every `period` seconds.
-  Gesture(Keys<Pose> keys, float period) : keys_(std::move(keys)), period_(period) {}
+  Gesture(Keys<Pose> keys, float period);
 
   /// Each figure joins the cycle at a point of its own, so that a crowd does not move as one.
   Gesture& OutOfStep();

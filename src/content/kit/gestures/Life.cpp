@@ -39,10 +39,11 @@ void Blink(Expression& face, float seconds, std::uint32_t seed) {
 void Speak(Expression& face, float seconds, std::uint32_t seed) {
   const float beat = seconds / kSyllableSeconds;
   const float roll = DiceFor(beat, seed + 2).Value();
+  const bool upset = face.mouth == Mouth::Frown || face.mouth == Mouth::Wail;
   if (int(beat) % 2 == 0) {
-    face.mouth = roll < 0.7f ? Mouth::Ah : Mouth::Oo;
+    face.mouth = roll >= 0.7f ? Mouth::Oo : upset ? Mouth::Wail : Mouth::Ah;
   } else if (roll < 0.45f) {
-    face.mouth = Mouth::Eh;
+    face.mouth = upset ? Mouth::Frown : Mouth::Eh;
   }
 }
 

@@ -15,7 +15,8 @@ constexpr int kUndrawnFrames = 12;        ///< Between poses that nobody sees.
 constexpr float kTeleport = 0.6f;         ///< Metres in one frame.
 constexpr float kKissingDistance = 1.8f;  ///< Metres.
 constexpr float kUsualSeat = 0.25f;       ///< Under the hips of the sitting pose.
-constexpr float kTiptoe = 0.07f;
+constexpr float kTiptoe = 0.06f;
+constexpr float kChinUp = 0.06f;  ///< How far the kissing pose raises the lips.
 
 float SkirtOf(Garment garment) {
   switch (garment) {
@@ -122,7 +123,8 @@ void Poser::Carry(Pose& gesture, Pose& stance) const {
   gesture = gesture.Mirrored();
   // It may be waved about in the open, but is kept out of the face; a cane stays on the ground.
   Arm& holding = gesture.arms[kRightHand];
-  gesture.armsUsed[kRightHand] *= carries == Held::Cane ? 0 : SmoothStep(0.3f, 0.42f, holding.wrist.x);
+  gesture.armsUsed[kRightHand] *= carries == Held::Cane ? 0 : gesture.flourishing;
+  holding.wrist += Vec3(0.03f, 0, 0.06f);
   holding.shape = HandShape::Fist;
   stance.arms[kRightHand] = carries == Held::Cane ? arm::kOnCane : arm::kCarrying;
   if (carries == Held::Bouquet) stance.arms[kLeft] = arm::kCarrying.Moved({0, -0.04f, -0.01f});
@@ -184,9 +186,10 @@ void Poser::PlaceBody(Pose& pose) const {
     const Vec3 between = GetObject().ToLocal(other->GetObject().Position()) * Vec3(0.5f, 0, 0.5f);
     const float facing = YawOf(between);
     yaw = Lerp(yaw, facing, pose.toPartner);
-    // Both aim for one point: half way between them, as high as the shorter reaches on tiptoe.
+    // Both aim for one point: half way between them, and no higher than the shorter reaches on tiptoe.
     const Rig& otherRig = other->body_->rig;
-    const float height = std::min(rig.Lips().y * rig.scale, otherRig.Lips().y * otherRig.scale) + kTiptoe;
+    const float mine = rig.Lips().y * rig.scale, theirs = otherRig.Lips().y * otherRig.scale;
+    const float height = std::min(std::min(mine, theirs) + kTiptoe, (mine + theirs) / 2) + kChinUp;
     const Vec3 lips = FromEuler({0, facing, 0}) * LipsIn(pose, rig) * rig.scale;
     const Vec3 miss = (between + kUp * height - lips) * pose.kissing;
     step = miss * Vec3(1, 0, 1);

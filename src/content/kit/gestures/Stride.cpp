@@ -48,7 +48,7 @@ void Stride::AddTo(Pose& pose, float weight) const {
   // A walker is highest over the standing foot, a runner between steps.
   const float overFoot = std::cos((phase_ - grounded_ / 2) * 2 * kTau);
   const float sway = std::cos((phase_ - grounded_ / 2) * kTau) * vigour;
-  pose.hipsOffset += Vec3(-0.012f * sway, (0.016f * vigour - 0.04f * haste) * overFoot - 0.028f * vigour, 0);
+  pose.hipsOffset += Vec3(-0.012f * sway, (0.017f * vigour - 0.04f * haste) * overFoot - 0.016f * vigour, 0);
   pose.hips += Vec3(4 * haste, -lead * 16, 0);
   pose.chest += Vec3(2 * vigour, lead * 32, 2 * sway);
   pose.head += Vec3(-4 * haste, -lead * 14, -1.5f * sway);

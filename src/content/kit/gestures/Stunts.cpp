@@ -22,7 +22,7 @@ void AddStunts(ClipSet& set) {
   AddSequence(set, "HitOne", {{0.1f, struck}, {0.45f, struck.Chest(-5).Head(0, 6)}}).Fade(0.08f);
   AddSequence(set, "HitTwo", {{0.15f, winded}, {0.55f, winded.Chest(12)}}).Fade(0.08f);
 
-  const Pose down = free.Both(kSpread.Moved({0.08f, 0.08f, -0.15f}))
+  const Pose down = free.Both(kSpread.Moved({0.14f, 0.08f, -0.23f}))
                         .Hips({0, -0.44f, -0.15f}, {-80, 0, 0})
                         .Head(12, 18)
                         .Feet({{0.08f, 0, 0.3f}, -70})
