@@ -9,7 +9,7 @@ using namespace mood;
 namespace {
 
 void AddSigns(ClipSet& set) {
-  const Pose wave = Pose().Looking(kKeen).Head(-2, 0, 7).Chest(0, 0, 4);
+  const Pose wave = Pose().Looking(kKeen).Head(-2, 0, 4);
   const Arm in{{0.34f, 1.14f, 0.2f}, kForward, kOpen, {-0.2f, 1, 0}, kElbowDown};
   const Arm out{{0.44f, 1.07f, 0.21f}, kForward, kOpen, {0.5f, 0.3f, 0}, kElbowDown};
   AddCycle(set, "Wave", 0.2f, 2, {wave.Right(in), wave.Right(out)});
@@ -31,7 +31,7 @@ void AddSigns(ClipSet& set) {
   const Pose point = Pose().Looking(kCross).Left(kOnHip).Right(kPointing).Chest(6, -8).Head(-4, 8);
   AddSequence(set, "Point", {{0, point.Right(kFingerUp).Chest(-3)}, {0.45f, point, Ease::OutBack}, {1.6f, point}});
 
-  const Pose volunteer = Pose().Looking(kKeen).Right(kHigh).Chest(0, 0, 6).Head(-3, 0, 6);
+  const Pose volunteer = Pose().Looking(kKeen).Right(kHigh).Chest(-3).Head(-3, 0, 4);
   AddSequence(set, "HandUp",
               {{0, volunteer.Right(kRaised)}, {0.4f, volunteer, Ease::OutBack}, {2.2f, volunteer.Head(-3, 5, 3)}});
 

@@ -51,8 +51,7 @@ void AddJoys(ClipSet& set) {
 }
 
 void AddSorrows(ClipSet& set) {
-  const Pose sob =
-      Pose().Looking(kSobbing).Left(kAtEye.Moved({0.04f, -0.02f, -0.01f})).Right(kAtEye);
+  const Pose sob = Pose().Looking(kSobbing).Left(kAtEye.Moved({0.04f, -0.02f, -0.01f})).Right(kAtEye);
   const Pose heave = sob.Chest(-5, 4).Head(0, 5, 3);
   const Pose sink = sob.Chest(4).Head(6).Hips({0, -0.03f, 0});
   AddCycle(set, "Cry", 0.2f, 4, {heave, sink, heave.Mirrored(), sink.Mirrored()}).OutOfStep();

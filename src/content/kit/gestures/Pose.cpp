@@ -99,8 +99,8 @@ Pose Mix(const Pose& from, const Pose& to, float t) {
   for (auto part : {&Pose::head, &Pose::chest, &Pose::hips, &Pose::hipsOffset}) {
     pose.*part = Lerp(from.*part, to.*part, t);
   }
-  for (auto number : {&Pose::talking, &Pose::glancing, &Pose::toPartner, &Pose::kissing, &Pose::flourishing, &Pose::ownsLegs, &Pose::seated,
-                      &Pose::striding}) {
+  for (auto number : {&Pose::talking, &Pose::glancing, &Pose::toPartner, &Pose::kissing, &Pose::flourishing,
+                      &Pose::ownsLegs, &Pose::seated, &Pose::striding}) {
     pose.*number = Lerp(from.*number, to.*number, t);
   }
   pose.face = Mix(from.face, to.face, t);

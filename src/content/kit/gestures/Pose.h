@@ -36,10 +36,10 @@ struct Pose {
   Vec3 hips{0};
   Vec3 hipsOffset{0};
   Expression face;
-  float talking = 0;    ///< Above a half, the mouth moves.
-  float glancing = 0;   ///< How freely the head and eyes wander.
-  float toPartner = 0;  ///< 1 faces the partner.
-  float kissing = 0;    ///< 1 has the lips on the partner's.
+  float talking = 0;      ///< Above a half, the mouth moves.
+  float glancing = 0;     ///< How freely the head and eyes wander.
+  float toPartner = 0;    ///< 1 faces the partner.
+  float kissing = 0;      ///< 1 has the lips on the partner's.
   float flourishing = 0;  ///< What is carried is waved about. Set by Gesture, for arms that stay wide throughout.
   /// Of a stance: keeps the hips and legs from the gesture. Of a gesture: takes them whatever the stance.
   float ownsLegs = 0;

@@ -13,7 +13,7 @@ inline constexpr Arm kHanging{{0.28f, 0.595f, 0.05f}, {-1, 0, -0.3f}, kOpen, {},
 inline constexpr Arm kOnHip{{0.225f, 0.67f, 0.04f}, kBack, kFist, {-0.3f, -0.3f, 0}, kElbowOut};
 inline constexpr Arm kOnLap{{0.14f, 0.68f, 0.17f}, kDown, kOpen, {0, 0, 0.6f}};
 inline constexpr Arm kCarrying{{0.075f, 0.72f, 0.19f}, {-1, 0, -0.5f}, kFist};
-inline constexpr Arm kOnCane{{0.29f, 0.68f, 0.14f}, kIn, kFist, {0, 0.3f, 0.6f}};
+inline constexpr Arm kOnCane{{0.29f, 0.71f, 0.14f}, kIn, kFist, {0, 0.3f, 0.6f}};
 inline constexpr Arm kBehind{{0.11f, 0.66f, -0.17f}, kBack, kFist, {}, {1, 0, -0.5f}};
 inline constexpr Arm kOnHeart{{0.08f, 0.8f, 0.18f}, kBack, kOpen, {-0.3f, 0.5f, -0.2f}};
 inline constexpr Arm kClasped{{0.055f, 0.82f, 0.22f}, kIn, kOpen, {0.3f, 1.5f, 0}};
