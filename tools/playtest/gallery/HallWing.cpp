@@ -1,3 +1,4 @@
+#include "content/cast/Cast.h"
 #include "content/kit/figure/Figure.h"
 #include "content/sets/hall/Guests.h"
 #include "engine/render/Camera.h"
@@ -16,16 +17,8 @@ struct Cue : Behaviour {
 };
 
 void AddCouple(Object& spot) {
-  BuildFigure(spot,
-              {.build = Build::Woman,
-               .face = {.iris = 0x2FA070},
-               .hair = {HairStyle::Updo, hair::kGinger},
-               .outfit = {Garment::TieredGown},
-               .accessories = {{Item::Tiara}, {Item::Veil}},
-               .held = Held::Bouquet},
-              {0.36f, 0, 0}, -10);
-  BuildFigure(spot, {.skin = skin::kPeach, .face = {.iris = 0x3F86D8}, .accessories = {{Item::Buttonhole}}},
-              {-0.36f, 0, 0}, 10);
+  BuildFigure(spot, cast::Bride(), {0.36f, 0, 0}, -10);
+  BuildFigure(spot, cast::Groom(), {-0.36f, 0, 0}, 10);
 }
 
 /// The hall as `dress` leaves it, seen in `shot`.
@@ -49,9 +42,7 @@ Sheet Shots() {
     set.desk.file->PlaceAt(*set.desk.fileRaised);
     set.desk.pen->Show();
   };
-  const auto officiating = [](const HallSet& set) {
-    BuildFigure(*set.spots.officiant, {.build = Build::Woman, .hair = {HairStyle::Bob}, .outfit = {Garment::Vestment}});
-  };
+  const auto officiating = [](const HallSet& set) { BuildFigure(*set.spots.officiant, cast::Heroine()); };
   const auto opened = [](const HallSet& set) {
     for (const HallDoor& door : {set.leftDoor, set.rightDoor}) door.leaf->PlaceAt(*door.swungOpen);
     AddCouple(*set.spots.entrance);

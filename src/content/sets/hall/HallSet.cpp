@@ -172,7 +172,7 @@ HallShots BuildShots(Object& parent) {
           .wide = shot("wide shot", {-1.1f, 3.4f, -5}, {0, 1, 0.4f}, 66),
           .officiant = shot("officiant shot", {0, 1.9f, -0.55f}, {0, 1.5f, -3.1f}, 54),
           .doors = shot("doors shot", {0, 1.7f, 1.6f}, {0, 1.3f, kFarZ}, 54),
-          .sideExit = shot("side exit shot", {-2.2f, 2, -1.1f}, {kHalfWidth, 1.3f, 0}, 60),
+          .sideExit = shot("side exit shot", {-3.1f, 2.2f, -1.4f}, {kHalfWidth, 1.1f, 0.9f}, 62),
           .lecternShop = shot("lectern shop shot", {1.3f, 2.6f, 2.3f}, {0.06f, -0.15f, -1.7f}, 62),
           .chairShop = shot("chair shop shot", {0.2f, 1.7f, -0.9f}, {1.55f, -0.15f, 2}, 52),
           .wallShop = shot("wall shop shot", {-1.6f, 2.3f, -1}, {1.5f, 0.3f, kFarZ}, 60)};
