@@ -3,9 +3,10 @@
 #include "content/cast/Roster.h"
 #include "content/kit/figure/Catalogue.h"
 #include "content/kit/figure/Portraits.h"
-#include "content/kit/gestures/Poser.h"
 #include "content/kit/modelling/Primitives.h"
 #include "content/props/Plants.h"
+#include "engine/animation/Animator.h"
+#include "engine/tween/Tween.h"
 
 namespace vow {
 namespace {
@@ -121,9 +122,12 @@ void AddSkirtsInMotion(Gallery& gallery) {
                                 .build =
                                     [=](Object& stage) {
                                       const Figure figure = BuildFigure(stage, person, {}, 135);
-                                      figure.root->Get<Poser>().Freeze(gesture, 0.5f);
+                                      figure.animator->SetBool(gesture, true);
+                                      if (std::string_view(gesture) != "Walk") return;
+                                      figure.root->SetPosition(figure.root->Forward() * -1.f);
+                                      tween::Move(*figure.root, {}, 1).Ease(Ease::Linear);
                                     },
-                                .height = 2});
+                                .moments = {0.9f}});
     }
   }
   gallery.sheets.push_back(sheet);

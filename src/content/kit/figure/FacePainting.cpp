@@ -233,7 +233,7 @@ Bitmap PaintCheeks(const Makeup& makeup, const Expression& expression) {
   both(Blot::Oval({0.58, -0.44}, Vec2(0.16, 0.095) * (1 + expression.blush * 0.4f)),
        Color(0xFF5F78, Lerp(rosy, 0.8f, expression.blush)), 0.11f);
   if (features.freckles) {
-    for (Vec2 at : {Vec2(0.4, -0.42), Vec2(0.5, -0.47), Vec2(0.58, -0.4)})
+    for (const Vec2& at : {Vec2(0.4, -0.42), Vec2(0.5, -0.47), Vec2(0.58, -0.4)})
       both(Blot::Disc(at, 0.017f), Color(0xA5552C, 0.75f));
   }
   if (features.mask) {

@@ -45,7 +45,7 @@ Texture PortraitOf(const Figure& figure, Framing framing) {
   const Vec2 spans[] = {{head - radius * 1.55f, head + radius * 1.85f},
                         {0.72f, head + radius * 1.85f},
                         {-0.08f, head + radius * 1.95f},
-                        {-0.06f, 1.14f}};
+                        {-0.08f, 1.04f}};
   const Vec2 span = spans[int(framing)] * rig.scale;
   return Take(*figure.root, kUp * (span.x + span.y) / 2.f, span.y - span.x, {0.2, 0.06, 1},
               framing == Framing::Full ? 512 : 320);

@@ -53,12 +53,12 @@ Blot Blot::Box(Vec2 centre, Vec2 halfSize, float cornerRadius) {
 
 Blot Blot::Polygon(std::vector<Vec2> corners) {
   Rect bounds = kNowhere;
-  for (Vec2 corner : corners) bounds = Including(bounds, corner);
+  for (const Vec2& corner : corners) bounds = Including(bounds, corner);
   return {bounds, [corners = std::move(corners)](Vec2 point) {
             float nearest = kFar;
             bool inside = false;
             Vec2 from = corners.back();
-            for (Vec2 to : corners) {
+            for (const Vec2& to : corners) {
               nearest = std::min(nearest, glm::distance(point, Lerp(from, to, Along(from, to, point))));
               if ((from.y > point.y) != (to.y > point.y) &&
                   point.x < Lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y))) {
@@ -89,7 +89,7 @@ Blot Blot::Star(Vec2 centre, float radius, int points, float innerShare) {
 
 Blot Blot::Line(std::vector<Vec3> points) {
   Rect bounds = kNowhere;
-  for (Vec3 point : points) bounds = Including(bounds, point, point.z);
+  for (const Vec3& point : points) bounds = Including(bounds, point, point.z);
   return {bounds, [points = std::move(points)](Vec2 point) {
             float nearest = kFar;
             for (std::size_t index = 1; index < points.size(); ++index) {

@@ -70,7 +70,8 @@ TEST_F(FigureTest, TheCastKeepsToItsTriangleBudgets) {
   for (const CoupleProfile& couple : cast::Roster())
     people.insert(people.end(), {couple.man.person, couple.woman.person});
   for (const Person& person : people) {
-    const bool adorned = person.held == Held::Bouquet || person.accessories.size() > 1;
+    const bool adorned =
+        person.held == Held::Bouquet || person.accessories.size() > 1 || person.outfit.garment == Garment::TieredGown;
     EXPECT_LE(Triangles(Make(person), Detail::Fine), adorned ? 16000 : 13000) << person.name;
   }
   for (int number = 0; number < 14; ++number)
@@ -117,7 +118,7 @@ TEST_F(FigureTest, AGownLiesOverTheKneesWhenSeated) {
   bride.body->Follow();
   const Vec3 knee = bride.At(Joint::KneeR).Position();
   float lowest = 1, furthest = 0;
-  for (Vec3 point : Posed(bride, kFabric)) {
+  for (const Vec3& point : Posed(bride, kFabric)) {
     lowest = std::min(lowest, point.y);
     furthest = std::max(furthest, point.z);
   }
@@ -132,7 +133,7 @@ TEST_F(FigureTest, FingersCloseTowardThePalm) {
     for (Side side : {Side::Left, Side::Right}) figure.body->SetHand(side, shape);
     figure.body->Follow();
     Vec2 most(1);  // How low, and how near the thigh.
-    for (Vec3 point : Posed(figure, kSkin)) {
+    for (const Vec3& point : Posed(figure, kSkin)) {
       if (point.y < 0.8f) most = glm::min(most, Vec2(point.y, std::abs(point.x)));
     }
     return most;

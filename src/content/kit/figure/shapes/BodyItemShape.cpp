@@ -54,6 +54,9 @@ Shape BodyItemShape(Item item, const Rig& rig) {
                                         1 - std::pow(fall, 1.25f) * 0.82f + 0.03f * fall * std::cos(wave));
                              return point * Vec3(1, 1, 0.75) - kForward * 0.02f;
                            }))
+          .Each([](Vertex& vertex) {
+            vertex.occlusion = 1 - 0.2f * (1 - vertex.uv.y) * (1 - std::sin(vertex.uv.x * kTau * 5));
+          })
           .Bind(int(Joint::Chest));
     case Item::HighCollar:
       tailor.Sew(Lined(Surface(Segments(24), 2, [](float u, float v) {
@@ -106,13 +109,9 @@ Shape HeldShape(Held held) {
           .Add(HeartTrimming().Paint(kGilt, 0.8f), {0, 0.02, 0.018}, {}, 0.04f)
           .Move({-0.02, 0.07, 0.035});
     default:  // Cane
-      return Tube({{0, -0.72, 0.07},
-                   {0, -0.36, 0.07},
-                   {0, -0.06, 0.07},
-                   {0, 0, 0.045},
-                   {0, 0, -0.03},
-                   {0, -0.05, -0.06}},
-                  0.016f, 20, 6)
+      return Tube(
+                 {{0, -0.62, 0.07}, {0, -0.3, 0.07}, {0, -0.06, 0.07}, {0, 0, 0.045}, {0, 0, -0.03}, {0, -0.05, -0.06}},
+                 0.016f, 20, 6)
           .Paint(0x8A5230, 0.5f);
   }
 }

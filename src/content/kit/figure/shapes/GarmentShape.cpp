@@ -72,7 +72,7 @@ void Casual(Tailor& tailor, Garment garment) {
       break;
     case Garment::Shorts:
       CollarPoints(tailor, kTrim).Band(0.585f, 0.61f, kFabric).Arms(Sleeve::Short).Legs(kLegs, Shoe::Trainer, 0.34f);
-      for (Vec2 at : {Vec2(-0.08, 0.85), Vec2(0.07, 0.8), Vec2(-0.04, 0.72), Vec2(0.09, 0.67)}) {
+      for (const Vec2& at : {Vec2(-0.08, 0.85), Vec2(0.07, 0.8), Vec2(-0.04, 0.72), Vec2(0.09, 0.67)}) {
         tailor.Pin(DaisyTrimming(kTrim), at, 0.036f, 0.006f);
       }
       break;

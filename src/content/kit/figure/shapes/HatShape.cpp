@@ -215,7 +215,10 @@ Shape Ornament(Item item) {
 
 Shape HatShape(Item item) {
   if (!EntryOf(item).coversHair) return Ornament(item);
-  return CoveringHat(item).Turn({-9, 0, 3}).Scale(1.04f).Move({0, 0.4, -0.07});
+  // Closes the gap between the band and a head that is narrower.
+  Shape lining = SharpLathe({{0.7, -0.16}, {1.02, 0.04}}, kHatSides).Slot(kFabric);
+  lining.Each([](Vertex& vertex) { vertex.occlusion = 0.4f; });
+  return CoveringHat(item).Add(lining).Turn({-9, 0, 3}).Scale(1.04f).Move({0, 0.4, -0.07});
 }
 
 }  // namespace vow

@@ -147,7 +147,7 @@ Tailor& Tailor::Patch(const std::vector<Vec3>& rows, Cloth cloth, float lift, bo
   const int spans = int(rows.size()) - 1;
   const int steps = Segments(1 + int((rows.back().x - rows.front().x) / float(spans) / 0.04f), 1);
   float width = 0;
-  for (Vec3 row : rows) width = std::max(width, row.z - row.y);
+  for (const Vec3& row : rows) width = std::max(width, row.z - row.y);
   Shape patch = Wrap(Segments(1 + int(width / 0.04f), 1), spans * steps, lift, true, [&](float u, float v) {
     const Vec3 row = Between(rows, v);
     return Vec2(TurnsAt({Lerp(row.y, row.z, u), row.x}) + (back ? 0.5f : 0), row.x);

@@ -205,7 +205,7 @@ Tailor& Tailor::LimbStripes(Cloth cloth) {
   if (IsCoarse()) return *this;
   const auto stripes = [&](std::initializer_list<Vec2> middles) {
     Shape all;
-    for (Vec2 middle : middles) {
+    for (const Vec2& middle : middles) {
       all.Add(Surface(kLimbSides, 1,
                       [&](float u, float v) { return Around(u, middle.x + 0.003f, middle.y + (v - 0.5f) * 0.045f); }));
     }
