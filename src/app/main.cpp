@@ -7,6 +7,7 @@
 
 #include "content/BuildList.h"
 #include "content/kit/sound/AllSounds.h"
+#include "content/screens/Adverts.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/render/Renderer.h"
@@ -43,6 +44,7 @@ void Play() {
   engine.Install(std::make_unique<AudioMixer>(AudioDevice::Open()));
   engine.Install(std::make_unique<Haptics>(OpenMotor()));
   InstallBuiltInProviders(DataFolder());
+  InstallAdverts();
 
   engine.LoadScene(0);
   RunMainLoop(window, renderer);

@@ -1,6 +1,7 @@
 #include "walkthroughs/Playthrough.h"
 
 #include "content/BuildList.h"
+#include "content/screens/Adverts.h"
 #include "engine/input/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
@@ -30,6 +31,7 @@ void Playthrough::Launch() {
     const auto setting = config_.settings.find(variable);
     return setting == config_.settings.end() ? std::nullopt : std::optional(setting->second);
   });
+  InstallAdverts();
   engine_->LoadScene(0);
 }
 

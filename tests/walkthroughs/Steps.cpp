@@ -1,0 +1,67 @@
+#include "walkthroughs/Steps.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/scene/Engine.h"
+
+namespace vow {
+namespace {
+
+void WaitOutAdvert(Player& player) {
+  player.WaitUntil([&] { return !player.Sees("advert"); }, "the advert's end");
+}
+
+}  // namespace
+
+void ReachStartScreen(Player& player) {
+  const std::vector<std::string> onward{"Claim", "Open the book", "chapter book/Close", "start screen/Play"};
+  // The gift popup opens a frame after the start screen.
+  player.Wait(0.1f);
+  for (std::string next; (next = player.WaitForAny(onward)) != onward.back();) player.Tap(next);
+}
+
+void PressPlay(Player& player) {
+  ReachStartScreen(player);
+  player.Tap("start screen/Play");
+}
+
+void WatchVideo(Player& player) {
+  player.WaitFor("advert", 5);
+  WaitOutAdvert(player);
+}
+
+void CloseVideoEarly(Player& player) {
+  player.Tap("Close advert", 5);
+  WaitOutAdvert(player);
+}
+
+void PayByTicket(Player& player) { player.Tap("Use ticket", 5); }
+
+void ChooseVideo(Player& player) {
+  if (player.WaitForAny({"Close advert", "ticket popup/Watch video"}, 5) != "Close advert") {
+    player.Tap("ticket popup/Watch video");
+  }
+}
+
+void PayByVideo(Player& player) {
+  ChooseVideo(player);
+  WatchVideo(player);
+}
+
+void CollectReward(Player& player) {
+  player.Tap("win panel/Collect");
+  player.WaitUntil([&] { return !player.Sees("win panel") && !TheEngine().SceneIsNew(); }, "the next scene");
+  WaitOutAdvert(player);
+}
+
+void Expect(bool holds, std::string_view what) {
+  if (!holds) throw PlayFailure(fmt::format("expected {}", what));
+}
+
+void ExpectSeconds(float took, float expected, std::string_view what, float slack) {
+  Expect(std::abs(took - expected) <= slack, fmt::format("{} after {:.2f} s, not {:.2f} s", what, expected, took));
+}
+
+}  // namespace vow

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "player/Player.h"
+
+// What a player does on many days. Each throws PlayFailure when it cannot be done.
+namespace vow {
+
+/// Claims the day's gift and looks at the new chapter, if either is in the way, until Play can be pressed.
+void ReachStartScreen(Player& player);
+void PressPlay(Player& player);
+
+/// Waits for an advert to fill the screen, and sits through it.
+void WatchVideo(Player& player);
+/// Waits for an advert to fill the screen, and closes it.
+void CloseVideoEarly(Player& player);
+
+// After a press on something that costs a ticket or a video.
+
+/// The player must have a ticket: `{{"Ticket", 1}}` in the save.
+void PayByTicket(Player& player);
+/// Picks the video if a ticket is offered. The advert then fills the screen.
+void ChooseVideo(Player& player);
+/// Picks it and watches it to its end.
+void PayByVideo(Player& player);
+
+/// Takes the win panel's plain reward, and waits for the next scene and past any advert before it.
+void CollectReward(Player& player);
+
+/// `what` says what should hold.
+void Expect(bool holds, std::string_view what);
+/// For the seconds that a wait returns. The slack allows for the frames of a touch.
+void ExpectSeconds(float took, float expected, std::string_view what, float slack = 0.15f);
+
+}  // namespace vow
