@@ -5,7 +5,6 @@
 
 #include "engine/base/Parallel.h"
 #include "engine/input/Screen.h"
-#include "engine/render/backend/Heap.h"
 
 namespace vow {
 namespace {
@@ -60,7 +59,6 @@ const Stage& Pipeline::Draw(glm::ivec2 pixels, Quality quality, bool exact) {
   textures_.Sweep(thorough);
   batcher_.EndFrame();
   painter_.EndFrame();
-  if (isNewScene) ReturnFreedMemory();
   return *screenStage_;
 }
 
