@@ -18,9 +18,9 @@ void InstallBuiltInProviders(const std::filesystem::path& dataFolder, Settings::
   Engine& engine = TheEngine();
   engine.Install<Settings>(std::make_unique<Settings>(std::move(settings)));
   engine.Install<DeviceService>(std::make_unique<LocalDevice>(dataFolder / "device-id"));
-  engine.Install<WebService>(std::make_unique<CurlWeb>());
+  if (!engine.TryGet<WebService>()) engine.Install<WebService>(std::make_unique<CurlWeb>());
   engine.Install<RemoteConfigService>(std::make_unique<JsonRemoteConfig>(TheSettings().remoteConfigUrl));
-  engine.Install<AdService>(std::make_unique<HouseAds>());
+  if (!engine.TryGet<AdService>()) engine.Install<AdService>(std::make_unique<HouseAds>());
   InstallLocalReporters(std::make_unique<ReportFile>(dataFolder / "reports.jsonl"));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
 #include "platform/Providers.h"
+#include "walkthroughs/BadNetwork.h"
 
 namespace vow {
 
@@ -27,6 +28,8 @@ void Playthrough::Launch() {
   engine_.emplace(EngineConfig{.scenes = TheBuildList(), .seed = config_.seed++, .calendar = calendar});
   engine_->Get<Screen>().FitWindow(config_.window);
   engine_->Install(std::make_unique<Preferences>(Folder()));
+  if (!config_.settings.contains("VOW_PROBE_URL")) engine_->Install<WebService>(std::make_unique<OfflineWeb>());
+  if (config_.unreliableAds) engine_->Install<AdService>(std::make_unique<UnreliableAds>(config_.seed));
   InstallBuiltInProviders(Folder(), [this](const std::string& variable) -> std::optional<std::string> {
     const auto setting = config_.settings.find(variable);
     return setting == config_.settings.end() ? std::nullopt : std::optional(setting->second);

@@ -13,7 +13,9 @@ struct PlaythroughConfig {
   SavedValues save;
   std::uint64_t seed = 1;
   glm::ivec2 window{720, 1280};
-  std::map<std::string, std::string> settings;  ///< In place of the environment's variables.
+  /// In place of the environment's variables. The game is offline unless they give it an address to probe.
+  std::map<std::string, std::string> settings;
+  bool unreliableAds = false;
 };
 
 /// The whole game, with a throwaway save and the built-in providers, in the hands of a player.

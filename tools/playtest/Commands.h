@@ -15,7 +15,14 @@ struct PlayOptions {
   glm::ivec2 window{720, 1280};
 };
 
+struct MonkeyOptions {
+  std::uint64_t seed = 1;
+  float minutes = 1;
+  int scene = 0;  ///< Where it begins; from the loader it is a new game.
+};
+
 bool ListCommand();
+bool MonkeyCommand(const MonkeyOptions& options);
 bool PlayCommand(const PlayOptions& options);
 bool BenchCommand(const std::string& scenes);
 /// Makes only the sheets and sounds whose names start with `prefix`; the sounds' start with "sound".

@@ -28,6 +28,13 @@ int main(int argc, char** argv) {
   bench->add_option("scene", options.scenes, "An index, or all")->required();
   bench->callback([&] { allWell = BenchCommand(options.scenes); });
 
+  MonkeyOptions monkeyOptions;
+  CLI::App* monkey = app.add_subcommand("monkey", "Plays at random, with adverts that fail; a seed replays exactly");
+  monkey->add_option("--seed", monkeyOptions.seed)->required();
+  monkey->add_option("--minutes", monkeyOptions.minutes, "Of game time")->required();
+  monkey->add_option("--scene", monkeyOptions.scene, "Where to begin")->check(CLI::NonNegativeNumber);
+  monkey->callback([&] { allWell = MonkeyCommand(monkeyOptions); });
+
   std::string folder;
   std::string prefix;
   CLI::App* gallery = app.add_subcommand("gallery", "Writes sheets of all that the kit holds, and its sounds");

@@ -30,6 +30,10 @@ class HouseAds : public AdService {
   /// Whether an advert fills the screen.
   bool IsShowing() const { return showing_.has_value(); }
 
+ protected:
+  /// Delivered on the next frame.
+  void Notify(AdFormat format, AdNotices::Notice AdNotices::*notice);
+
  private:
   struct Slot {
     std::string adUnitId;
@@ -47,7 +51,6 @@ class HouseAds : public AdService {
   void StepLoad(AdFormat format);
   void StepShowing();
   void RefreshBanner();
-  void Notify(AdFormat format, AdNotices::Notice AdNotices::*notice);
 
   bool started_ = false;
   std::array<Slot, kAdFormatCount> slots_;
