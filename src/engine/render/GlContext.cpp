@@ -2,12 +2,32 @@
 
 #include <SDL.h>
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include <stdexcept>
 #include <string>
 
 namespace vow {
+namespace {
+
+/// Must come before the driver starts its threads.
+void TuneHeap() {
+#ifdef __GLIBC__
+  // A software renderer takes and frees megabytes for every draw call. Handing those back to the system each time
+  // triples the cost of a triangle.
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+  // With a heap for each worker thread, the gaps that meshing leaves add up from scene to scene.
+  mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
+}  // namespace
 
 void RequestGlEs3() {
+  TuneHeap();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

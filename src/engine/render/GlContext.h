@@ -22,7 +22,8 @@ class GlContext {
   void* context_ = nullptr;
 };
 
-/// Asks SDL for the kind of context that the renderer needs. Comes before the window is made.
+/// Asks SDL for the kind of context that the renderer needs, and readies the heap for it. Comes before the window is
+/// made.
 void RequestGlEs3();
 /// Throws std::runtime_error with a message for the player.
 [[noreturn]] void ThrowNoGlEs3(const std::string& reason);

@@ -1,9 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#if __has_include(<malloc.h>)
-#include <malloc.h>
-#endif
-
 #include "engine/input/Screen.h"
 #include "engine/render/backend/Pipeline.h"
 
@@ -12,21 +8,9 @@ namespace {
 
 constexpr Color kBarColor = 0x2A1628;
 
-void TuneHeap() {
-#ifdef __GLIBC__
-  // A software renderer takes and frees megabytes for every draw call. Handing those back to the system each time
-  // triples the cost of a triangle.
-  mallopt(M_MMAP_THRESHOLD, 4 << 20);
-  mallopt(M_TRIM_THRESHOLD, 32 << 20);
-  // With a heap for each worker thread, the gaps that meshing leaves add up from scene to scene.
-  mallopt(M_ARENA_MAX, 2);
-#endif
-}
-
 }  // namespace
 
 Renderer::Renderer() : pipeline_(std::make_unique<Pipeline>()) {
-  TuneHeap();
   if (IsSoftwareRenderer()) quality = {.shadows = false, .multisampling = false};
 }
 
