@@ -21,7 +21,7 @@ SavedValues SaveFor(const Way& way) { return SaveAtDay(way.fromDay.value_or(way.
 
 WayResult PlayWay(const Way& way, Player& player) {
   WayResult result;
-  bool visited = false;
+  bool visited = player.SceneIndex() == way.scene;
   bool left = false;
   Tracked watcher;
   TheEngine().sceneChanged.Add(watcher, [&] {

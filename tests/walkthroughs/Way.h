@@ -45,7 +45,7 @@ struct WayResult {
 
 /// The save that a way begins with.
 SavedValues SaveFor(const Way& way);
-/// Plays a way in a game that has just been launched with that save.
+/// Plays a way in a game that has just been launched, or has just come to the day on which the way begins.
 WayResult PlayWay(const Way& way, Player& player);
 
 }  // namespace vow

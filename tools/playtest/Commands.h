@@ -22,6 +22,8 @@ struct MonkeyOptions {
 };
 
 bool ListCommand();
+/// One fresh save through every day and a second lap, quitting every few days.
+bool CampaignCommand();
 bool MonkeyCommand(const MonkeyOptions& options);
 bool PlayCommand(const PlayOptions& options);
 bool BenchCommand(const std::string& scenes);

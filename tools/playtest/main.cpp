@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
   bench->add_option("scene", options.scenes, "An index, or all")->required();
   bench->callback([&] { allWell = BenchCommand(options.scenes); });
 
+  app.add_subcommand("campaign", "Plays one save through every day, twice over")->callback([&] {
+    allWell = CampaignCommand();
+  });
+
   MonkeyOptions monkeyOptions;
   CLI::App* monkey = app.add_subcommand("monkey", "Plays at random, with adverts that fail; a seed replays exactly");
   monkey->add_option("--seed", monkeyOptions.seed)->required();

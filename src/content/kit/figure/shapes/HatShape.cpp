@@ -124,11 +124,9 @@ Shape Veil() {
     const float lift = 0.1f * std::cos(wave) + 0.5f * std::pow(std::abs(2 * u - 1), 3.f);
     return Around(0.21f + u * 0.58f, at.x * (1 + 0.07f * fall * std::sin(wave)), at.y + fall * lift) - kForward * 0.4f;
   };
-  Shape veil = Surface(IsCoarse() ? 8 : 35, Segments(8), point)
-                   .Paint(kWhite.WithAlpha(0.55f))
-                   .Slot(kFabric)
-                   .Glow(0.75f)
-                   .TwoSided();
+  Shape veil = Surface(IsCoarse() ? 8 : 35, Segments(8), point).Slot(kFabric).Glow(0.75f).TwoSided();
+  // Thin over the head, where a thicker gauze would turn the hair the colour of skin.
+  veil.Each([](Vertex& vertex) { vertex.color.a = Lerp(0.6f, 0.2f, SmoothStep(-1.3f, -0.3f, vertex.position.y)); });
   if (IsCoarse()) return veil;
   const auto edging = [](const std::function<Vec3(float)>& path, int steps) {
     return Tube(
