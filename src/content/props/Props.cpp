@@ -1,5 +1,7 @@
 #include "content/props/Props.h"
 
+#include "content/props/Instruments.h"
+
 namespace vow {
 
 std::vector<Prop> AllProps() {
@@ -21,6 +23,8 @@ std::vector<Prop> AllProps() {
       {"ring", [] { return Ring(); }},
       {"coin", [] { return Coin(); }},
       {"gift box", [] { return GiftBox(); }},
+      {"harp", Harp},
+      {"guitar", Guitar},
       {"cake", [] { return Cake(); }},
       {"candle", [] { return Candle(); }},
       {"balloon", [] { return Balloon(); }},

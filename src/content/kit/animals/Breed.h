@@ -7,7 +7,7 @@
 
 namespace vow {
 
-enum class Species { Dog, Cat };
+enum class PetSpecies { Dog, Cat };
 enum class EarStyle { Pointed, Floppy, Puffed };
 enum class TailStyle { Whip, Curl, Plume, Long, Puffed };
 enum class Markings {
@@ -24,7 +24,7 @@ enum class Neckwear { Collar, BowTie };
 /// What a dog or a cat looks like.
 struct Breed {
   std::string name;
-  Species species = Species::Dog;
+  PetSpecies species = PetSpecies::Dog;
   Color coat = 0xF2A552;
   Color pale = 0xFFF6E8;
   Color dark = 0x8A4F2E;

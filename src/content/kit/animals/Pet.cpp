@@ -75,7 +75,7 @@ void Pet::MeasurePace() {
   if (seconds <= 0 || scale <= 0) return;
   const float speed = glm::length(moved * Vec3(1, 0, 1)) / scale / seconds + treadmillSpeed;
   if (speed < kTeleportSpeed) speed_ = Lerp(speed_, speed, Clamp01(kPaceResponse * seconds));
-  moment_.stride = Stride::At(speed_, moment_.frame);
+  moment_.stride = PetStride::At(speed_, moment_.frame);
   moment_.cycle = glm::fract(moment_.cycle + moment_.stride.cadence * seconds);
 }
 
@@ -114,7 +114,7 @@ void Pet::ShowFace(const PetPose& pose) {
 
 Pet& BuildPet(Object& parent, const Breed& breed, Vec3 position, float yaw) {
   Object& root = parent.AddChild(breed.name, position, {0, yaw, 0});
-  root.tag = breed.species == Species::Dog ? "Dog" : "Cat";
+  root.tag = breed.species == PetSpecies::Dog ? "Dog" : "Cat";
   AddBlobShadow(root, 0.2f + breed.length / 2);
   return root.Add<Pet>(root, breed);
 }

@@ -6,7 +6,7 @@ namespace {
 float Wave(float cycles) { return std::sin(cycles * kTau); }
 
 void Wag(PetPose& pose, const PetMoment& moment, float dogHertz, float degrees) {
-  const float cycles = moment.age * (moment.species == Species::Dog ? dogHertz : dogHertz / 4);
+  const float cycles = moment.age * (moment.species == PetSpecies::Dog ? dogHertz : dogHertz / 4);
   pose.tailTurn.z = degrees * Wave(cycles);
   pose.tailTipTurn.z = degrees * Wave(cycles - 0.2f);
 }
@@ -18,14 +18,14 @@ PetPose Idle(const PetMoment& moment) {
   const float curious = SmoothStep(0.35f, 0.75f, std::abs(Wave(age / 9))) * (Wave(age / 9) > 0 ? 1.f : -1.f);
   pose.headTurn = {-4 + 1.5f * Wave(age / 1.7f - 0.15f), 7 * Wave(age / 6.3f), 11 * curious};
   pose.earLift = 12 * SmoothStep(0.96f, 1, Wave(age / 3.1f));
-  if (moment.species == Species::Dog && Wave(age / 7) > -0.3f) pose.mouth = PetMouth::Panting;
+  if (moment.species == PetSpecies::Dog && Wave(age / 7) > -0.3f) pose.mouth = PetMouth::Panting;
   Wag(pose, moment, 2.2f, 20);
   return pose;
 }
 
 /// `lags` tells how far into the cycle each paw comes down.
 void MovePaws(PetPose& pose, const PetMoment& moment, const std::array<float, kPetLegs>& lags, float lift) {
-  const Stride& stride = moment.stride;
+  const PetStride& stride = moment.stride;
   for (int leg = 0; leg < kPetLegs; ++leg) {
     const float phase = glm::fract(moment.cycle - lags[leg]);
     if (phase < stride.stance) {
@@ -155,7 +155,7 @@ void PetPose::BlendToward(const PetPose& other, float weight) {
   mouth = other.mouth;
 }
 
-Stride Stride::At(float speed, const PetFrame& frame) {
+PetStride PetStride::At(float speed, const PetFrame& frame) {
   constexpr float kLongestStance = 0.55f;
   constexpr float kCreep = 1e-3f;
   if (speed < kCreep) return {};

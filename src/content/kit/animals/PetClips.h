@@ -25,23 +25,23 @@ struct PetPose {
 };
 
 /// How the legs keep up with the ground.
-struct Stride {
+struct PetStride {
   float cadence = 0;  ///< Cycles a second.
   float sweep = 0;    ///< Metres that a paw moves back while it is down.
   float stance = 1;   ///< The share of a cycle for which it is.
   float vigour = 0;   ///< 0 at a standstill, rising to 1.
 
-  static Stride At(float speed, const PetFrame& frame);
+  static PetStride At(float speed, const PetFrame& frame);
 };
 
 /// What a pose is worked out from.
 struct PetMoment {
   PetFrame frame;
-  Species species = Species::Dog;
+  PetSpecies species = PetSpecies::Dog;
   float time = 0;   ///< Seconds into the clip.
   float age = 0;    ///< Seconds of life, for breathing and wagging that go on from clip to clip.
   float cycle = 0;  ///< Of the legs, 0 to 1.
-  Stride stride;
+  PetStride stride;
 };
 
 struct PetClip : Clip {

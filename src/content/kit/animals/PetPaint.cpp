@@ -74,8 +74,8 @@ void PaintCoatMarkings(Painter& painter, const Breed& breed) {
   const Blot socks = Blot::Box({0, 0}, {0.4f, 0.075f});
   const Blot bib = Blot::Oval({frame.Chest().z + 0.14f, frame.height + 0.03f}, {0.075f, 0.125f});
   const Blot belly = Blot::Oval({0, frame.height - 0.13f}, {frame.length / 2 - 0.025f, 0.055f});
-  const Blot tailEnd =
-      Blot::Box({frame.Tail().z - 0.1f, frame.Tail().y + 0.34f}, {0.17f, breed.species == Species::Cat ? 0.1f : 0.2f});
+  const Blot tailEnd = Blot::Box({frame.Tail().z - 0.1f, frame.Tail().y + 0.34f},
+                                 {0.17f, breed.species == PetSpecies::Cat ? 0.1f : 0.2f});
   const Blot underside = socks.With(bib).With(belly);
   switch (breed.markings) {
     case Markings::Plain:
@@ -112,7 +112,7 @@ Overlay PetFaceMarkings(const Breed& breed) {
             Painter painter(192, 192);
             PaintFaceMarkings(painter, breed);
             painter.Fill(Both(Blot::Oval({0.63f, -0.36f}, {0.14f, 0.085f})), Color(0xFF6A7E, 0.55f), 0.09f);
-            if (breed.markings != Markings::Cheeks && breed.species == Species::Dog) {
+            if (breed.markings != Markings::Cheeks && breed.species == PetSpecies::Dog) {
               const Blot brow = Blot::Stroke({0.27f, 0.43f}, {0.38f, 0.47f}, {0.49f, 0.4f}, {0.026f, 0.03f, 0.012f});
               painter.Fill(Both(brow), breed.dark);
             }
@@ -120,9 +120,9 @@ Overlay PetFaceMarkings(const Breed& breed) {
           })};
 }
 
-Overlay PetMouthOverlay(Species species, PetMouth mouth) {
+Overlay PetMouthOverlay(PetSpecies species, PetMouth mouth) {
   const auto paint = [=] {
-    const bool cat = species == Species::Cat;
+    const bool cat = species == PetSpecies::Cat;
     const float top = cat ? -0.33f : -0.41f;
     const float width = cat ? 0.18f : 0.25f;
     const auto lipAt = [=](float x) { return top - 0.055f * std::sin(std::abs(x) / width * kPi); };

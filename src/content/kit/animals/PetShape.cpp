@@ -43,7 +43,7 @@ Shape Bow(Color color) {
 Shape Skull(const Breed& breed, const PetFrame& frame) {
   Clay clay;
   clay.Egg({}, {0.19f, 0.168f, 0.165f}).Egg({0, -0.055f, 0.015f}, {0.2f, 0.112f, 0.145f}, 0.03f);
-  if (breed.species == Species::Dog) {
+  if (breed.species == PetSpecies::Dog) {
     clay.Egg({0, -0.076f, 0.145f}, {0.082f, 0.066f, 0.085f}, 0.035f);
   } else {
     clay.Egg({0, -0.07f, 0.135f}, {0.065f, 0.05f, 0.045f}, 0.03f);
@@ -64,7 +64,7 @@ Shape Skull(const Breed& breed, const PetFrame& frame) {
 /// What else is on the head, about its middle.
 Shape Features(const Breed& breed) {
   Shape features;
-  if (breed.species == Species::Dog) {
+  if (breed.species == PetSpecies::Dog) {
     Clay nose;
     nose.Egg({0, -0.036f, 0.218f}, {0.031f, 0.018f, 0.02f}).Ball({0, -0.048f, 0.222f}, 0.013f, 0.012f);
     features.Add(nose.ToShape(0.005f, 0.15f).Paint(0x35202B, 0.9f));
@@ -103,7 +103,7 @@ Shape NeckPiece(const Breed& breed) {
   if (breed.neckwear == Neckwear::BowTie) {
     piece.Add(Bow(breed.ribbon), {0, -0.012f, 0.128f}, {-20, 0, 0});
   } else {
-    const float depth = breed.species == Species::Cat ? 0.026f : 0.01f;  // A bell or a name tag.
+    const float depth = breed.species == PetSpecies::Cat ? 0.026f : 0.01f;  // A bell or a name tag.
     piece.Add(Ball({}, {0.027f, 0.027f, depth}, 10).Paint(kGold, 0.9f), {0, -0.03f, 0.128f}, {-25, 0, 0});
   }
   return piece.Turn({18, 0, 0});

@@ -60,6 +60,8 @@ Poser::Poser(const Figure& figure, Animator& animator)
       skirt_(SkirtOf(figure.person.outfit.garment)),
       seed_(SeedOf(*figure.root)) {}
 
+void Poser::Wear(Garment garment) { skirt_ = SkirtOf(garment); }
+
 void Poser::Freeze(std::string_view name, float time) {
   const auto clip = animator_->Find(name);
   if (!clip) return ReportError("there is no gesture \"{}\" to freeze {} in", name, GetObject().Path());

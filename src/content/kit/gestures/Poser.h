@@ -23,6 +23,8 @@ class Poser : public Drawable {
   Held carries = Held::Nothing;
   Ref<Object> held;
 
+  /// Keeps the arms clear of that garment's skirt, after a change of clothes.
+  void Wear(Garment garment);
   /// Holds one moment of a clip from now on, even while hidden: for portraits, photos and statues.
   void Freeze(std::string_view name, float time = 0);
   /// Brings the joints up to date now.

@@ -10,8 +10,8 @@ namespace {
 
 /// Clips to rest in: `animator.SetRest("HeroIdle")`.
 void AddIdles(ClipSet& set) {
-  const auto add = [&](const char* name, float beat, const std::vector<Pose>& poses) {
-    AddCycle(set, name, beat, 0, poses).Tag("Idle");
+  const auto add = [&](const char* name, float beat, const std::vector<Pose>& poses) -> Clip& {
+    return AddCycle(set, name, beat, 0, poses).Tag("Idle");
   };
   const Pose easy = Pose().With(&Pose::glancing, 1);
   add("Idle", 2, {easy});
@@ -23,12 +23,13 @@ void AddIdles(ClipSet& set) {
   const Pose lost = Pose().Looking(kContent);
   const Arm pluck{{0.12f, 0.88f, 0.27f}, kIn, kOpen, {0.2f, 0.4f, 0}};
   const Pose harp = lost.Left(pluck).Right(pluck.Moved({0, -0.07f, 0.06f})).Head(4, 0, 8).Chest(2, 0, 3);
-  add("Harp", 0.7f, {harp, harp.Mirrored()});
+  add("Harp", 0.7f, {harp, harp.Mirrored()}).At(0.01f, "ArpSound1");
 
   const Arm strum{{0.09f, 0.74f, 0.24f}, kBack, kFist, {}, kElbowOut};
   const Pose guitar = lost.Left({{0.36f, 0.83f, 0.2f}, {0, 1, -0.5f}, kFist, {}, kElbowDown}).Right(strum);
   const Pose stroke = guitar.Right(strum.Moved({0.03f, -0.09f, -0.02f})).Hips({0, -0.02f, 0});
-  add("Guitar", 0.22f, {guitar.Head(-3, 0, 5), stroke.Head(8, 0, 6), guitar.Head(-3, 0, -5), stroke.Head(8, 0, -6)});
+  add("Guitar", 0.22f, {guitar.Head(-3, 0, 5), stroke.Head(8, 0, 6), guitar.Head(-3, 0, -5), stroke.Head(8, 0, -6)})
+      .At(0.01f, "GuitarSound1");
 }
 
 }  // namespace
