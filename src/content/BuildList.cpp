@@ -17,10 +17,16 @@ struct OwnScene {
 // clang-format off
 constexpr OwnScene kOwnScenes[] = {
     {0, "loader", Loader},
+    {1, "arrival and name", ArrivalDay},
 };
 // clang-format on
 
 }  // namespace
+
+bool HasOwnScene(int index) {
+  return std::any_of(std::begin(kOwnScenes), std::end(kOwnScenes),
+                     [&](const OwnScene& own) { return own.index == index; });
+}
 
 BuildList TheBuildList() {
   BuildList scenes(kSceneCount, {"ordinary day", OrdinaryDay});

@@ -7,4 +7,7 @@ namespace vow {
 /// The game's scenes. Saves hold their indices, so those never change.
 BuildList TheBuildList();
 
+/// False for an ordinary day.
+bool HasOwnScene(int index);
+
 }  // namespace vow

@@ -2,6 +2,7 @@
 
 #include "content/BuildList.h"
 #include "content/screens/Adverts.h"
+#include "content/screens/Menus.h"
 #include "engine/input/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
@@ -42,6 +43,10 @@ SavedValues SaveAtDay(int scene, SavedValues more) {
   if (scene > 1) more.insert({{"Day", scene}, {"CurrentLevel", scene}, {"FirstAppOpen", 1}, {"NameSave", "Robin"}});
   // Today's gift has been claimed, so that its popup does not open.
   more.insert({"LastLoginDate", "2026-06-01"});
+  // So have the overlays of the chapters so far been seen.
+  for (const int start : kChapterStarts) {
+    if (start <= scene) more.insert({"ChapterShowed" + std::to_string(start), 1});
+  }
   return more;
 }
 

@@ -7,6 +7,7 @@ class Scene;
 // The scenes, one file each.
 
 void Loader(Scene& scene);
+void ArrivalDay(Scene& scene);
 /// For every day that has no level of its own.
 void OrdinaryDay(Scene& scene);
 

@@ -1,11 +1,14 @@
 #include "content/screens/Day.h"
 
+#include "content/kit/sound/Sfx.h"
 #include "content/screens/Curtain.h"
 #include "content/screens/Endings.h"
 #include "content/screens/Hud.h"
+#include "content/screens/Menus.h"
 #include "content/screens/Settings.h"
 #include "content/screens/StartScreen.h"
 #include "content/screens/TicketPopup.h"
+#include "content/screens/WhenStarted.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraRig.h"
@@ -16,19 +19,12 @@
 #include "game/core/flow/SaveManager.h"
 #include "game/core/money/MoneyManager.h"
 #include "game/core/money/TicketManager.h"
+#include "game/core/shell/ShellSounds.h"
 
 namespace vow {
 namespace {
 
 constexpr int kFirstDayWithStartScreen = 3;
-
-class WhenStarted : public Component {
- public:
-  Action action;
-
- private:
-  void OnStart() override { action(); }
-};
 
 }  // namespace
 
@@ -36,6 +32,8 @@ Frame BuildFrame(Scene& scene, AudioClip music) {
   Object& managers = scene.Add("managers");
   managers.Add<SaveManager>();
   managers.Add<SoundManager>();
+  managers.Add<AudioSource>();
+  managers.Add<ButtonSFX>().clips = {sfx::Tap()};
   Object& jukebox = scene.Add("music");
   jukebox.tag = "GameMusic";
 
@@ -73,11 +71,17 @@ Day BuildDay(Scene& scene, const DayLook& look) {
   const bool waitsForPlay = scene.Index() >= kFirstDayWithStartScreen && !IsDirectPlay();
   startScreen.SetActive(waitsForPlay);
   level.SetActive(!waitsForPlay);
+  if (waitsForPlay) {
+    AddDailyMoney(day);
+    AddLoginGifts(day);
+    AddMinigameMenu(day);
+    AddChapterBook(day);
+  }
   day.play.onClick.Add(InOrder({Hiding(startScreen), Showing(level)}));
   return day;
 }
 
-void Day::OnPlay(Action action) const { level.Add<WhenStarted>().action = std::move(action); }
+void Day::OnPlay(Action action) const { level.Add<WhenStarted>(std::move(action)); }
 
 void Day::AllowDirectPlay(Object& minigame, std::vector<Ref<Object>> rest) const {
   auto& check = game.GetObject().Add<MinigameCheck>();

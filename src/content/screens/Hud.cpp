@@ -1,6 +1,7 @@
 #include "content/screens/Hud.h"
 
 #include "content/screens/Day.h"
+#include "content/screens/Menus.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/LevelManager.h"
@@ -40,8 +41,12 @@ Object& AddSkipPanel(const Day& day) {
 void AddCounters(const Frame& frame) {
   Place ticketPlace = kMoneyPlace;
   ticketPlace.at.y -= 99;
-  frame.money.MainMenuMoneyText = AddPill(frame.hud, "money", Emoji{"🪙"}, "", kMoneyPlace).text;
-  frame.tickets.ticketTXT = AddPill(frame.hud, "tickets", Emoji{"🎟"}, "", ticketPlace).text;
+  const Pill money = AddPill(frame.hud, "money", Emoji{"🪙"}, "", kMoneyPlace);
+  const Pill tickets = AddPill(frame.hud, "tickets", Emoji{"🎟"}, "", ticketPlace);
+  frame.money.MainMenuMoneyText = money.text;
+  frame.tickets.ticketTXT = tickets.text;
+  Object& earningScreen = AddEarningScreen(frame);
+  for (const Pill& pill : {money, tickets}) AddPlusButton(pill, Showing(earningScreen));
 }
 
 void AddDayHud(const Day& day) {

@@ -9,7 +9,7 @@ struct Frame;
 
 inline constexpr Place kMoneyPlace{.anchor = anchor::kTopRight, .at = {-168, -72}, .size = {276, 76}};
 
-/// Money and tickets, at the top right.
+/// Money and tickets, at the top right. Each opens the earning screen.
 void AddCounters(const Frame& frame);
 /// The day banner, and the skip and speed-up buttons.
 void AddDayHud(const Day& day);

@@ -1,6 +1,7 @@
 #include "content/screens/StartScreen.h"
 
 #include "game/core/flow/GameManager.h"
+#include "game/core/intro/Names.h"
 
 namespace vow {
 namespace {
@@ -31,6 +32,9 @@ Button& AddPlayButton(Object& startScreen) {
 }
 
 void FillStartScreen(const Day& day) {
+  Text& name = AddPlate(day.startScreen, "judge's name", "", AtTop(0, 186, {300, 70}), hue::kPink);
+  name.minFontSize = 14;
+  name.GetObject().Add<PlayerName>().text = name;
   std::tie(day.game.GoodFillMenu, day.game.goodPercentText) =
       AddMeter(day.startScreen, "good meter", -225, hue::kGold, "😇");
   std::tie(day.game.EvilFillMenu, day.game.evilPercentText) =

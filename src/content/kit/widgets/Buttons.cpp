@@ -6,6 +6,7 @@
 #include "content/kit/widgets/Screens.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/shell/ShellSounds.h"
 
 namespace vow {
 namespace {
@@ -49,7 +50,10 @@ void GiveFeel(Control& control, Image& face) {
 Button& MakeButton(Object& root, Image& face, Action onClick) {
   auto& button = root.Add<Button>();
   GiveFeel(button, face);
-  button.onClick.Add(PlayTap);
+  button.onClick.Add([&button] {
+    const auto* sceneClicks = Find<ButtonSFX>();
+    if (!sceneClicks || !sceneClicks->Covers(button)) PlayTap();
+  });
   button.onClick.Add(std::move(onClick));
   return button;
 }

@@ -15,7 +15,14 @@ Ref<AudioSource> LevelMusic() {
 }  // namespace
 
 void ButtonSFX::OnStart() {
-  for (Button* button : FindAll<Button>(Search::IncludeHidden)) button->onClick.Add(*this, &ButtonSFX::PlayClick);
+  for (Button* button : FindAll<Button>(Search::IncludeHidden)) {
+    buttons.emplace_back(button);
+    button->onClick.Add(*this, &ButtonSFX::PlayClick);
+  }
+}
+
+bool ButtonSFX::Covers(const Button& button) const {
+  return std::any_of(buttons.begin(), buttons.end(), [&](const Ref<Button>& known) { return known.Get() == &button; });
 }
 
 void ButtonSFX::PlayClick() {

@@ -8,11 +8,16 @@
 namespace vow {
 
 class AudioSource;
+class Button;
 
 /// Gives every button that the scene starts with a click sound. Beside an AudioSource.
 class ButtonSFX : public Behaviour {
  public:
   std::vector<AudioClip> clips;  ///< Each click picks one at random.
+
+  std::vector<Ref<Button>> buttons;  ///< Those that it gives a sound.
+
+  bool Covers(const Button& button) const;
 
  private:
   void OnStart() override;
