@@ -8,6 +8,7 @@
 #include "content/kit/sound/Music.h"
 #include "content/props/Instruments.h"
 #include "engine/audio/AudioSource.h"
+#include "game/core/intro/Names.h"
 #include "game/core/shell/ShellSounds.h"
 #include "game/wardrobe/closet/Appearances.h"
 #include "game/wardrobe/closet/ClosetKeys.h"
@@ -110,6 +111,7 @@ void LetHerPlay(const Figure& heroine, AudioSource& music) {
 
 Person DressedHeroine() {
   Person person = cast::Heroine();
+  person.name = SavedPlayerName();
   const cast::Hairdo* hairdo = TryAt(cast::Hairdos(), kHeroineCloset.ChosenIndex(ClosetType::hair));
   person.hair = hairdo ? hairdo->hair : Hair{HairStyle::Bald};
   const int dress = kHeroineCloset.ChosenIndex(ClosetType::dress);

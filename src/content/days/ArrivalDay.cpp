@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ceremony/DoorMechanic.h"
+#include "game/core/flow/LevelManager.h"
 #include "game/core/intro/Names.h"
 #include "game/core/intro/StartLevel.h"
 
@@ -98,6 +99,11 @@ Object& AddNamePanel(const Day& day, const Figure& judge, std::function<void(con
 
 void ArrivalDay(Scene& scene) {
   const Day day = BuildDay(scene);
+  day.flow.interstitialNotShow = true;
+  // The banner would count up from yesterday, and there was none.
+  day.flow.levelText->text = "Day 1";
+  std::exchange(day.flow.Menu, nullptr)->Show();
+
   const HallSet hall = BuildHallSet(day.set);
   Object& sign = AddWorldCanvas(AddForecourt(day.set), "sign", {900, 200}, 2.7f);
   AddTitle(sign, "Wedding Hall", Filling(), 150).font = Font::Script;

@@ -47,7 +47,10 @@ Object& AddShowpiece(Object& poster, const Business& business) {
   Image& rays = AddImage(poster, "rays", SilhouetteOf([] { return Blot::Star({}, 0.95f, 16, 0.62f); }),
                          AtCentre(0, 90, Vec2(1180)));
   rays.color = kWhite.WithAlpha(0.3f);
-  AddImage(poster, "plate", style::Card(style::kRound, business.hue.lip), AtCentre(0, 90, Vec2(660)));
+  AddImage(
+      poster, "plate",
+      style::Chip({Lerp(business.hue.top, kWhite, 0.6f), business.hue.top, business.hue.lip, business.hue.outline}),
+      AtCentre(0, 90, Vec2(660)));
   Object& piece = AddImage(poster, "piece", business.picture(poster), AtCentre(0, 100, Vec2(600))).GetObject();
   piece.Add<PopIn>().sound = sfx::Sparkle();
 

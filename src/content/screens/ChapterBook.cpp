@@ -104,7 +104,6 @@ void AddChapterBook(const Day& day) {
 
   const int index = ChapterOf(day.scene.Index());
   ChapterBarController& current = *entries[index];
-  current.bookPercentage = AddTitle(*book.body->Parent(), "", AtBottom(0, -2, {300, 70}), 54);
   // The player's place is noted even if the book stays closed.
   day.hud.Add<WhenStarted>(Call(current, &ChapterBarController::SaveScene));
   AddMenuButton(day, MenuSlot::Chapters, "Chapters", Emoji{"📖"}, hue::kPurple,

@@ -25,6 +25,11 @@ std::string CutToFit(std::string_view utf8, int units) {
 
 }  // namespace
 
+std::string SavedPlayerName() {
+  const std::string name = Prefs().GetString(kPlayerNameKey);
+  return name.empty() ? "New Judge" : name;
+}
+
 void NameScript::OnStart() {
   if (!inputField) return;
   inputField->characterLimit = maxCharacterCount;
@@ -47,10 +52,7 @@ void NameScript::CloseNameUI() {
   currentTimeline->Hide();
 }
 
-void PlayerName::OnStart() {
-  const std::string name = Prefs().GetString(kPlayerNameKey);
-  text->text = name.empty() ? "New Judge" : name;
-}
+void PlayerName::OnStart() { text->text = SavedPlayerName(); }
 
 void NameHolder::SaveName() {
   Prefs().SetString(kHeldNameKey, inputField->Value());

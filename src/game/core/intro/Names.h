@@ -10,6 +10,9 @@ class Button;
 class Text;
 class TextInput;
 
+/// "New Judge" until the player has given a name.
+std::string SavedPlayerName();
+
 /// Saves the player's name as it is typed.
 class NameScript : public Behaviour {
  public:
