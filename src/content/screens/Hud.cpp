@@ -1,7 +1,9 @@
 #include "content/screens/Hud.h"
 
+#include "content/kit/sound/Sfx.h"
 #include "content/screens/Day.h"
 #include "content/screens/Menus.h"
+#include "engine/audio/AudioMixer.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/LevelManager.h"
@@ -10,6 +12,40 @@
 
 namespace vow {
 namespace {
+
+/// Keeps a counter's twin in step, and has both hop and chime when the amount rises.
+class Tally : public Component {
+ public:
+  Pill counter, twin;
+  const int* amount = nullptr;  ///< A field of one of the scene's managers.
+
+ private:
+  void OnLateUpdate() override {
+    const std::optional<int> before = std::exchange(last_, *amount);
+    if (before == last_) return;
+    twin.text->text = std::to_string(*amount);
+    // The win panel has a show of its own.
+    if (!before || *before > *amount || GameManager::instance->gameFinish) return;
+    Mixer().PlayOneShot(sfx::Coin());
+    for (const Pill& pill : {counter, twin}) {
+      pill.root->SetLocalScale(1.25f);
+      tween::Scale(*pill.root, 1, 0.6f).Ease(Ease::OutElastic).Unscaled();
+    }
+  }
+
+  std::optional<int> last_;
+};
+
+/// Its twin stands over the earning screen's backdrop.
+Text& AddCounter(const Frame& frame, Object& earningScreen, const std::string& name, const char* emoji,
+                 const Place& place, const int& amount) {
+  auto& tally = frame.hud.Add<Tally>();
+  tally.counter = AddPill(frame.hud, name, Emoji{emoji}, "", place);
+  tally.twin = AddPill(earningScreen, name + " twin", Emoji{emoji}, "", place);
+  tally.amount = &amount;
+  AddPlusButton(tally.counter, Showing(earningScreen));
+  return *tally.counter.text;
+}
 
 void AddDayBanner(const Day& day) {
   constexpr Vec2 kSize{318, 116};
@@ -41,12 +77,10 @@ Object& AddSkipPanel(const Day& day) {
 void AddCounters(const Frame& frame) {
   Place ticketPlace = kMoneyPlace;
   ticketPlace.at.y -= 99;
-  const Pill money = AddPill(frame.hud, "money", Emoji{"🪙"}, "", kMoneyPlace);
-  const Pill tickets = AddPill(frame.hud, "tickets", Emoji{"🎟"}, "", ticketPlace);
-  frame.money.MainMenuMoneyText = money.text;
-  frame.tickets.ticketTXT = tickets.text;
   Object& earningScreen = AddEarningScreen(frame);
-  for (const Pill& pill : {money, tickets}) AddPlusButton(pill, Showing(earningScreen));
+  frame.money.MainMenuMoneyText =
+      AddCounter(frame, earningScreen, "money", "🪙", kMoneyPlace, frame.money.playerMoney);
+  frame.tickets.ticketTXT = AddCounter(frame, earningScreen, "tickets", "🎟", ticketPlace, frame.tickets.ticket);
 }
 
 void AddDayHud(const Day& day) {

@@ -74,7 +74,7 @@ void AddCoinBurst(Object& screen, MoneyManager& money) {
   money.winMoneyText = counter.text;
   money.moneyTarget = counter.icon->GetObject();
 
-  Object& burst = AddElement(screen, "coins", AtCentre(0, 40));
+  Object& burst = AddElement(screen, "coins", AtCentre(-200, 40));
   for (int i = 0; i < kCoins; ++i) {
     Object& coin = AddImage(burst, "coin", Emoji{"🪙"}, AtCentre(0, 0, Vec2(330))).GetObject();
     coin.SetLocalScale(0);

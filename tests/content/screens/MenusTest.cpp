@@ -105,6 +105,7 @@ TEST_F(Menus, TheEarningScreenPaysTicketsAndMoney) {
   WatchVideo(player);
   EXPECT_EQ(player.Read("hud/tickets"), "1");
   EXPECT_EQ(player.Read("hud/money"), "600");
+  EXPECT_EQ(player.Read("money twin"), "600");
 }
 
 TEST_F(Menus, ANewChapterIsAnnouncedUntilTheBookIsOpened) {
