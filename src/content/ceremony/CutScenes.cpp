@@ -1,0 +1,92 @@
+#include "content/ceremony/CutScenes.h"
+
+#include "content/ceremony/HallRoom.h"
+#include "content/kit/effects/Effects.h"
+#include "content/kit/sound/Sfx.h"
+#include "engine/camera/VirtualCamera.h"
+
+namespace vow {
+namespace {
+
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kKissSeconds = 4.5f;
+
+}  // namespace
+
+Timeline& AddApprovalCutScene(const Couple& couple, float seconds, CutSceneEnd end) {
+  Object& object = couple.scripts.AddChild("cut-scene");
+  object.Hide();
+  auto& timeline = object.Add<Timeline>();
+  timeline.clip.Lasts(seconds);
+
+  CoupleEvent& event = couple.event;
+  event.haveTimeline = true;
+  event.timeline = object;
+  event.TimelineTimer = seconds;
+  event.firsCouple = end == CutSceneEnd::Signal;
+  if (event.firsCouple) {
+    timeline.clip.At(seconds - kFadeSeconds, Call(event, &CoupleEvent::FirstCoupleFinishTimeline, Ref(timeline)));
+  }
+  return timeline;
+}
+
+void AddShot(Timeline& timeline, float from, float to, const Dolly& dolly) {
+  Object& stage = timeline.GetObject();
+  VirtualCamera& camera = AddVirtualCamera(stage, "shot", dolly.from, dolly.target, dolly.fieldOfView);
+  camera.lookAt = stage.AddChild("subject", dolly.target);
+  camera.blendIn = 0;
+  Object& object = camera.GetObject();
+  object.SetActive(from <= 0);
+  // It stays shown under the later shots, so that the hall's camera is never live between two.
+  timeline.clip.Show(object, from).Move(object, {{from, dolly.from}, {to, dolly.to}});
+}
+
+void AddLine(Timeline& timeline, float from, float to, const Actor& speaker, const std::string& text,
+             const std::string& gesture) {
+  const Line line = speaker.Say(text, to - from - 0.3f);
+  timeline.Hold(*speaker.animator, gesture, from, to).During(from, to, [line, source = speaker.source](bool on) {
+    if (!line.bubble || !source) return;
+    line.bubble->SetActive(on);
+    source->Stop();
+    if (on) source->PlayOneShot(line.clip);
+  });
+}
+
+void AddKiss(Timeline& timeline, float from, const Couple& couple) {
+  AddShot(timeline, from, from + kKissSeconds, {{-1.2f, 1.55f, -2.3f}, {0.9f, 1.9f, -2.9f}, {0, 1.25f, 0}, 56});
+  timeline.Trigger(*couple.woman.animator, "Kiss", from + 0.1f).Trigger(*couple.man.animator, "Kiss", from + 0.1f);
+  timeline.clip.At(from + 0.8f, Call(*couple.woman.source, &AudioSource::PlayOneShot, sfx::Kiss(), 1.f));
+}
+
+Timeline& AddFirstDance(const HallRoom& room, const Couple& couple) {
+  constexpr float kSeconds = 6.5f;
+  constexpr float kCloseUp = 3;
+  Timeline& timeline = AddApprovalCutScene(couple, kSeconds, CutSceneEnd::Timer);
+  Object& stage = timeline.GetObject();
+  AddShot(timeline, 0, kCloseUp, {{-1.7f, 2.9f, -3.6f}, {-0.3f, 2.2f, -3.3f}, {0, 1.1f, 0}, 58});
+  AddShot(timeline, kCloseUp, kSeconds, {{1.3f, 1.5f, -2.4f}, {0.1f, 1.7f, -2.5f}, {0, 1.15f, 0}, 62});
+  timeline.Hold(*couple.man.animator, "Dance", 0).Hold(*couple.woman.animator, "Dance", 0);
+  AddEffect(stage, effect::ConfettiRain(), {0, 3, 0});
+  AddEffect(stage, effect::Hearts(), {0, 1.7f, 0});
+  stage.Add<AudioSource>(sfx::Applause()).playOnShow = true;
+  for (const float time : {0.3f, kCloseUp}) {
+    timeline.clip.At(time, Call(room.guests, &Guests::React, Reaction::Cheer, 0.f));
+  }
+  return timeline;
+}
+
+Timeline& AddVows(const Couple& couple, const std::string& his, const std::string& hers) {
+  const float herTurn = kFadeSeconds + ReadingSeconds(his);
+  const float kiss = herTurn + ReadingSeconds(hers);
+  Timeline& timeline = AddApprovalCutScene(couple, kiss + kKissSeconds, CutSceneEnd::Signal);
+  AddShot(timeline, 0, herTurn, {{-0.5f, 1.6f, -2.4f}, {-0.3f, 1.55f, -2.1f}, {0.25f, 1.35f, 0}, 56});
+  AddLine(timeline, kFadeSeconds, herTurn, couple.man, his, "HappyTalk");
+  timeline.Hold(*couple.woman.animator, "Love", kFadeSeconds, herTurn);
+  AddShot(timeline, herTurn, kiss, {{0.5f, 1.6f, -2.4f}, {0.3f, 1.55f, -2.1f}, {-0.25f, 1.35f, 0}, 56});
+  AddLine(timeline, herTurn, kiss, couple.woman, hers, "HappyTalk");
+  timeline.Hold(*couple.man.animator, "Shy", herTurn, kiss);
+  AddKiss(timeline, kiss, couple);
+  return timeline;
+}
+
+}  // namespace vow

@@ -1,0 +1,125 @@
+#include "game/ceremony/CoupleEvent.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "game/ceremony/CoupleController.h"
+#include "game/ceremony/WeddingPart.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/shapes/Staging.h"
+
+namespace vow {
+namespace {
+
+constexpr int kMostLines = 3;
+
+Routine Talk(Ref<Animator> speaker, std::string gesture, Objects bubbles, std::vector<float> timers,
+             Ref<AudioSource> source, std::vector<AudioClip> clips) {
+  const int count = std::min(int(bubbles.size()), kMostLines);
+  for (int i = 0; i < count; ++i) {
+    TalkLine line(bubbles[i], speaker, gesture);
+    if (i < std::ssize(clips)) line.Voice(source, clips[i]);
+    if (i + 1 < count) line.KeepTalking();
+    co_await line.For(At(timers, i));
+  }
+}
+
+}  // namespace
+
+CoupleController& CoupleEvent::Couple() const { return GetObject().Get<CoupleController>(); }
+
+void CoupleEvent::TalkSound(Ref<AudioSource> source, const AudioClip& clip) { vow::TalkSound(source, clip); }
+
+void CoupleEvent::FirstTalk(float t) {
+  if (EventGameObject) {
+    EventGameObject->Show();
+  } else {
+    StartRoutine(FirstTalkEvent(t));
+  }
+}
+
+Routine CoupleEvent::FirstTalkEvent(float delay) {
+  co_await Seconds(delay);
+  co_await Talk(firstTalkerAnimator, "Talk", firstTalkerBubble, firstTalkTimers, firstTalkerSource, firstTalkClips);
+  WeddingPart::instance->Judgement(0.5f);
+}
+
+void CoupleEvent::ApproveEvent() {
+  if (haveTimeline) {
+    StartRoutine(firsCouple ? FirstCoupleStart() : TimelineEvent());
+  } else if (haveApproveTalk) {
+    StartRoutine(ApproveTalkEvent());
+  } else if (haveapproveEvent) {
+    ApproveEventObj->Show();
+  } else {
+    Couple().KissCouple();
+  }
+}
+
+Routine CoupleEvent::FirstCoupleStart() {
+  co_await FadeSwap(1, 0.85f);
+  timeline->Show();
+}
+
+Routine CoupleEvent::TimelineEvent() {
+  co_await FirstCoupleStart();
+  co_await Seconds(TimelineTimer - 0.5f);
+  co_await EndTimeline();
+}
+
+Routine CoupleEvent::EndTimeline() {
+  co_await FadeSwap(1.5f, 0.5f);
+  timeline->Hide();
+  Couple().WalkSeperate();
+}
+
+Routine CoupleEvent::ApproveTalkEvent() {
+  const std::string gesture = haveDifferentApproveAnim ? DifferentApproveAnimName : "Talk";
+  co_await Seconds(1);
+  co_await Talk(approveTalkerAnimator, gesture, ApproveTalkerBubble, ApproveTalkTimers, approveTalkerSource,
+                ApproveTalkClips);
+  co_await Seconds(0.2f);
+  Couple().KissCouple();
+}
+
+void CoupleEvent::RejectEvent() {
+  if (haveRejectTalk) {
+    StartRoutine(RejectTalkEvent());
+  } else {
+    Couple().CryCouple();
+  }
+}
+
+Routine CoupleEvent::RejectTalkEvent() {
+  const std::string gesture = haveDifferentRejectAnim ? DifferentRejectAnimName : "Talk";
+  co_await Seconds(0.3f);
+  if (!haveRejectNarrative) isTalkerMan ? Couple().CryWoman() : Couple().CryMan();
+  co_await Talk(rejectTalkerAnimator, gesture, RejectTalkerBubble, RejectTalkTimers, RejectTalkerSource,
+                RejectTalkClips);
+  co_await Seconds(0.5f);
+  if (haveRejectNarrative) {
+    NarrativeUI->Show();
+    co_return;
+  }
+  isTalkerMan ? Couple().ManWalk() : Couple().WomanWalk();
+  Couple().NewCouple();
+}
+
+void CoupleEvent::ApproveAnyway() {
+  NarrativeUI->Hide();
+  Couple().KissCouple();
+  JudgeNarrative(true);
+}
+
+void CoupleEvent::RejectAnyway() {
+  NarrativeUI->Hide();
+  Couple().CryCouple();
+  JudgeNarrative(false);
+}
+
+void CoupleEvent::JudgeNarrative(bool approved) const {
+  if (approved == Approve) return GameManager::instance->TrueDecisionEffect();
+  ++WeddingPart::instance->falseCount;
+  GameManager::instance->FalseDecisionEffect();
+}
+
+}  // namespace vow

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "player/Player.h"
+
+// What a player does at the wedding hall's desk.
+namespace vow::hall_steps {
+
+/// Presses Play, on a day that has a start screen.
+void Begin(Player& player);
+/// Waits for the verdict buttons and reads the file: a couple with two bad traits or more is to be refused.
+bool DeservesApproval(Player& player);
+
+/// Signs the certificate once it takes ink, without pressing Done.
+void Sign(Player& player);
+void ApproveAndSign(Player& player);
+void Reject(Player& player);
+/// Waits for a refused couple's plea, and answers it.
+void AnswerPlea(Player& player, bool relent);
+
+// These read the file, give a verdict, and stand by it if the couple pleads.
+void JudgeRightly(Player& player);
+void JudgeWrongly(Player& player);
+
+}  // namespace vow::hall_steps
