@@ -55,7 +55,7 @@ bool IsLarge(const PackedMesh& mesh) {
   return vertices > kMaxStreamedVertices;
 }
 
-void Append(Batch& batch, const Piece& piece) {
+void Append(Batch& batch, const BatchPiece& piece) {
   Fingerprint fingerprint;
   fingerprint.Add(piece.section->serial).Add(*piece.material).Add(piece.instance->tint.Rgba());
   if (batch.kind.InWorldSpace()) fingerprint.Add(piece.instance->world);
@@ -65,7 +65,7 @@ void Append(Batch& batch, const Piece& piece) {
   batch.pieces.push_back(piece);
 }
 
-void Join(std::vector<Batch>& batches, const BatchKind& kind, const Piece& piece) {
+void Join(std::vector<Batch>& batches, const BatchKind& kind, const BatchPiece& piece) {
   const auto found =
       std::find_if(batches.begin(), batches.end(), [&](const Batch& batch) { return batch.kind == kind; });
   Append(found != batches.end() ? *found : batches.emplace_back(Batch{kind}), piece);
@@ -187,7 +187,7 @@ void Batcher::EndFrame() {
 }
 
 void Bake(const Batch& batch, std::vector<PackedVertex>& vertices, std::vector<std::uint32_t>& indices) {
-  for (const Piece& piece : batch.pieces) {
+  for (const BatchPiece& piece : batch.pieces) {
     const Material& material = *piece.material;
     const Vec4 tint = glm::max((material.color * piece.instance->tint).Rgba(), 0.f);
     const glm::ivec4 added(0, ToByte(material.gloss), ToByte(material.glow), 0);

@@ -7,7 +7,7 @@
 namespace vow {
 
 /// One section of one mesh, and how it looks.
-struct Piece {
+struct BatchPiece {
   const Section* section = nullptr;
   const MeshInstance* instance = nullptr;
   const Material* material = nullptr;
@@ -30,7 +30,7 @@ struct BatchKind {
 
 struct Batch {
   BatchKind kind;
-  std::vector<Piece> pieces;
+  std::vector<BatchPiece> pieces;
   std::uint64_t fingerprint = 0;  ///< The same for as long as the baked vertices would be.
 };
 
@@ -61,7 +61,7 @@ class Batcher {
   };
   struct Candidate {
     BatchKind kind;
-    Piece piece;
+    BatchPiece piece;
   };
 
   std::vector<Candidate> Cull(const Shot& shot, const Mat4& worldToClip);

@@ -5,7 +5,7 @@
 namespace vow {
 namespace {
 
-void CutShort(Hairdo& hair, HairStyle style) {
+void CutShort(HairClay& hair, HairStyle style) {
   hair.Cap();
   hair.Sideburns();
   switch (style) {
@@ -95,7 +95,7 @@ void CutShort(Hairdo& hair, HairStyle style) {
   hair.Nape();
 }
 
-void CutLoose(Hairdo& hair, HairStyle style) {
+void CutLoose(HairClay& hair, HairStyle style) {
   hair.Cap(1.04f);
   hair.clay.Egg({0.98, -0.18, 0.02}, {0.23, 0.42, 0.24}).Mirror();  // Over the ears.
   switch (style) {
@@ -150,7 +150,7 @@ void CutLoose(Hairdo& hair, HairStyle style) {
   }
 }
 
-void TieUp(Hairdo& hair, HairStyle style) {
+void TieUp(HairClay& hair, HairStyle style) {
   Clay& clay = hair.clay;
   hair.Cap(1.03f);
   hair.Gathered(40);
@@ -230,8 +230,8 @@ void TieUp(Hairdo& hair, HairStyle style) {
   }
 }
 
-Hairdo Style(HairStyle style) {
-  Hairdo hair;
+HairClay Style(HairStyle style) {
+  HairClay hair;
   switch (style) {
     case HairStyle::Horseshoe:
       for (float side : kBothSides) {
@@ -292,7 +292,7 @@ Hairdo Style(HairStyle style) {
 
 Shape HairShape(HairStyle style, bool underHat) {
   if (style == HairStyle::Bald) return {};
-  Hairdo hair = Style(style);
+  HairClay hair = Style(style);
   const Clay skull = Skull();
   const Field pressed = [&](Vec3 point) {
     const float aboveBrim = std::min(point.y - 0.41f - point.z * 0.15f, glm::length(point) - 0.9f);

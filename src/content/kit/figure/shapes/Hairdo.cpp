@@ -9,12 +9,12 @@ constexpr float kGoldenTurn = 0.382f;
 
 }  // namespace
 
-void Hairdo::Cap(float size) {
+void HairClay::Cap(float size) {
   clay.Egg({0, 0.13, -0.13}, Vec3(1.05, 0.96, 1) * size).Egg({0, -0.2, 0.62}, {1.02, 0.86, 0.9}, 0.06f).Carve();
   clay.Egg({0, -0.25, -0.38}, {0.8, 0.52, 0.62}, 0.1f);
 }
 
-void Hairdo::Lock(const std::vector<Vec4>& points) {
+void HairClay::Lock(const std::vector<Vec4>& points) {
   constexpr int kSteps = 10;
   std::vector<Vec4> strand;
   for (int step = 0; step <= kSteps; ++step) {
@@ -25,7 +25,7 @@ void Hairdo::Lock(const std::vector<Vec4>& points) {
   clay.Strand(strand, 0.035f);
 }
 
-void Hairdo::Parting(float at) {
+void HairClay::Parting(float at) {
   for (float side : kBothSides) {
     const float weight = side * at > 0 ? 0.8f : 1.1f;
     Lock({{at + side * 3, 50, 0.95, 0.1},
@@ -45,7 +45,7 @@ void Hairdo::Parting(float at) {
   }
 }
 
-void Hairdo::Bangs(float sweep, float tip) {
+void HairClay::Bangs(float sweep, float tip) {
   for (float lock = -2; lock <= 2; ++lock) {
     Lock({{lock * 12 - sweep, 72, 0.93, 0.12},
           {lock * 20 - sweep / 2, 52, 0.97, 0.19},
@@ -54,13 +54,13 @@ void Hairdo::Bangs(float sweep, float tip) {
   }
 }
 
-void Hairdo::Sideburns() {
+void HairClay::Sideburns() {
   for (float side : kBothSides) {
     Lock({{side * 72, 36, 0.93, 0.15}, {side * 78, 14, 0.95, 0.12}, {side * 77, -10, 0.97, 0.05}});
   }
 }
 
-void Hairdo::Nape(float flick) {
+void HairClay::Nape(float flick) {
   for (float lock = -2; lock <= 2; ++lock) {
     Lock({{180 + lock * 22, 62, 0.98, 0.12},
           {180 + lock * 27, 24, 1.05, 0.19},
@@ -69,7 +69,7 @@ void Hairdo::Nape(float flick) {
   }
 }
 
-void Hairdo::Gathered(float elevation) {
+void HairClay::Gathered(float elevation) {
   for (float lock = -2; lock <= 2; ++lock) {
     Lock({{180 + lock * 27, -36, 0.9, 0.1},
           {180 + lock * 27, -2, 1.05, 0.19},
@@ -77,7 +77,7 @@ void Hairdo::Gathered(float elevation) {
   }
 }
 
-void Hairdo::SweptBack(float tail) {
+void HairClay::SweptBack(float tail) {
   for (float lock = -3; lock <= 3; ++lock) {
     const float x = lock * 0.24f, reach = std::sqrt(1 - x * x * 0.9f);
     const float hairline = lock == 0 ? 0.48f : 0.66f + 0.03f * std::abs(lock);
@@ -90,7 +90,7 @@ void Hairdo::SweptBack(float tail) {
   }
 }
 
-void Hairdo::Curtain(int locks, float fromDegrees, const std::vector<Vec3>& profile) {
+void HairClay::Curtain(int locks, float fromDegrees, const std::vector<Vec3>& profile) {
   for (int lock = 0; lock < locks; ++lock) {
     const float turns = Lerp(fromDegrees, 360 - fromDegrees, float(lock) / float(locks - 1)) / 360;
     std::vector<Vec4> points;
@@ -100,7 +100,7 @@ void Hairdo::Curtain(int locks, float fromDegrees, const std::vector<Vec3>& prof
   }
 }
 
-void Hairdo::Bun(Vec3 centre, float size) {
+void HairClay::Bun(Vec3 centre, float size) {
   clay.Egg(centre, Vec3(0.42, 0.38, 0.4) * size, 0.05f);
   for (float lock = 0; lock < 6; ++lock) {
     const auto at = [&](float turns, float radius, float y, float thickness) {
@@ -110,7 +110,7 @@ void Hairdo::Bun(Vec3 centre, float size) {
   }
 }
 
-void Hairdo::Plait(const std::vector<Vec4>& path, int lumps, float sway) {
+void HairClay::Plait(const std::vector<Vec4>& path, int lumps, float sway) {
   for (int lump = 0; lump < lumps; ++lump) {
     const Vec4 at = Spline(path, float(lump) / float(lumps));
     const float side = lump % 2 ? 1 : -1;
@@ -121,11 +121,11 @@ void Hairdo::Plait(const std::vector<Vec4>& path, int lumps, float sway) {
   Tie(end, kUp, 0.11f);
 }
 
-void Hairdo::Tie(Vec3 at, Vec3 along, float radius) {
+void HairClay::Tie(Vec3 at, Vec3 along, float radius) {
   ribbons.Add(Torus(radius, 0.065f, 12, 6).Aim(along).Move(at).Paint(0xFF4F7B, 0.4f));
 }
 
-void Hairdo::Curls(int count, Vec3 centre, float reach, float size) {
+void HairClay::Curls(int count, Vec3 centre, float reach, float size) {
   for (int curl = 0; curl < count; ++curl) {
     const float y = 1 - 1.45f * (float(curl) + 0.5f) / float(count);
     const Vec3 way = Around(float(curl) * kGoldenTurn, std::sqrt(1 - y * y), y);

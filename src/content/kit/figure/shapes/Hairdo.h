@@ -7,7 +7,7 @@ namespace vow {
 inline constexpr float kBothSides[] = {-1, 1};
 
 /// A cap with the face carved out of it, and fat tapered locks.
-struct Hairdo {
+struct HairClay {
   Clay clay;
   Shape ribbons;
 
