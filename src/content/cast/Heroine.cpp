@@ -96,10 +96,11 @@ void LetHerPlay(const Figure& heroine, AudioSource& music) {
   appearance.harpAnim = Recast({{"Idle", "Harp"}});
   appearance.guitarAnim = Recast({{"Idle", "Guitar"}});
 
-  appearance.arpProp = AddModel(heroine.body->GetObject(), "harp", props::Harp, {0.02f, 0, 0.62f}, {0, 62, 0});
+  appearance.arpProp = AddModel(heroine.body->GetObject(), "harp", props::Harp, {-0.14f, 0, 0.42f}, {0, 32, 0});
+  appearance.arpProp->SetLocalScale(0.86f);
   Object& chest = heroine.At(Joint::Chest);
-  const Vec3 onStrap = Vec3(0.03f, 0.68f, 0.17f) - heroine.body->rig.Rest(Joint::Chest);
-  appearance.guitarProp = AddModel(chest, "guitar", props::Guitar, onStrap, {0, 188, -66});
+  const Vec3 onStrap = Vec3(0.03f, 0.68f, 0.15f) - heroine.body->rig.Rest(Joint::Chest);
+  appearance.guitarProp = AddModel(chest, "guitar", props::Guitar, onStrap, {0, 180, -66});
   HideAll({appearance.arpProp, appearance.guitarProp});
 
   auto& songs = heroine.root->Add<PlayCostumeSongs>();

@@ -9,6 +9,7 @@
 #include "content/screens/StartScreen.h"
 #include "content/screens/TicketPopup.h"
 #include "content/screens/WhenStarted.h"
+#include "content/screens/closet/ClosetMenus.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraRig.h"
@@ -66,6 +67,7 @@ Day BuildDay(Scene& scene, const DayLook& look) {
   AddDayHud(day);
   AddSettings(day);
   AddEndings(day);
+  AddClosets(day);
   FillStartScreen(day);
 
   const bool waitsForPlay = scene.Index() >= kFirstDayWithStartScreen && !IsDirectPlay();

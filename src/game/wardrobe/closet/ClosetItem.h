@@ -37,12 +37,11 @@ class ClosetItem : public Behaviour {
   virtual void RvBTN() = 0;
   /// Does not ask whether the item is owned: its button shows only if it is.
   void SelectBTN();
+  /// Makes it owned, and selects it.
+  void Grant();
 
  protected:
   explicit ClosetItem(ClosetKeys keys) : keys_(keys) {}
-
-  /// Makes it owned, and selects it.
-  void Grant();
 
   template <class Item>
   void Deselect(const std::vector<Ref<Item>>& items) const {
