@@ -92,7 +92,7 @@ Samples Perform(const Score& score, const std::string& soundFont) {
   const int frames = FramesIn(piece.Seconds() + kTailSeconds);
   Sampler sampler(soundFont);
   Samples mix{.channels = 2, .values = std::vector<float>(2 * std::size_t(frames))};
-  for (const Line& line : score.lines) {
+  for (const Melody& line : score.lines) {
     Samples played = sampler.Play(line.instrument, ReadNotes(score, line), frames);
     if (played.Peak() < 1e-4f) throw std::runtime_error("nothing is heard of \"" + std::string(line.notes) + '"');
     played.SetLoudness(kLineLoudness + line.decibels);

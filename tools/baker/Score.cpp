@@ -113,7 +113,7 @@ int Accent(double bar, int beatsPerBar) {
 
 }  // namespace
 
-std::vector<Note> ReadNotes(const Score& score, const Line& line) {
+std::vector<Note> ReadNotes(const Score& score, const Melody& line) {
   const Piece& piece = *score.piece;
   const Manner& manner = line.manner;
   const int first = manner.firstBar - 1;

@@ -39,7 +39,7 @@ struct Manner {
 };
 
 /// What one instrument plays.
-struct Line {
+struct Melody {
   Instrument instrument;
   float decibels = 0;  ///< Its place in the mix, however loud the instrument is by itself.
   std::string_view notes;
@@ -49,7 +49,7 @@ struct Line {
 struct Score {
   const Piece* piece = nullptr;
   std::string_view chords;  ///< On the same grid: "F | Gm C7 | Fmaj7 | Dm7".
-  std::vector<Line> lines;
+  std::vector<Melody> lines;
   float swing = 0.5f;  ///< Where in the beat its second half begins.
   float reverb = 0.3f;
 };
@@ -62,7 +62,7 @@ struct Note {
 };
 
 /// Throws std::runtime_error for a word that it cannot read, and for notes or chords that do not fill their bars.
-std::vector<Note> ReadNotes(const Score& score, const Line& line);
+std::vector<Note> ReadNotes(const Score& score, const Melody& line);
 
 std::vector<Score> MusicScores();
 std::vector<Score> JingleScores();
