@@ -18,6 +18,7 @@ struct OwnScene {
 constexpr OwnScene kOwnScenes[] = {
     {0, "loader", Loader},
     {1, "arrival and name", ArrivalDay},
+    {3, "two couples", TwoCouplesDay},
 };
 // clang-format on
 

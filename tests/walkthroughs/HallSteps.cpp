@@ -20,10 +20,6 @@ void Judge(Player& player, bool rightly) {
 
 }  // namespace
 
-void Begin(Player& player) {
-  if (!sight::Named("start screen").empty()) player.Tap("Play");
-}
-
 bool DeservesApproval(Player& player) {
   player.Aim("Approve");
   return sight::Named("bad trait").size() < 2;

@@ -5,8 +5,6 @@
 // What a player does at the wedding hall's desk.
 namespace vow::hall_steps {
 
-/// Presses Play, on a day that has a start screen.
-void Begin(Player& player);
 /// Waits for the verdict buttons and reads the file: a couple with two bad traits or more is to be refused.
 bool DeservesApproval(Player& player);
 

@@ -8,6 +8,7 @@ class Scene;
 
 void Loader(Scene& scene);
 void ArrivalDay(Scene& scene);
+void TwoCouplesDay(Scene& scene);
 /// For every day that has no level of its own.
 void OrdinaryDay(Scene& scene);
 
