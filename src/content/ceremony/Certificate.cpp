@@ -14,7 +14,7 @@ constexpr Vec2 kCanvasSize{1120, 680};
 constexpr Color kPrint = 0xB02A55;
 
 Object& AddSeal(Object& sheet, const char* name, const Picture& icon, const Hue& hue) {
-  Object& seal = AddImage(sheet, name, style::Chip(hue), AtCentre(390, -150, Vec2(250))).GetObject();
+  Object& seal = AddImage(sheet, name, style::Chip(hue), AtCentre(410, 30, Vec2(220))).GetObject();
   AddImage(seal, "ring", RoundedBox{.radius = style::kRound, .border = 7}, Filling(Vec2(28)));
   AddImage(seal, "emblem", icon, Filling(Vec2(62)));
   seal.SetLocalEuler({0, 0, 14});
@@ -35,17 +35,17 @@ Text& AddScript(Object& sheet, std::string words, float y, float fontSize, Color
 
 Routine Certificate::Stamp(bool approved) {
   const Ref<Object> seal = approved ? weddedSeal : refusedSeal;
-  const Vec3 home = stamp->Position();
   tween::Jump(*stamp, seal->Position() + 0.22f * kUp, 0.12f, 1, 0.55f).Ease(Ease::InOutSine);
   co_await Seconds(0.62f);
   tween::Move(*stamp, seal->Position(), 0.12f).Ease(Ease::InQuad);
   co_await Seconds(0.13f);
-  seal->Show();
+  weddedSeal->SetActive(approved);
+  refusedSeal->SetActive(!approved);
   thump->Play();
   TheCameraRig().Shake();
   tween::PunchScale(*stamp, {0.2f, -0.25f, 0.2f}, 0.25f);
   co_await Seconds(0.3f);
-  tween::Jump(*stamp, home, 0.2f, 1, 0.5f).Ease(Ease::InOutSine);
+  tween::Jump(*stamp, stampHome, 0.2f, 1, 0.5f).Ease(Ease::InOutSine);
 }
 
 void Certificate::OnLateUpdate() {
@@ -71,6 +71,7 @@ Certificate& AddCertificate(Object& parent, const HallDesk& desk, NotebookContro
   certificate.file = file;
   certificate.names = AddScript(sheet, "Love, honour and cake", 100, 80, style::kInk);
   certificate.stamp = desk.stamp;
+  certificate.stampHome = desk.stamp->Position();
   certificate.weddedSeal = AddSeal(sheet, "wedded seal", icon::Heart(), hue::kPink);
   certificate.refusedSeal = AddSeal(sheet, "refused seal", icon::Cross(), hue::kRed);
   certificate.thump = owner.Add<AudioSource>(sfx::Stamp());

@@ -17,6 +17,7 @@ class Certificate : public Behaviour {
   Ref<NotebookController> file;
   Ref<Text> names;
   Ref<Object> stamp;
+  Vec3 stampHome{0};
   Ref<Object> weddedSeal, refusedSeal;
   Ref<AudioSource> thump;
 

@@ -1,5 +1,6 @@
 #include "content/ceremony/Couple.h"
 
+#include "content/ceremony/Certificate.h"
 #include "content/ceremony/CoupleMood.h"
 #include "content/ceremony/HallRoom.h"
 #include "content/kit/gestures/Poser.h"
@@ -71,7 +72,7 @@ void Script(const Couple& couple, const Speech& speech, const TalkFields& talk) 
   }
 }
 
-void ScriptTalks(const Couple& couple, const CoupleProfile& profile) {
+void ScriptTalks(const Couple& couple, const CoupleProfile& profile, Certificate& certificate) {
   CoupleEvent& e = couple.event;
   e.Approve = profile.approve;
   Script(couple, profile.opening,
@@ -93,9 +94,10 @@ void ScriptTalks(const Couple& couple, const CoupleProfile& profile) {
   if (!profile.plea || !e.haveRejectTalk) return;
 
   e.haveRejectNarrative = true;
+  const Action relent = InOrder({Call(e, &CoupleEvent::ApproveAnyway), Call(certificate, &Certificate::Stamp, true)});
   e.NarrativeUI = AddChoice(couple.scripts, "Marry them after all?",
                             {{profile.plea->standFirm, Call(e, &CoupleEvent::RejectAnyway), hue::kRed},
-                             {profile.plea->relent, Call(e, &CoupleEvent::ApproveAnyway), hue::kGreen}});
+                             {profile.plea->relent, relent, hue::kGreen}});
   e.NarrativeUI->name = "plea";
   e.NarrativeUI->FindChild(profile.plea->standFirm)->name = "stand firm";
   e.NarrativeUI->FindChild(profile.plea->relent)->name = "relent";
@@ -132,7 +134,7 @@ Couple BuildCouple(const HallRoom& room, Object& parent, const CoupleProfile& pr
   couple.controller.rightTransform = room.set.spots.rightExit;
   couple.controller.leftTransform = room.set.spots.leftExit;
   Describe(couple, profile);
-  ScriptTalks(couple, profile);
+  ScriptTalks(couple, profile, room.desk.certificate);
   AddCoupleMood(room, couple);
   return couple;
 }

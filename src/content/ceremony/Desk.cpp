@@ -61,7 +61,7 @@ Object& AddSigningHint(Object& parent, Object& board) {
 Object& AddButtonBand(Object& parent, std::string name) {
   Object& screen = AddScreen(parent, std::move(name));
   screen.Hide();
-  Object& band = AddElement(screen, "band", AtBottom(0, 160, {1000, 210}));
+  Object& band = AddElement(screen, "band", AtBottom(0, 146, {1000, 210}));
   band.Add<PopIn>().sound = sfx::Pop();
   return band;
 }
@@ -72,7 +72,9 @@ Desk BuildDesk(Object& parent, const HallSet& set) {
   Object& verdicts = AddButtonBand(parent, "verdict buttons");
   Object& finishing = AddButtonBand(parent, "finish signing");
   constexpr Vec2 kButtonSize{466, 204};
-  const Desk desk{.file = AddCoupleFile(set.desk),
+  NotebookController& file = AddCoupleFile(set.desk);
+  const Desk desk{.file = file,
+                  .certificate = AddCertificate(parent, set.desk, file),
                   .signing = parent.AddChild("signing").Add<SignPart>(),
                   .signCam = AddShotCamera(set.shots.signing, 0.75f),
                   .verdictUi = *verdicts.Parent(),
@@ -87,9 +89,8 @@ Desk BuildDesk(Object& parent, const HallSet& set) {
   desk.signing.source = desk.signing.GetObject().Add<AudioSource>(sfx::PenLoop());
   desk.signing.source->loop = true;
 
-  auto& certificate = AddCertificate(parent, set.desk, desk.file);
-  desk.finish.onClick.Add(Call(certificate, &Certificate::Stamp, true));
-  desk.reject.onClick.Add(Call(certificate, &Certificate::Stamp, false));
+  desk.finish.onClick.Add(Call(desk.certificate, &Certificate::Stamp, true));
+  desk.reject.onClick.Add(Call(desk.certificate, &Certificate::Stamp, false));
   return desk;
 }
 

@@ -5,6 +5,7 @@
 namespace vow {
 
 class Button;
+class Certificate;
 class CoupleQueue;
 class NotebookController;
 class SignPart;
@@ -13,6 +14,7 @@ class SignPart;
 /// it serves a queue.
 struct Desk {
   NotebookController& file;
+  Certificate& certificate;
   SignPart& signing;
   Object& signCam;    ///< Hidden.
   Object& verdictUi;  ///< The hidden screen of the two buttons below.

@@ -1,5 +1,6 @@
 #include "content/ceremony/Hall.h"
 
+#include "content/ceremony/Farewell.h"
 #include "content/ceremony/ProgressDots.h"
 #include "game/ceremony/NotebookController.h"
 
@@ -26,6 +27,7 @@ Couple Hall::AddCouple(const CoupleProfile& profile) const {
   if (part.couples.empty()) desk.file.Fill(couple.controller);
   part.couples.emplace_back(couple.controller);
   dots.AddDot();
+  AddFarewell(*this, couple);
   return couple;
 }
 

@@ -20,7 +20,7 @@ class ShowListener : public Component {
 HallRoom BuildHallRoom(const Day& day) {
   Object& root = day.set.AddChild("wedding hall");
   const HallSet set = BuildHallSet(root);
-  HallRoom room{root, set, AddGuests(set), AddShotCamera(set.shots.desk, 0.6f), BuildDesk(root, set)};
+  HallRoom room{root, set, AddGuests(set), AddShotCamera(set.shots.desk, 0.5f), BuildDesk(root, set)};
   room.deskCam.Show();
   WhenShown(*day.game.trueDecisionEffect, Call(room.guests, &Guests::React, Reaction::Clap, 0.f));
   WhenShown(*day.game.falseDecisionEffect, Call(room.guests, &Guests::React, Reaction::Gasp, 0.f));

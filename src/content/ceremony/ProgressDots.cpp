@@ -2,7 +2,9 @@
 
 #include "content/ceremony/HallRoom.h"
 #include "content/screens/Day.h"
+#include "game/ceremony/CoupleController.h"
 #include "game/ceremony/CoupleQueue.h"
+#include "game/ceremony/NotebookController.h"
 #include "game/core/flow/GameManager.h"
 
 namespace vow {
@@ -22,7 +24,10 @@ void ProgressDots::AddDot() {
 }
 
 void ProgressDots::OnUpdate() {
-  if (lit_ <= queue->coupleNum && lit_ < std::ssize(dots_)) dots_[lit_++]->picture = style::Chip(hue::kGold);
+  if (lit_ > queue->coupleNum || lit_ == std::ssize(dots_)) return;
+  // The count moves on at the verdict, but the file only when the next couple is called.
+  const bool called = queue->NotebookController->ManName->text == At(queue->couples, lit_)->ManName;
+  if (called) dots_[lit_++]->picture = style::Chip(hue::kGold);
 }
 
 void ProgressDots::Mark(bool right) {

@@ -100,7 +100,7 @@ class SpeechBubble : public Component {
     for (const Ref<Object>& face : faces_) {
       // The small faces of the crowd behind may be covered.
       const std::optional<Rect> box = HeadBox(face.Get(), 0);
-      if (box && box->Size().y > std::max(0.6f * setting.head.Size().x, 100.f)) setting.obstacles.push_back(*box);
+      if (box && box->Size().y > std::max(0.72f * setting.head.Size().x, 100.f)) setting.obstacles.push_back(*box);
     }
     bool shownLater = false;
     for (const Ref<Object>& element : TheEngine().Get<TakenSpace>().elements) {

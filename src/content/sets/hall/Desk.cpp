@@ -111,7 +111,7 @@ HallDesk BuildDesk(Object& parent, const Object& cameraPose) {
 
   AddModel(top, "book stand", BookStand, {0, 0, 0.3f});
   desk.fileRest = top.AddChild("file at rest", {0, 0.1f, 0.3f}, {kStandPitch, 0, 0});
-  desk.fileRaised = top.AddChild("file raised", top.ToLocal(cameraPose.ToWorld({0, -0.285f, 1.5f})), {22, 0, 0});
+  desk.fileRaised = top.AddChild("file raised", top.ToLocal(cameraPose.ToWorld({0, -0.338f, 1.66f})), {22, 0, 0});
   desk.file = AddScenery(top, "couple file", OpenNotebook);
   desk.file->PlaceAt(*desk.fileRest);
   desk.filePages = desk.file->AddChild("pages", {0, 0, -kPageHeight - 0.002f});

@@ -148,8 +148,8 @@ HallSpots BuildSpots(Object& parent) {
       .judging = spot("judging spot", {}, 180),
       .waiting = {spot("first waiting spot", {0, 0, 3.6f}, 180), spot("second waiting spot", {0, 0, 6.4f}, 180)},
       .entrance = spot("entrance", {0, 0, kFarZ + 1.3f}, 180),
-      .leftExit = spot("left exit", {-kHalfWidth - 0.5f, 0, 0}, -90),
-      .rightExit = spot("right exit", {kHalfWidth + 0.5f, 0, 0}, 90),
+      .leftExit = spot("left exit", {-kHalfWidth - 1.2f, 0, 0}, -90),
+      .rightExit = spot("right exit", {kHalfWidth + 1.2f, 0, 0}, 90),
       .officiant = spot("officiant's place", {0, kStepHeight, kDeskTop.z - kDeskSize.y / 2 - 0.38f}, 0),
       .visitor = spot("visitor's spot", {0.98f, 0, 0.95f}, 195),
       .parrot = spot("parrot's spot", kDeskTop + Vec3(-0.66f, 0, 0.6f), 150)};
