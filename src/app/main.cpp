@@ -31,7 +31,8 @@ void RequireAssets() {
   std::vector<std::string> missing = MissingFontFiles();
   for (const std::string& file : MissingSoundFiles()) missing.push_back(file);
   if (missing.empty()) return;
-  throw std::runtime_error(fmt::format("Missing assets: {}. Run ./play to build them.", fmt::join(missing, ", ")));
+  throw std::runtime_error(
+      fmt::format("Missing assets: {}, among them {}. Run ./play to build them.", missing.size(), missing.front()));
 }
 
 void Play() {
