@@ -1,6 +1,6 @@
 #include "content/kit/widgets/HintHand.h"
 
-#include "content/kit/widgets/BlotSilhouette.h"
+#include "content/kit/widgets/Glove.h"
 #include "content/kit/widgets/Labels.h"
 #include "content/kit/widgets/Screens.h"
 #include "engine/input/Screen.h"
@@ -8,34 +8,8 @@
 namespace vow {
 namespace {
 
-constexpr float kHandSize = 240;
-constexpr Vec2 kFingertip{0.39f, 0.92f};  ///< In the glove's rectangle.
 constexpr int kTrailDots = 12;
 constexpr float kTrailLag = 0.018f;  ///< From dot to dot, as a share of the loop.
-
-Picture Glove() {
-  const Silhouette hand = SilhouetteOf([] {
-    Blot glove =
-        Blot::Box({0.11f, -0.27f}, {0.48f, 0.38f}, 0.3f).With(EvenLine({{-0.22f, 0.73f}, {-0.22f, -0.1f}}, 0.15f));
-    for (const Vec2& knuckle : {Vec2(0.05f, 0.2f), Vec2(0.28f, 0.14f), Vec2(0.48f, 0.04f)}) {
-      glove = glove.With(EvenLine({knuckle, {knuckle.x, -0.2f}}, 0.13f));
-    }
-    return glove.With(EvenLine({{-0.62f, -0.04f}, {-0.26f, -0.44f}}, 0.14f), 0.04f);
-  });
-  const Silhouette creases = SilhouetteOf([] {
-    return EvenLine({{-0.07f, 0.27f}, {-0.07f, 0.02f}}, 0.024f)
-        .With(EvenLine({{0.17f, 0.22f}, {0.17f, -0.01f}}, 0.024f))
-        .With(EvenLine({{0.39f, 0.15f}, {0.39f, -0.06f}}, 0.024f));
-  });
-  const Silhouette cuff = SilhouetteOf([] { return Blot::Box({0.11f, -0.74f}, {0.4f, 0.12f}, 0.1f); });
-  const Silhouette handEdge{hand.distance, 0.06f};
-  return {{.source = handEdge, .color = style::kShadow.WithAlpha(0.25f), .offset = {4, -14}},
-          {.source = handEdge, .color = style::kInk},
-          {.source = hand, .bottom = Color(0xEBDDF7)},
-          {.source = creases, .color = style::kInk},
-          {.source = Silhouette{cuff.distance, 0.06f}, .color = style::kInk},
-          {.source = cuff, .color = hue::kPink.top}};
-}
 
 class HintHand : public Component {
  public:
@@ -89,7 +63,7 @@ class HintHand : public Component {
     if (caption) {
       const float half = caption->Layout().size.x / 2 + 30;
       const float x = std::max(half, std::min(origin.x + 40, kScreenWidth - half));
-      const float below = origin.y + std::min(PathAt(1).y, 0.f) - kHandSize - 40;
+      const float below = origin.y + std::min(PathAt(1).y, 0.f) - kGloveSize - 40;
       caption->GetObject().SetPosition({x, below > 60 ? below : origin.y + 150, 0});
     }
     return true;
@@ -137,8 +111,7 @@ Object& AddHint(Object& screen, const Hint& hint) {
                       .bottom = hue::kGold.bottom}};
   motion.ripple = AddImage(art, "ripple", ring, {.size = Vec2(160)});
   motion.ripple->fillFrom = FillFrom::Radial;
-  motion.hand = AddImage(art, "hand", Glove(), {.size = Vec2(kHandSize), .pivot = kFingertip}).GetObject();
-  motion.hand->SetLocalEuler({0, 0, 22});
+  motion.hand = AddGlove(art);
   if (!hint.caption.empty()) motion.caption = AddTitle(art, hint.caption, {.size = {900, 0}}, 56);
   return root;
 }
