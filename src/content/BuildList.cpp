@@ -19,6 +19,8 @@ constexpr OwnScene kOwnScenes[] = {
     {0, "loader", Loader},
     {1, "arrival and name", ArrivalDay},
     {3, "two couples", TwoCouplesDay},
+    {2, "first wedding", FirstWeddingDay},
+    {7, "three couples", ThreeCouplesDay},
 };
 // clang-format on
 

@@ -9,6 +9,8 @@ class Scene;
 void Loader(Scene& scene);
 void ArrivalDay(Scene& scene);
 void TwoCouplesDay(Scene& scene);
+void FirstWeddingDay(Scene& scene);
+void ThreeCouplesDay(Scene& scene);
 /// For every day that has no level of its own.
 void OrdinaryDay(Scene& scene);
 

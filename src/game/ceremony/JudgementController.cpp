@@ -17,7 +17,8 @@ constexpr int kMistakesThatLose = 2;
 void JudgementController::OnStart() {
   References();
   if (RunsQueue()) NotebookController->TextUpdate();
-  if (!paperPart) paperPart = FindWithTag("wb");
+  const std::vector<Object*> boards = FindAllTagged("wb");
+  if (!paperPart && !boards.empty()) paperPart = boards.front();
   if (paperPart) paperPart->Hide();
 }
 
@@ -69,25 +70,14 @@ Routine JudgementController::RaiseNotebook(float delay) {
   tween::Move(NotebookController->GetObject(), notebookPose2->Position(), 1);
 }
 
-void JudgementController::LowerNotebook() { tween::ToPose(NotebookController->GetObject(), *notebookPose1, 1); }
-
 void JudgementController::Approve() {
   SoundManager::instance->ButtonSound();
-  JudgementUI->Hide();
-  signCam->Show();
-  StartRoutine(OpenSigning());
-}
-
-Routine JudgementController::OpenSigning() {
-  co_await Seconds(2);
-  SignPart->isDrawing = true;
+  StartRoutine(SignPartOpen(2));
 }
 
 void JudgementController::SignFinish() {
   SoundManager::instance->ButtonSound();
-  SignPart->isDrawing = false;
-  signCam->Hide();
-  LowerNotebook();
+  CloseSigning();
 }
 
 void JudgementController::Reject() {
@@ -115,7 +105,7 @@ Routine JudgementController::ShowMark(int index) {
 }
 
 CoupleController& JudgementController::Dismiss() {
-  CoupleController& couple = *At(couples, coupleNum);
+  CoupleController& couple = CurrentCouple();
   ++coupleNum;
   return couple;
 }

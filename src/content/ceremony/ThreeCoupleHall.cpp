@@ -1,0 +1,173 @@
+#include "content/ceremony/ThreeCoupleHall.h"
+
+#include "content/ceremony/CutScenes.h"
+#include "content/ceremony/ProgressDots.h"
+#include "content/kit/sound/Sfx.h"
+#include "content/screens/WhenStarted.h"
+#include "engine/camera/VirtualCamera.h"
+#include "game/ceremony/NotebookController.h"
+#include "game/ceremony/TalkScripts.h"
+#include "game/core/flow/GameManager.h"
+
+namespace vow {
+
+/// Leads the desk's buttons, which all couples share, to the scenes of the couple being judged.
+class CoupleTurns : public Behaviour {
+ public:
+  struct Turn {
+    Ref<Object> opening, wedded, refused;
+    Ref<Object> confession;  ///< Optional.
+  };
+
+  Ref<JudgementController> hall;
+  std::vector<Turn> turns;
+
+  /// Begins as the hall lays out the paper and raises the file.
+  Routine Present() {
+    const Turn turn = At(turns, hall->coupleNum);
+    const bool confessed = turn.confession && turn.confession->IsShown();
+    if (!confessed) turn.opening->Show();
+    co_await Seconds(1);
+    hall->JudgementUI->Show();
+    hall->SuspectUI->SetActive(turn.confession && !confessed);
+  }
+
+  /// Any button cuts the opening short and takes the others away.
+  void Interrupt() { HideAll({At(turns, hall->coupleNum).opening, hall->JudgementUI, hall->SuspectUI}); }
+
+  void Play(Ref<Object> Turn::*scene) {
+    Interrupt();
+    (At(turns, hall->coupleNum).*scene)->Show();
+  }
+};
+
+namespace {
+
+constexpr float kStampSeconds = 1;  ///< Until the desk's stamp has landed and the couple can answer.
+/// From the start of a kiss, or of tears, until the way to the desk is clear.
+constexpr float kKissAndLeaveSeconds = 6.2f, kCryAndLeaveSeconds = 3.7f;
+/// How far behind each place its couple waits before the day begins.
+constexpr std::array kStepsBack{1.3f, 0.6f, 0.6f};
+
+Timeline& AddScene(const Couple& couple, std::string name) {
+  Object& object = couple.scripts.AddChild(std::move(name));
+  object.Hide();
+  return object.Add<Timeline>();
+}
+
+Object& AddOpening(const Couple& couple, const Speech& speech) {
+  Timeline& scene = AddScene(couple, "opening");
+  float time = 0;
+  for (const std::string& line : speech.lines) {
+    const float end = time + ReadingSeconds(line);
+    AddLine(scene, time, end, couple.Speaker(speech.speaker), line);
+    time = end + 0.1f;
+  }
+  scene.clip.Lasts(time);
+  return scene.GetObject();
+}
+
+Object& AddOutcome(JudgementController& hall, const Couple& couple, const CoupleProfile& profile, bool approved) {
+  Timeline& scene = AddScene(couple, approved ? "wedded" : "refused");
+  const Speech& answer = approved ? profile.approved : profile.refused;
+  float time = kStampSeconds;
+  if (!answer.lines.empty()) {
+    time += ReadingSeconds(answer.lines.front());
+    const char* dismay = profile.approve ? "SadTalk" : "AngryTalk";
+    AddLine(scene, kStampSeconds, time, couple.Speaker(answer.speaker), answer.lines.front(),
+            approved ? "HappyTalk" : dismay);
+  }
+  using Hall = JudgementController;
+  scene.clip.At(time + 0.1f, Call(hall, approved ? &Hall::ApproveAnyway : &Hall::RejectAnyway))
+      .At(time + 0.2f, Call(hall, approved == profile.approve ? &Hall::TruePoint : &Hall::FalsePoint))
+      .At(time + (approved ? kKissAndLeaveSeconds : kCryAndLeaveSeconds), Call(hall, &Hall::MoveCouple));
+  return scene.GetObject();
+}
+
+void AddSuspicionButton(const HallRoom& room, JudgementController& part, CoupleTurns& turns) {
+  Object& screen = AddScreen(room.root, "suspicion");
+  Object& pop = AddElement(screen, "pop", AtTop(0, kHudHeight + 110, {600, 160}));
+  pop.Add<PopIn>();
+  KeepBubblesOff(pop);
+  Button& button = AddButton(pop, {.label = "Suspicious!", .hue = hue::kGold, .icon = Emoji{"🔍"}, .throbs = true},
+                             AtCentre(0, 0, {600, 160}), Call(part, &JudgementController::Suspicious));
+  // The paper is put aside until the talk hands back.
+  button.onClick.Add(InOrder({Call(turns, &CoupleTurns::Play, &CoupleTurns::Turn::confession), Hiding(part.paperPart),
+                              Call(room.guests, &Guests::React, Reaction::Gasp, 1.5f)}));
+  screen.Hide();
+  part.SuspectUI = screen;
+}
+
+CoupleTurns& AddTurns(const HallRoom& room, JudgementController& part) {
+  auto& turns = part.GetObject().Add<CoupleTurns>();
+  turns.hall = part;
+  WhenShown(*part.paperPart, Call(turns, &CoupleTurns::Present));
+  room.desk.approve.onClick.Add(Call(turns, &CoupleTurns::Interrupt));
+  room.desk.finish.onClick.Add(Call(turns, &CoupleTurns::Play, &CoupleTurns::Turn::wedded));
+  room.desk.reject.onClick.Add(Call(turns, &CoupleTurns::Play, &CoupleTurns::Turn::refused));
+  AddSuspicionButton(room, part, turns);
+  return turns;
+}
+
+void LinkRoom(const HallRoom& room, JudgementController& part) {
+  room.desk.Serve(part, room.set);
+  part.couplesTransform = {room.set.spots.judging, room.set.spots.waiting[0], room.set.spots.waiting[1]};
+  part.paperPart = room.set.desk.board;
+  part.gameCam = room.deskCam;
+  part.startCam = AddVirtualCamera(room.root, "queue shot", {1.5f, 2.9f, -2.6f}, {0, 0.85f, 3}, 46).GetObject();
+  HideAll({part.paperPart, part.gameCam});
+  // This hall waits longer before the pen comes out, and the camera fills the time.
+  room.desk.signCam.Get<VirtualCamera>().blendIn = 1.7f;
+  room.deskCam.Get<VirtualCamera>().blendIn = 0.9f;
+}
+
+}  // namespace
+
+ThreeCoupleHall BuildThreeCoupleHall(const Day& day, HallOpens opens) {
+  const HallRoom room = BuildHallRoom(day);
+  auto& part = room.root.AddChild("queue").Add<JudgementController>();
+  LinkRoom(room, part);
+  part.menu = day.startScreen;
+  part.trueFalsePoint = {day.game.trueDecisionEffect, day.game.falseDecisionEffect};
+  ProgressDots& dots = AddProgressDots(day, part);
+  part.TrueFalseUI = dots.GetObject().Parent();
+  part.TrueFalseUI->Hide();
+
+  const bool atPlay = opens == HallOpens::AtPlay;
+  (atPlay ? day.level : room.root).Add<WhenStarted>(Call(part, &JudgementController::StartGame));
+  room.root.SetActive(atPlay);
+  return {room, part, AddTurns(room, part), dots};
+}
+
+Couple ThreeCoupleHall::AddCouple(const CoupleProfile& profile) const {
+  const int index = int(part.couples.size());
+  Couple couple = BuildCouple(*this, root, {.man = profile.man, .woman = profile.woman, .approve = profile.approve});
+  const float back = part.extraWeddingEvent ? 0 : kStepsBack.at(index);
+  couple.root.SetPosition(At(part.couplesTransform, index)->ToWorld({0, 0, -back}));
+  if (index == 0) desk.file.Fill(couple.controller);
+  part.couples.emplace_back(couple.controller);
+  dots.AddDot();
+  turns.turns.push_back({AddOpening(couple, profile.opening), AddOutcome(part, couple, profile, true),
+                         AddOutcome(part, couple, profile, false)});
+  return couple;
+}
+
+void ThreeCoupleHall::AddConfession(const Actor& who, const std::string& first, const std::string& second) const {
+  Object& object = root.AddChild("confession");
+  object.Hide();
+  object.Add<AudioSource>(sfx::Shock()).playOnShow = true;
+  auto& talk = object.Add<EventTalkScript>();
+  talk.twoTalk = talk.contiuneJudgement = true;
+  talk.anim = who.animator;
+  talk.TalkerSource = who.source;
+  talk.timerFortalk1 = ReadingSeconds(first);
+  talk.timerFortalk2 = ReadingSeconds(second);
+  const Line one = who.Say(first, talk.timerFortalk1), two = who.Say(second, talk.timerFortalk2);
+  talk.bubble1 = one.bubble;
+  talk.clip1 = one.clip;
+  talk.bubble2 = two.bubble;
+  talk.clip2 = two.clip;
+  turns.turns.back().confession = object;
+}
+
+}  // namespace vow
