@@ -50,7 +50,7 @@ const std::vector<Costume>& Costumes() {
        {700},
        {{Item::Cape, 0x22C4C8, 0x1898A8}, {Item::StarGlasses}}},
       {"Bridal", {Garment::TieredGown}, kForVideo, {{Item::Necklace}}},
-      {"Princess", {Garment::BallGown, 0x4C7CF0, 0xFFE28A, kGold}, {800}, {{Item::Necklace, kGold}}},
+      {"Princess", {Garment::BallGown, 0x1FA868, 0xFFF4D6, kGold}, {800}, {{Item::Necklace, kGold}}},
       {"Office", {Garment::SkirtSuit, 0x2F9E72, 0x1F7454}},
       {"Weekend", {Garment::Shirt}},
       {"Cosy", {Garment::Hoodie, 0xFF9CC0, 0xF0709C, kWhite}},

@@ -90,7 +90,7 @@ template <class Item>
 void AddShelf(const Day& day, Object& parent, std::vector<Ref<Item>> items, Picture (*portrait)(Object&, int)) {
   Object& sheet = AddElement(AddScreen(parent, "shelf"), "sheet", kSheet);
   Grid grid(sheet, "tiles", {.at = {0, -kSheetHead / 2}, .size = {0, -kSheetHead}, .stretch = {1, 1}},
-            {.lanes = 4, .cell = {234, 310}});
+            {.lanes = 4, .cell = {242, 300}, .gap = 18});
   Object* earning = day.Root().FindChild("earning screen");
   std::stable_partition(items.begin(), items.end(), [](const Ref<Item>& item) { return item->isFree; });
   for (const Ref<Item>& item : items) {

@@ -31,7 +31,7 @@ void AddClosetTile(Grid& grid, MenuClosetItem& item, const Picture& portrait) {
   const std::string& name = item.GetObject().name;
   const Hue& forSale = item.isRv ? hue::kBlue : hue::kGold;
   const Tile tile = AddTile(grid.Content(), name, {portrait, "Choose"}, grid.NextCell(), [&] { Press(item); });
-  tile.picture->GetObject().Get<UiRect>().SetPlace(AtBottom(0, 170, Vec2(196)));
+  tile.picture->GetObject().Get<UiRect>().SetPlace(AtBottom(0, 163, Vec2(188)));
   AddTitle(tile.background->GetObject(), name, AtTop(0, 30, {190, 42}), 30);
   item.bgIMG = tile.background;
   item.bgBotIMG = tile.strip;
