@@ -42,6 +42,16 @@ void FinishMinigame(const Component& finisher, bool won, float delay) {
   }
 }
 
+void FinishWithVerdict(const Component& finisher, bool right, float delay) {
+  if (EndIfDirectPlay(finisher)) return;
+  FinishMinigame(finisher, right, delay);
+  if (right) {
+    GameManager::instance->TrueDecisionEffect();
+  } else {
+    GameManager::instance->FalseDecisionEffect();
+  }
+}
+
 void MinigameCheck::OnUpdate() {
   if (!IsDirectPlay()) return;
   HideAll(closeObjs);

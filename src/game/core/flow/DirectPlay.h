@@ -17,6 +17,8 @@ bool EndIfDirectPlay(const Component& finisher);
 /// The end of a minigame that has a menu entry: back to the menu in direct play, or else the win or the fail panel
 /// after `delay` seconds.
 void FinishMinigame(const Component& finisher, bool won, float delay);
+/// The same for a minigame that ends on a verdict, which outside direct play is also stamped right or wrong.
+void FinishWithVerdict(const Component& finisher, bool right, float delay);
 
 /// In a level that can be played directly: leaves only its minigame showing.
 class MinigameCheck : public Behaviour {
