@@ -17,6 +17,8 @@ struct OwnScene {
 // clang-format off
 constexpr OwnScene kOwnScenes[] = {
     {0, "loader", Loader},
+    {4, "love meter", LoveMeterDay},
+    {11, "tied to a chair", TiedToAChairDay},
     {1, "arrival and name", ArrivalDay},
     {3, "two couples", TwoCouplesDay},
     {2, "first wedding", FirstWeddingDay},

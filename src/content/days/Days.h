@@ -7,6 +7,8 @@ class Scene;
 // The scenes, one file each.
 
 void Loader(Scene& scene);
+void LoveMeterDay(Scene& scene);
+void TiedToAChairDay(Scene& scene);
 void ArrivalDay(Scene& scene);
 void TwoCouplesDay(Scene& scene);
 void FirstWeddingDay(Scene& scene);

@@ -1,5 +1,7 @@
 #include "content/props/Props.h"
 
+#include "content/props/Science.h"
+
 #include "content/props/Instruments.h"
 
 namespace vow {
@@ -29,6 +31,11 @@ std::vector<Prop> AllProps() {
       {"candle", [] { return Candle(); }},
       {"balloon", [] { return Balloon(); }},
       {"balloons", [] { return Balloons(); }},
+      {"conical flask", [] { return ConicalFlask(); }},
+      {"round flask", [] { return RoundFlask(); }},
+      {"test tubes", [] { return TestTubes(); }},
+      {"dial", [] { return Dial(); }},
+      {"spark coil", [] { return SparkCoil(); }},
       {"chair", [] { return Chair(); }},
       {"table", [] { return Table(); }},
       {"dining table", [] { return DiningTable(); }},

@@ -31,6 +31,9 @@ void AddStunts(ClipSet& set) {
       .Stay()
       .Fade(0.1f);
 
+  const Pose asleep = Pose().Looking({.eyes = Eye::Shut, .mouth = Mouth::Oh}).Head(2, 0, 12);
+  AddCycle(set, "Doze", 1.5f, 3, {asleep.Chest(-4), asleep.Chest(3).Head(12, 0, 15)});
+
   // For a seated figure, bound to its chair.
   const Pose tied = Pose().Both(kBehind).Looking(kWorried);
   AddCycle(set, "Tied", 1, 2, {tied.Head(3, 18), tied.Head(3, -18)});

@@ -1,5 +1,6 @@
 #include "content/kit/sound/AllSounds.h"
 
+#include "content/kit/sound/Contraptions.h"
 #include "content/kit/sound/Music.h"
 #include "content/kit/sound/Sfx.h"
 #include "content/kit/sound/Voice.h"
@@ -37,6 +38,7 @@ std::vector<ListedSound> AllSounds() {
                           WoodBreak(),     GlassBreak(),  MetalDrop(), Thud(),      Splash(),       Snip(),
                           Arrow(),         CarHorn(),     Crash(),     Explosion(), Thunder(),      Magic(),
                           Poof(),          AlienWarble(), Zap()});
+  add(SoundKind::Effect, {LoveMeterRun()});
   add(SoundKind::Loop, {Cry(), BabyCry(), Heartbeat(), PhoneRing(), PenLoop(), ScratchLoop(), MachineHumLoop(),
                         SewingLoop(), CreakLoop(), ScrewLoop(), SirenLoop(), SprayLoop(), FireLoop(), EngineLoop()});
   add(SoundKind::Music, {Hall(), Outdoors(), Suspense(), Shop(), music::Action(), Harp(), Guitar(), Romance()});

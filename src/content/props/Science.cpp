@@ -1,0 +1,70 @@
+#include "content/props/Science.h"
+
+#include "content/kit/modelling/Modelling.h"
+
+namespace vow::props {
+
+using namespace palette;
+
+namespace {
+
+constexpr Color kGlass = 0xE6F8FF;
+
+Shape Neck(float from, float to) {
+  return Cylinder({0, from, 0}, {0, to, 0}, 0.03f, 8)
+      .Add(Torus(0.033f, 0.01f, 10, 4).Move({0, to, 0}))
+      .Paint(kGlass, 1)
+      .Glow(0.3f);
+}
+
+}  // namespace
+
+Shape ConicalFlask(Color potion) {
+  return SharpLathe({{0, 0}, {0.1f, 0}, {0.115f, 0.025f}, {0.06f, 0.14f}}, 12)
+      .Paint(potion, 1)
+      .Glow(0.45f)
+      .Add(Cone({0, 0.14f, 0}, {0, 0.2f, 0}, 0.06f, 0.03f).Paint(kGlass, 1).Glow(0.3f))
+      .Add(Neck(0.2f, 0.28f));
+}
+
+Shape RoundFlask(Color potion) {
+  return Ball({0, 0.1f, 0}, 0.11f)
+      .Paint(potion, 1)
+      .Each([](Vertex& vertex) {
+        if (vertex.position.y > 0.17f) vertex.color = kGlass;
+      })
+      .Glow(0.45f)
+      .Add(Neck(0.2f, 0.32f));
+}
+
+Shape TestTubes() {
+  Shape rack = Box({0, 0.01f, 0}, {0.36f, 0.02f, 0.09f}).Repeat(2, {0, 0.09f, 0});
+  rack.Add(Box({0.17f, 0.05f, 0}, {0.02f, 0.1f, 0.09f}).Mirror()).Paint(kWood);
+  float x = -0.12f;
+  for (const Color potion : {kRose, kGold, kNewLeaf, kSky}) {
+    rack.Add(Cylinder({x, 0.02f, 0}, {x, 0.18f, 0}, 0.024f, 6).Paint(potion, 1).Glow(0.45f))
+        .Add(Cylinder({x, 0.18f, 0}, {x, 0.25f, 0}, 0.024f, 6).Paint(kGlass, 1));
+    x += 0.08f;
+  }
+  return rack;
+}
+
+Shape Dial(float needle) {
+  const Shape marks = Panel({0, 0.68f, -0.06f}, {0.09f, 0.2f}).RepeatAround(8, kForward).Paint(kIron);
+  return Rim(EllipseOutline(Vec2(0.92f), 18), 0.13f, 5)
+      .Paint(kGold, 1)
+      .Add(Fill(EllipseOutline(Vec2(0.92f), 18)).Move({0, 0, -0.03f}).Paint(kWhite).Glow(0.6f))
+      .Add(marks)
+      .Add(Fill({{-0.11f, -0.15f}, {0.11f, -0.15f}, {0, 0.75f}}).Paint(kRose), {0, 0, -0.09f}, {0, 0, needle});
+}
+
+Shape SparkCoil() {
+  Shape coil = Cone({}, {0, 0.1f, 0}, 0.17f, 0.12f).Add(Cylinder({}, {0, kCoilHeight, 0}, 0.04f, 8)).Paint(kIron, 0.5f);
+  for (int ring = 0; ring < 4; ++ring) {
+    const auto step = float(ring);
+    coil.Add(Torus(0.13f - 0.018f * step, 0.032f, 14, 6).Move({0, 0.2f + 0.11f * step, 0}).Paint(0xF29A5A, 1));
+  }
+  return coil.Add(Ball({0, kCoilHeight, 0}, 0.13f).Paint(0xBFF0FF, 1).Glow(0.6f));
+}
+
+}  // namespace vow::props

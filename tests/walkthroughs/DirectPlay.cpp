@@ -1,0 +1,25 @@
+#include "walkthroughs/DirectPlay.h"
+
+#include "engine/storage/Preferences.h"
+#include "walkthroughs/Steps.h"
+
+namespace vow {
+
+Way DirectPlayWay(int scene, const std::string& title, const std::function<void(Player&)>& play) {
+  const int day = scene + 1;
+  const auto fromTheMenu = [=](Player& player) {
+    ReachStartScreen(player);
+    player.Tap("Minigames");
+    player.ScrollTo(title + "/Play");
+    player.Tap(title + "/Play");
+    WatchVideo(player);
+    player.WaitForScene(scene);
+    Expect(!player.Sees("Play") && !player.Sees("Skip"), "direct play has no start screen and no skip");
+    play(player);
+    player.WaitForScene(day);
+    Expect(Prefs().GetInt("Day") == day && Prefs().GetInt("CurrentLevel") == day, "direct play leaves progress alone");
+  };
+  return {scene, "direct play", Outcome::Return, fromTheMenu, {}, day};
+}
+
+}  // namespace vow

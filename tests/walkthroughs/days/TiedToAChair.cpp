@@ -1,0 +1,82 @@
+#include "walkthroughs/DirectPlay.h"
+#include "walkthroughs/Steps.h"
+
+namespace vow {
+namespace {
+
+constexpr Vec2 kAnywhere{540, 700};
+
+void ReachTheGate(Player& player) {
+  PressPlay(player);
+  ExpectSeconds(player.WaitFor("Play now"), 19, "the boss's talk");
+}
+
+void Rock(Player& player, int taps) {
+  for (int tap = 0; tap < taps; ++tap) {
+    player.TapAt(kAnywhere);
+    player.Wait(0.25f);
+  }
+}
+
+void BreakTheChair(Player& player) {
+  player.WaitToRead("Tap fast!");
+  Rock(player, 8);
+  Expect(!player.Sees("strain"), "eight quick taps break the chair");
+}
+
+void OpenTheDoor(Player& player) {
+  for (int screw = 0; screw < 3; ++screw) {
+    player.WaitToRead("Hold");
+    player.Wait(screw == 0 ? 2.5f : 0.3f);
+    player.Hold(kAnywhere, 1.7f);
+  }
+}
+
+void Escape(Player& player) {
+  BreakTheChair(player);
+  OpenTheDoor(player);
+}
+
+void EscapeByVideo(Player& player) {
+  ReachTheGate(player);
+  player.Tap("Play now");
+  PayByVideo(player);
+  Escape(player);
+  ExpectSeconds(player.WaitFor("win panel"), 7.4f, "the walk to freedom");
+}
+
+void EscapeByTicketWithPauses(Player& player) {
+  ReachTheGate(player);
+  player.Tap("Play now");
+  PayByTicket(player);
+  player.WaitToRead("Tap fast!");
+  Rock(player, 7);
+  ExpectSeconds(player.WaitToRead("Tap fast!"), 0.45f, "the hint's return after seven taps");
+  Rock(player, 7);
+  Expect(player.Sees("strain"), "a pause undoes the rocking");
+  BreakTheChair(player);
+
+  player.WaitToRead("Hold");
+  player.Wait(2.5f);
+  for (int screw = 0; screw < 3; ++screw) {
+    player.WaitToRead("Hold");
+    player.Hold(kAnywhere, 1);
+    ExpectSeconds(player.WaitToRead("Hold"), 2, "the hint's return after a release");
+    player.Hold(kAnywhere, 0.7f);
+  }
+}
+
+void Decline(Player& player) {
+  ReachTheGate(player);
+  player.Tap("No, thanks");
+}
+
+const Walkthrough walkthrough({
+    {11, "escape by video", Outcome::Win, EscapeByVideo},
+    {11, "escape by ticket, with pauses", Outcome::Win, EscapeByTicketWithPauses, {{"Ticket", 1}}},
+    {11, "decline", Outcome::Next, Decline},
+    DirectPlayWay(11, "Tied to a chair", Escape),
+});
+
+}  // namespace
+}  // namespace vow
