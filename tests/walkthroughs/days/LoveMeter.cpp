@@ -6,10 +6,10 @@ namespace {
 
 void RunTheMachine(Player& player) {
   ExpectSeconds(player.WaitToRead("Behold"), 2, "the scientist's first line");
-  ExpectSeconds(player.WaitFor("lever hint/hint"), 11.1f, "the couple to be seated");
+  ExpectSeconds(player.WaitFor("lever hint/hand"), 11.1f, "the couple to be seated");
 
   player.TapAt({540, 1200});
-  Expect(!player.Sees("lever hint/hint"), "any press puts the hint away");
+  Expect(!player.Sees("lever hint/hand"), "any press puts the hint away");
   player.Wait(2);
   Expect(player.Reads("%0"), "a press beside the lever starts nothing");
 

@@ -51,8 +51,8 @@ Animator& AddRicketyChair(Object& rocker) {
   chair.source = rocker.Add<AudioSource>();
   chair.dust = AddHiddenEffect(rocker, effect::Stars(), {0, 0.7f, 0.2f});
   for (const hideout::Splinter& splinter : hideout::ChairSplinters()) {
-    Object& piece =
-        AddModel(rocker, std::string("hideout chair ") + splinter.name, splinter.shape, splinter.place, {0, splinter.yaw, 0});
+    Object& piece = AddModel(rocker, std::string("hideout chair ") + splinter.name, splinter.shape, splinter.place,
+                             {0, splinter.yaw, 0});
     AddBoxCollider(piece, splinter.size);
     chair.pieces.emplace_back(AddKinematicBody(piece));
   }

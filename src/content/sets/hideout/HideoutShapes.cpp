@@ -34,13 +34,15 @@ Shape DoorSurround() {
   const float radius = kDoorway.x / 2 + 0.05f;
   const float spring = kDoorway.y - kDoorway.x / 2;
   const auto arch = [&](float t) { return Vec3(radius * std::cos(t * kPi), spring + radius * std::sin(t * kPi), 0); };
-  Shape frame = Tube(arch, [](float) { return 0.085f; }, 20, 8);
+  Shape frame = Tube(
+      arch, [](float) { return 0.085f; }, 20, 8);
   frame.Add(Box({radius + 0.09f, spring / 2, 0}, {0.28f, spring, 0.12f}).Mirror())
       .Add(RoundedBox({radius + 0.08f, spring + 0.03f, 0}, {0.34f, 0.1f, 0.2f}, 0.02f, 1).Mirror())
       .Paint(0x5E3030, 0.3f);
-  for (const Vec3 hole : kScrewHoles) {
+  for (const Vec3& hole : kScrewHoles) {
     frame.Add(RoundedBox({hole.x, hole.y, -0.07f}, {0.23f, 0.26f, 0.04f}, 0.018f, 1).Paint(kGold, 0.8f))
-        .Add(Capsule({-0.585f, hole.y - 0.12f, -0.08f}, {-0.585f, hole.y + 0.12f, -0.08f}, 0.03f, 0.03f, 8).Paint(kGold, 1))
+        .Add(Capsule({-0.585f, hole.y - 0.12f, -0.08f}, {-0.585f, hole.y + 0.12f, -0.08f}, 0.03f, 0.03f, 8)
+                 .Paint(kGold, 1))
         .Add(Fill(EllipseOutline(Vec2(0.035f), 10)).Paint(0x34203A), hole - kForward * 0.002f);
   }
   return frame;
@@ -165,9 +167,16 @@ Shape DoorLeaf() {
       .Add(Rim(EllipseOutline(Vec2(0.18f)), 0.028f).Paint(kGold, 1), {0, 1.95f, -0.04f})
       .Add(Ball({0.42f, 1.05f, -0.08f}, 0.055f, 10).Repeat(2, {0, 0, 0.16f}).Paint(kGold, 1))
       .Move({middle, 0, 0});
-  const Outline strap = Soften({{0, -0.1f}, {0.2f, -0.04f}, {0.42f, -0.03f}, {0.48f, -0.09f}, {0.6f, 0},
-                                {0.48f, 0.09f}, {0.42f, 0.03f}, {0.2f, 0.04f}, {0, 0.1f}});
-  for (const Vec3 hole : kScrewHoles) leaf.Add(Extrude(strap, 0.03f).Paint(kGold, 0.8f), {0, hole.y, -0.04f});
+  const Outline strap = Soften({{0, -0.1f},
+                                {0.2f, -0.04f},
+                                {0.42f, -0.03f},
+                                {0.48f, -0.09f},
+                                {0.6f, 0},
+                                {0.48f, 0.09f},
+                                {0.42f, 0.03f},
+                                {0.2f, 0.04f},
+                                {0, 0.1f}});
+  for (const Vec3& hole : kScrewHoles) leaf.Add(Extrude(strap, 0.03f).Paint(kGold, 0.8f), {0, hole.y, -0.04f});
   return leaf;
 }
 
@@ -185,7 +194,8 @@ Shape Screwdriver() {
   return Cylinder({0, 0.04f, 0}, {0, 0.2f, 0}, 0.014f, 8)
       .Add(Box({0, 0.025f, 0}, {0.045f, 0.06f, 0.012f}))
       .Paint(kSteel, 1)
-      .Add(Lathe({{0, 0.18f}, {0.045f, 0.19f}, {0.032f, 0.22f}, {0.05f, 0.27f}, {0.05f, 0.4f}, {0, 0.44f}}, 12).Paint(0xFF3D5A, 0.8f))
+      .Add(Lathe({{0, 0.18f}, {0.045f, 0.19f}, {0.032f, 0.22f}, {0.05f, 0.27f}, {0.05f, 0.4f}, {0, 0.44f}}, 12)
+               .Paint(0xFF3D5A, 0.8f))
       .Add(Shape(rib).RepeatAround(4).Paint(0xFFE066, 0.8f));
 }
 
@@ -197,7 +207,8 @@ std::vector<Splinter> ChairSplinters() {
                                {RopeHalf, "rope", {0, 0.7f, -0.2f}, {0.4f, 0.15f, 0.14f}, 180}};
   for (const float side : {-1.f, 1.f}) {
     pieces.push_back({ChairPost, "post", {0.25f * side, 0.73f, -0.24f}, {0.06f, 0.62f, 0.06f}});
-    for (const float z : {-0.19f, 0.19f}) pieces.push_back({ChairLeg, "leg", {0.23f * side, 0.17f, z}, {0.07f, 0.31f, 0.07f}});
+    for (const float z : {-0.19f, 0.19f})
+      pieces.push_back({ChairLeg, "leg", {0.23f * side, 0.17f, z}, {0.07f, 0.31f, 0.07f}});
   }
   return pieces;
 }

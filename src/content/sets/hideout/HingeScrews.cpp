@@ -58,7 +58,7 @@ std::vector<Ref<EscapeMafia_Screw>> AddHingeScrews(const Hideout& hideout, Objec
   bar.root->Hide();
 
   std::vector<Ref<EscapeMafia_Screw>> screws;
-  for (const Vec3 hole : kScrewHoles) {
+  for (const Vec3& hole : kScrewHoles) {
     Object& object = AddModel(hideout.root, "hideout screw", hideout::Screw, hole, {-90, 0, 0});
     AddBoxCollider(object, {0.14f, 0.04f, 0.14f}, {0, 0.02f, 0});
     AddBoxCollider(object, {0.05f, kScrewLength, 0.05f}, {0, -kScrewLength / 2, 0});

@@ -46,8 +46,10 @@ void AddPlatform(Object& body, LoveMeterMachine& machine) {
 
   Object& deck = AddModel(axle, "love meter deck", Deck, {}, {90, 0, 0});
   const Vec3 his{kSeatApart, kDeckHeight, 0}, hers{-kSeatApart, kDeckHeight, 0};
-  machine.manChair = AddModel(deck, "love meter blue seat", [] { return Seat(0x4F9CF8); }, his);
-  machine.womanChair = AddModel(deck, "love meter red seat", [] { return Seat(0xF2487A); }, hers);
+  machine.manChair = AddModel(
+      deck, "love meter blue seat", [] { return Seat(0x4F9CF8); }, his);
+  machine.womanChair = AddModel(
+      deck, "love meter red seat", [] { return Seat(0xF2487A); }, hers);
   machine.ManSitPose = body.AddChild("his seat", his, kToCamera);
   machine.WomanSitPose = body.AddChild("her seat", hers, kToCamera);
   machine.ManPose = body.AddChild("his place", {kSeatApart, 0, -1.45f}, kToCamera);
@@ -71,10 +73,11 @@ void AddGauge(Object& body, LoveMeterMachine& machine) {
 
   const float passMark = (float(LoveMeterMachine::kTrueLove) - 0.5f) * kSide;
   for (int dash = -4; dash <= 4; ++dash) {
-    AddImage(gauge, "pass mark", style::Flat(hue::kGreen.top, style::kRound), AtCentre(62 * float(dash), passMark, {42, 13}));
+    AddImage(gauge, "pass mark", style::Flat(hue::kGreen.top, style::kRound),
+             AtCentre(62 * float(dash), passMark, {42, 13}));
   }
-  AddImage(gauge, "true love", style::Outlined(icon::Tick(), hue::kGreen.outline), AtCentre(135, 145, Vec2(130))).color =
-      hue::kGreen.top;
+  AddImage(gauge, "true love", style::Outlined(icon::Tick(), hue::kGreen.outline), AtCentre(135, 145, Vec2(130)))
+      .color = hue::kGreen.top;
   AddTitle(gauge, "60", AtCentre(-135, 135, {200, 120}), 96).color = hue::kGreen.top;
   machine.valueText = AddTitle(gauge, "%0", AtCentre(0, -45, {380, 170}), 140);
 

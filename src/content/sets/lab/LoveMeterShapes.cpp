@@ -39,12 +39,14 @@ Shape Tower() {
   Shape tower = Extrude(arch, 0.6f, 0.08f).Gradient({}, 0xF2609A, {0, 3, 0}, 0xFFB9CE).Gloss(0.5f);
   tower.Add(RoundedBox({0, 1.1f, -0.3f}, {1.15f, 1.35f, 0.06f}, 0.03f, 1).Paint(kCream))
       .Add(RoundedBox({0, 0.6f, -0.34f}, {0.8f, 0.05f, 0.03f}, 0.012f, 1).Repeat(4, {0, 0.11f, 0}).Paint(kLilac));
-  for (const float side : {-1.f, 0.f, 1.f}) tower.Add(props::Dial(50 * side - 15), {0.35f * side, 1.5f, -0.34f}, {}, 0.14f);
+  for (const float side : {-1.f, 0.f, 1.f})
+    tower.Add(props::Dial(50 * side - 15), {0.35f * side, 1.5f, -0.34f}, {}, 0.14f);
   tower.Move({0, 0, front + 0.3f});
 
   const Outline heart = HeartOutline(kGaugeRadius * 1.2f, 40);
   tower.Add(Extrude(heart, 0.18f, 0.05f).Paint(kGold, 1), kGaugeCentre + Vec3(0, 0, 0.1f));
-  for (const Vec2 corner : HeartOutline(kGaugeRadius * 1.09f, 26)) tower.Add(Bulb(kGaugeCentre + Vec3(corner, 0), 0.03f));
+  for (const Vec2& corner : HeartOutline(kGaugeRadius * 1.09f, 26))
+    tower.Add(Bulb(kGaugeCentre + Vec3(corner, 0), 0.03f));
   for (const float along : {0.2f, 0.4f, 0.6f, 0.8f}) {
     const Vec2 place = kGaugeRadius * 1.09f * Lerp(Vec2(0.84f, -0.09f), Vec2(0, -0.88f), along);
     tower.Add(Bulb(kGaugeCentre + Vec3(place, 0), 0.03f).Mirror());
@@ -69,7 +71,8 @@ Shape Console() {
     desk.Add(Ball({x, 0.01f, 0.08f}, {0.052f, 0.04f, 0.052f}, 10).Repeat(2, {0, 0, -0.15f}).Paint(color, 1).Glow(0.3f));
     x += 0.135f;
   }
-  const Shape stand = RoundedBox({0, -kLeverPivot.y / 2 - 0.08f, -0.1f}, {1.3f, kLeverPivot.y - 0.12f, 0.55f}, 0.05f, 1);
+  const Shape stand =
+      RoundedBox({0, -kLeverPivot.y / 2 - 0.08f, -0.1f}, {1.3f, kLeverPivot.y - 0.12f, 0.55f}, 0.05f, 1);
   return desk.Turn({-12, 0, 0}).Add(Shape(stand).Paint(kPlum)).Move(kLeverPivot);
 }
 
@@ -103,7 +106,8 @@ Shape Seat(Color cushion) {
   const Vec3 sensor{0, 1.78f, 0.02f};
   return SharpLathe({{0.2f, 0}, {0.06f, 0.07f}, {0.06f, 0.3f}}, 12)
       .Add(Rim(back, 0.03f, 5), backPlace)
-      .Add(Tube({{0, 0.26f, 0}, {0, 0.28f, 0.32f}, {0, 0.8f, 0.4f}, {0, 1.5f, 0.45f}, {0, 1.85f, 0.25f}, sensor}, 0.022f, 24, 6))
+      .Add(Tube({{0, 0.26f, 0}, {0, 0.28f, 0.32f}, {0, 0.8f, 0.4f}, {0, 1.5f, 0.45f}, {0, 1.85f, 0.25f}, sensor},
+                0.022f, 24, 6))
       .Paint(kGold, 1)
       .Add(RoundedBox({0, kSeatHeight - 0.06f, 0.04f}, {0.56f, 0.12f, 0.44f}, 0.055f).Paint(cushion, 0.4f))
       .Add(Extrude(back, 0.13f, 0.05f).Paint(cushion, 0.4f), backPlace)
