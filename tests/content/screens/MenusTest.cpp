@@ -143,6 +143,28 @@ TEST_F(Menus, ThePlaceInAChapterIsNotedWithTheBookClosed) {
   EXPECT_EQ(Prefs().GetInt("ChapterDay12"), 17);
 }
 
+TEST_F(Menus, AMinigameUnlocksOnItsDayAndCostsOneVideo) {
+  Player& player = OpenDay(3);
+  player.Tap("Minigames");
+  player.WaitToRead("Unlock On Day: 4", 1);
+  EXPECT_FALSE(player.Sees("Love meter/Play"));
+  player.Tap("minigame menu/Close");
+  PressPlay(player);
+  player.Tap("Skip");
+  player.Tap("Skip day");
+  PayByVideo(player);
+
+  for (const bool firstTime : {true, false}) {
+    player.Tap("Minigames");
+    player.Tap("Love meter/Play");
+    player.Wait(0.1f);
+    EXPECT_EQ(player.Sees("advert"), firstTime);
+    player.WaitToRead("Behold");
+    EXPECT_FALSE(player.Sees("Skip"));
+    ComeBack(0h);
+  }
+}
+
 TEST_F(Menus, SettingsPauseTheGameAndAreKept) {
   Player& player = OpenDay(3);
   player.Tap("Settings");
