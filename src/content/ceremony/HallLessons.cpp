@@ -13,8 +13,7 @@ namespace {
 
 constexpr float kTipSeconds = 30;  ///< Long enough for the slowest reader; the player's next step ends each sooner.
 
-/// Clear of the button's words.
-Object& PointAtApprove(Object& screen) { return AddTappingFinger(screen, AtBottom(360, 112)); }
+Object& PointAtApprove(Object& screen) { return AddTappingFinger(screen, AtBottom(400, 150)); }
 
 Object& AddSigningFinger(Object& screen) {
   Object& finger = AddTappingFinger(screen, AtCentre(-260, -130));
@@ -36,8 +35,8 @@ void AddSigningLesson(Object& queue, const Desk& desk, const CatGuide& guide) {
   lesson.approveInfo = guide.AddTip(hints, "All green: a purr-fect match! Tap Approve.");
   lesson.aproveFinger = PointAtApprove(desk.verdictUi);
   lesson.signInfo = guide.AddTip(hints, "Now sign with your finger. Any squiggle will do!");
-  lesson.acceptSignInfo = guide.AddTip(hints, "A masterpiece! Tap Done to stamp it.");
-  lesson.acceptSignFinger = AddTappingFinger(hints, AtBottom(190, 130));
+  lesson.acceptSignInfo = guide.AddTip(hints, "A masterpiece! Now tap Done.");
+  lesson.acceptSignFinger = AddTappingFinger(hints, AtBottom(200, 170));
   lesson.signFinishUi = desk.signing.finishUI;
   lesson.AproveInfoTime = lesson.SignInfoTime = lesson.FinishSignInfoTime = kTipSeconds;
   desk.signing.tutorial = AddSigningFinger(hints);

@@ -26,17 +26,15 @@ class CoupleTurns : public Behaviour {
   Routine Present() {
     const Turn turn = At(turns, hall->coupleNum);
     const bool confessed = turn.confession && turn.confession->IsShown();
-    if (!confessed) turn.opening->Show();
+    turn.opening->SetActive(!confessed);
     co_await Seconds(1);
+    while (turn.opening->Get<Timeline>().IsPlaying()) co_await NextFrame();
     hall->JudgementUI->Show();
     hall->SuspectUI->SetActive(turn.confession && !confessed);
   }
 
-  /// Any button cuts the opening short and takes the others away.
-  void Interrupt() { HideAll({At(turns, hall->coupleNum).opening, hall->JudgementUI, hall->SuspectUI}); }
-
   void Play(Ref<Object> Turn::*scene) {
-    Interrupt();
+    HideAll({hall->JudgementUI, hall->SuspectUI});
     (At(turns, hall->coupleNum).*scene)->Show();
   }
 };
@@ -102,7 +100,11 @@ CoupleTurns& AddTurns(const HallRoom& room, JudgementController& part) {
   auto& turns = part.GetObject().Add<CoupleTurns>();
   turns.hall = part;
   WhenShown(*part.paperPart, Call(turns, &CoupleTurns::Present));
-  room.desk.approve.onClick.Add(Call(turns, &CoupleTurns::Interrupt));
+  room.desk.approve.onClick.Add([&part] {
+    part.SuspectUI->Hide();
+    // The camera would fly through it on its slow way to the paper.
+    tween::ToPose(part.NotebookController->GetObject(), *part.notebookPose1, 0.6f);
+  });
   room.desk.finish.onClick.Add(Call(turns, &CoupleTurns::Play, &CoupleTurns::Turn::wedded));
   room.desk.reject.onClick.Add(Call(turns, &CoupleTurns::Play, &CoupleTurns::Turn::refused));
   AddSuspicionButton(room, part, turns);
@@ -114,7 +116,7 @@ void LinkRoom(const HallRoom& room, JudgementController& part) {
   part.couplesTransform = {room.set.spots.judging, room.set.spots.waiting[0], room.set.spots.waiting[1]};
   part.paperPart = room.set.desk.board;
   part.gameCam = room.deskCam;
-  part.startCam = AddVirtualCamera(room.root, "queue shot", {1.5f, 2.9f, -2.6f}, {0, 0.85f, 3}, 46).GetObject();
+  part.startCam = AddVirtualCamera(room.root, "queue shot", {1.3f, 3.1f, -3.2f}, {0.05f, 0.75f, 2.2f}, 54).GetObject();
   HideAll({part.paperPart, part.gameCam});
   // This hall waits longer before the pen comes out, and the camera fills the time.
   room.desk.signCam.Get<VirtualCamera>().blendIn = 1.7f;

@@ -12,7 +12,7 @@ namespace vow {
 class CoupleTurns;
 class ProgressDots;
 
-/// The hall where three couples queue in the aisle. Each says their opening as the file rises, and answers the
+/// The hall where three couples queue in the aisle. Each says their opening as the file rises, and then answers the
 /// verdict with one line before they kiss or cry; nobody pleads.
 struct ThreeCoupleHall : HallRoom {
   JudgementController& part;

@@ -25,7 +25,7 @@ void FollowTheHints(Player& player) {
   ExpectSeconds(player.WaitToRead("Now sign"), 1, "the sign hint");
   Expect(!player.Reads("Tap Approve"), "the approve hint is gone");
   hall_steps::Sign(player);
-  player.WaitToRead("Tap Done", 1);
+  player.WaitToRead("tap Done", 1);
   Expect(!player.Reads("Now sign"), "the sign hint is gone");
   player.Tap("Done");
 

@@ -21,6 +21,7 @@ void UnmaskTheGroom(Player& player) {
   player.WaitToRead("GOOD CALL!");
 
   player.WaitToRead("the gifts?");
+  player.Aim("Reject");
   Expect(!player.Sees("first couple lesson/hand"), "the lesson is over");
   player.Tap("Suspicious!");
   player.WaitToRead("third wedding");
