@@ -26,7 +26,7 @@ std::array<TileLook, DailyPopupManager::MaxDays> GiftLooks(Object& studio) {
            {Emoji{"💰"}, "250", hue::kBlue},
            {Emoji{"👗"}, "Outfit", hue::kPink},
            {PortraitOf(studio, "gift chair", chair), "Chairs", hue::kPurple},
-           {Emoji{"🦜"}, "A parrot, and 🪙 500", hue::kGold}}};
+           {Emoji{"🦜"}, "A parrot and 500 coins", hue::kGold}}};
 }
 
 /// The last gift has a row to itself.

@@ -25,7 +25,7 @@ void LookRound(Player& player) {
 const Walkthrough walkthrough({
     {0, "open the saved day", Outcome::Next, [](Player& player) { player.WaitForScene(3); }, SaveAtDay(3)},
     {0, "look round the menus", Outcome::Next, LookRound,
-     SaveAtDay(15, {{"ChapterShowed12", 0}, {"LastLoginDate", "2026-05-30"}, {"RewardDay", 3}, {"Ticket", 1}})},
+     SaveAtDay(15, {{"ChapterShowed12", 0}, {"LastLoginDate", "2026-05-30"}, {"RewardDay", 1}, {"Ticket", 1}})},
 });
 
 }  // namespace
