@@ -23,6 +23,10 @@ constexpr OwnScene kOwnScenes[] = {
     {3, "two couples", TwoCouplesDay},
     {2, "first wedding", FirstWeddingDay},
     {7, "three couples", ThreeCouplesDay},
+    {10, "mafia wedding", MafiaDay},
+    {27, "a shady groom", ShadyGroomDay},
+    {37, "alien wedding", AlienDay},
+    {42, "the poor man", PoorManDay},
 };
 // clang-format on
 

@@ -5,17 +5,6 @@
 #include "game/core/flow/GameManager.h"
 
 namespace vow {
-namespace {
-
-class ShowListener : public Component {
- public:
-  Action action;
-
- private:
-  void OnEnable() override { action(); }
-};
-
-}  // namespace
 
 HallRoom BuildHallRoom(const Day& day) {
   Object& root = day.set.AddChild("wedding hall");
@@ -35,7 +24,5 @@ Object& AddShotCamera(const HallShot& shot, float blendSeconds) {
   object.Hide();
   return object;
 }
-
-void WhenShown(Object& object, Action action) { object.Add<ShowListener>().action = std::move(action); }
 
 }  // namespace vow

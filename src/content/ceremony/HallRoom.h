@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ceremony/Cues.h"
 #include "content/ceremony/Desk.h"
 #include "content/sets/hall/Guests.h"
 
@@ -20,8 +21,5 @@ HallRoom BuildHallRoom(const Day& day);
 
 /// A hidden virtual camera for one of the set's shots.
 Object& AddShotCamera(const HallShot& shot, float blendSeconds);
-
-/// Runs `action` each time that `object` is shown.
-void WhenShown(Object& object, Action action);
 
 }  // namespace vow

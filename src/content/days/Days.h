@@ -13,6 +13,10 @@ void ArrivalDay(Scene& scene);
 void TwoCouplesDay(Scene& scene);
 void FirstWeddingDay(Scene& scene);
 void ThreeCouplesDay(Scene& scene);
+void MafiaDay(Scene& scene);
+void ShadyGroomDay(Scene& scene);
+void AlienDay(Scene& scene);
+void PoorManDay(Scene& scene);
 /// For every day that has no level of its own.
 void OrdinaryDay(Scene& scene);
 

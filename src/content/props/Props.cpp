@@ -1,6 +1,7 @@
 #include "content/props/Props.h"
 
 #include "content/props/Science.h"
+#include "content/props/StoryProps.h"
 
 #include "content/props/Instruments.h"
 
@@ -37,6 +38,13 @@ std::vector<Prop> AllProps() {
       {"dial", [] { return Dial(); }},
       {"spark coil", [] { return SparkCoil(); }},
       {"chair", [] { return Chair(); }},
+      {"violin", Violin},
+      {"swag sack", SwagSack},
+      {"candlestick", Candlestick},
+      {"coin stacks", CoinStacks},
+      {"gold heap", GoldHeap},
+      {"flying saucer", FlyingSaucer},
+      {"lottery stall", LotteryStall},
       {"table", [] { return Table(); }},
       {"dining table", [] { return DiningTable(); }},
       {"bench", [] { return Bench(); }},

@@ -1,6 +1,7 @@
 #include "Gallery.h"
 #include "content/cast/Cast.h"
 #include "content/cast/Roster.h"
+#include "content/cast/StoryCast.h"
 #include "content/kit/figure/Catalogue.h"
 #include "content/kit/figure/Portraits.h"
 #include "content/kit/modelling/Primitives.h"
@@ -37,6 +38,9 @@ void AddCast(Gallery& gallery) {
     for (const Person& person : cast::Everyone()) sheet.exhibits.push_back(Whole(person.name, person, view.second));
     gallery.sheets.push_back(sheet);
   }
+  Sheet story{.name = "cast-story", .cell = {300, 420}};
+  for (const Person& person : cast::StoryCast()) story.exhibits.push_back(Whole(person.name, person, kFront));
+  gallery.sheets.push_back(story);
   Sheet guests{.name = "cast-guests", .columns = 7};
   for (int number = 0; number < 14; ++number) {
     guests.exhibits.push_back(Whole("Coarse guest", {}, 0));

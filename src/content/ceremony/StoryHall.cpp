@@ -1,0 +1,56 @@
+#include "content/ceremony/StoryHall.h"
+
+#include "content/kit/sound/Sfx.h"
+#include "engine/camera/VirtualCamera.h"
+
+namespace vow {
+namespace {
+
+AudioClip SoundOf(Reaction reaction) {
+  switch (reaction) {
+    case Reaction::Cheer:
+    case Reaction::Laugh:
+      return sfx::Cheer();
+    case Reaction::Clap:
+      return sfx::Applause();
+    case Reaction::Gasp:
+      return sfx::Gasp();
+    case Reaction::Sad:
+      break;
+  }
+  return sfx::Boo();
+}
+
+}  // namespace
+
+StoryHall BuildStoryHall(const Day& day, const Person& man, const Person& woman) {
+  const HallRoom room = BuildHallRoom(day);
+  const Couple couple = BuildCouple(room, room.root, {.man = {man}, .woman = {woman}});
+  couple.root.PlaceAt(*room.set.spots.waiting[0]);
+  return {room, couple.root, couple.man, couple.woman};
+}
+
+Timeline& StoryHall::WalkIn(Object& level, float seconds) const {
+  auto& entrance = level.AddChild("entrance").Add<Timeline>();
+  entrance.clip.Move(couple, {{0, couple.Position()}, {seconds, set.spots.judging->Position()}});
+  return entrance.Hold(*man.animator, "Walk", 0, seconds).Hold(*woman.animator, "Walk", 0, seconds);
+}
+
+Object& AddCloseUp(Object& parent, float x) {
+  VirtualCamera& camera = AddVirtualCamera(parent, "close-up", {0, 1.95f, -2.9f}, {x * 0.8f, 1.42f, 0}, 44);
+  camera.blendIn = 0.6f;
+  camera.GetObject().Hide();
+  return camera.GetObject();
+}
+
+Action Reacting(Guests& guests, Reaction reaction) {
+  return InOrder({Call(guests, &Guests::React, reaction, 0.f), Sounding(SoundOf(reaction))});
+}
+
+Object& Script(const Line& line, Ref<Object>& bubble, AudioClip& clip) {
+  bubble = line.bubble;
+  clip = line.clip;
+  return *line.bubble;
+}
+
+}  // namespace vow

@@ -1,0 +1,101 @@
+#include "content/cast/Cast.h"
+#include "content/cast/StoryCast.h"
+#include "content/ceremony/CrookedCouple.h"
+#include "content/days/Days.h"
+#include "content/kit/effects/Effects.h"
+#include "content/kit/modelling/Model.h"
+#include "content/kit/sound/Sfx.h"
+#include "content/props/StoryProps.h"
+#include "game/ceremony/special/MafiaLevelController.h"
+
+namespace vow {
+namespace {
+
+using Boys = std::array<Figure, 2>;
+
+/// They keep behind the couple's shoulders.
+Boys AddBoys(const StoryHall& hall) {
+  Boys boys{BuildFigure(hall.couple, cast::Henchman(0), {-0.82f, 0, -0.95f}, 8),
+            BuildFigure(hall.couple, cast::Henchman(1), {0.82f, 0, -0.95f}, -8)};
+  AddModel(AddUprightGrip(boys[0], Side::Left), "violin", props::Violin, {0, 0.08f, 0.04f}, {0, 180, 0});
+  boys[1].animator->SetRest("ArmsFolded");
+  return boys;
+}
+
+Action BothDo(const Boys& boys, const char* gesture) {
+  return InOrder({Gesturing(boys[0].animator, gesture), Gesturing(boys[1].animator, gesture)});
+}
+
+/// A hidden ending in which the boys follow their boss out, `after` seconds in.
+Timeline& AddEnding(const Day& day, const Boys& boys, float after) {
+  Timeline& ending = AddCutScene(day.level, "ending");
+  for (const Figure& boy : boys) {
+    const Vec3 place = boy.root->LocalPosition();
+    const Vec3 door(place.x - 3.6f, 0, -0.5f);
+    ending.clip.Move(*boy.root, {{after, place}, {after + 2.2f, door}});
+    ending.Hold(*boy.animator, "Walk", after);
+  }
+  return ending;
+}
+
+}  // namespace
+
+void MafiaDay(Scene& scene) {
+  using Mafia = MafiaLevelController;
+  const Day day = BuildDay(scene, {.music = music::Suspense()});
+  Person boss = cast::MafiaBoss();
+  boss.name = "Don Cannoli";
+  const StoryHall hall = BuildStoryHall(day, boss, cast::Florist());
+  const Actor &don = hall.man, &stella = hall.woman;
+  const Boys boys = AddBoys(hall);
+  Object& onDon = AddCloseUp(day.level, kGroomX);
+  Object& onStella = AddCloseUp(day.level, -kGroomX);
+  auto& mafia = day.level.Add<Mafia>();
+  CastCouple(mafia, hall);
+
+  Timeline& entrance = hall.WalkIn(day.level, 2.5f);
+  for (const Figure& boy : boys) entrance.Hold(*boy.animator, "Walk", 0, 2.5f);
+  entrance.clip.At(0.4f, Reacting(hall.guests, Reaction::Gasp));
+
+  Object& greeting =
+      Script(don.Say("Nice hall you got here. Lotta breakable vases.", 5), mafia.manTalkBubble, mafia.mafiaclip1);
+  ShowWith(greeting, onDon);
+  Object& demand = Script(don.Say("Her papa owes me forty pizzas, so she's marrying me. Get stamping.", 6),
+                          mafia.manTalkBubble2, mafia.mafiaclip2);
+  WhenShown(demand, Gesturing(stella.animator, "FearLook"));
+  mafia.NarrativeUI1 = AddChoice(day.level, "The bride is trembling...",
+                                 {{"Let her go!", Call(mafia, &Mafia::SaveGirl)},
+                                  {"What a lovely couple!", Call(mafia, &Mafia::ApproveMarriage)}});
+
+  Object& threat = Script(don.Say("Careful. Knuckles brought his violin. And he can't play. 🎻", 4),
+                          mafia.manTalkBubble3, mafia.mafiaclip3);
+  WhenShown(threat, InOrder({Gesturing(boys[0].animator, "Cheer"), Gesturing(boys[1].animator, "Coward"),
+                             Reacting(hall.guests, Reaction::Gasp)}));
+  Object& plea = Script(stella.Say("Help! I only came to deliver the flowers! 😰", 4), mafia.womanTalkBubbleRescue,
+                        mafia.womanclip1);
+  ShowWith(plea, onStella);
+  Object& excuse = Script(don.Say("She's such a joker. Laugh, boys.", 4), mafia.manTalkBubble4, mafia.mafiaclip4);
+  Timeline& laughter = AddCutScene(day.level, "laughter");
+  laughter.clip.At(1.8f, InOrder({BothDo(boys, "Laugh"), Sounding(voice::Laugh(boys[0].voice))}));
+  ShowWith(excuse, laughter.GetObject());
+
+  Script(don.Say("Fine, no wedding. But I'll be back for YOU.", 4.3f), mafia.manTalkBubble5, mafia.mafiaclip5);
+  Script(stella.Say("You're my hero! Do lock your door tonight. 💐", 4), mafia.womanTalkBubbleThanks, mafia.womanclip2);
+  Timeline& rescue = AddEnding(day, boys, 4.5f);
+  rescue.clip.Show(onDon, 0, 4.1f)
+      .At(0.1f, Sounding(sfx::Shock()))
+      .At(5, Reacting(hall.guests, Reaction::Cheer))
+      .Show(AddHiddenEffect(*stella.root, effect::Hearts(), {0, 1.6f, 0}), 5.3f)
+      .At(9.3f, Gesturing(stella.animator, "HappyJump"));
+
+  mafia.mafiaClipEvilLaugh = voice::EvilLaugh(don.voice);
+  Timeline& surrender = AddEnding(day, boys, 4.3f);
+  surrender.clip.At(0.1f, InOrder({BothDo(boys, "Clap"), Sounding(sfx::Thunder())}));
+
+  mafia.NarrativeUI2 = AddChoice(
+      day.level, "What will you do?",
+      {{"No wedding. She stays!", InOrder({Call(mafia, &Mafia::RescueGirl), Showing(rescue.GetObject())})},
+       {"Whatever you say, Don", InOrder({Call(mafia, &Mafia::AcceptMafia), Showing(surrender.GetObject())})}});
+}
+
+}  // namespace vow

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/kit/modelling/Shape.h"
+
+// Props are life-size, stand on the origin and show their front to -z, unless they say otherwise.
+namespace vow::props {
+
+/// Hangs from its neck at the origin.
+Shape Violin();
+/// Open, with the loot sticking out.
+Shape SwagSack();
+Shape Candlestick();
+/// Stacks of small change, for a desk.
+Shape CoinStacks();
+/// Knee-high, with gems.
+Shape GoldHeap();
+/// Of radius 1 around the origin.
+Shape FlyingSaucer();
+/// A see-through cone of light from `height` down to the floor.
+Shape TractorBeam(float height);
+/// Its board, for the cards, is in the plane z = 0 from 1.85 to 2.55 metres up.
+Shape LotteryStall();
+
+}  // namespace vow::props

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/core/shapes/Staging.h"
+
+namespace vow {
+
+/// What the mafia's and the thief's weddings have in common: a groom who is up to no good, his bride, and two choices
+/// in place of the hall's verdict.
+class CrookedWedding : public Behaviour {
+ public:
+  Ref<Animator> womanAnim, manAnim;
+  Ref<Object> man, woman;
+  Ref<AudioSource> mafiaSource;  ///< The groom's voice.
+  AudioClip mafiaclip1, mafiaclip2, mafiaclip3, mafiaclip4, mafiaclip5;
+  Ref<AudioSource> womanSource;
+  AudioClip womanclip1, womanclip2;
+  Ref<Object> manTalkBubble, manTalkBubble2, manTalkBubble3, manTalkBubble4, manTalkBubble5;
+  Ref<Object> NarrativeUI1, NarrativeUI2;
+  Ref<Object> mafiaGoTransform;  ///< Where they leave for.
+
+  /// Runs the intro, as the start does.
+  void StartAndWalk() { StartRoutine(Intro()); }
+
+ protected:
+  /// Seconds that each line after the opening stays.
+  static constexpr float kLineSeconds = 4;
+
+  /// Lasts until the groom is to speak.
+  virtual Routine Entrance() = 0;
+
+  TalkLine GroomLine(Ref<Object> bubble, const AudioClip& clip, const char* gesture = "Talk") const;
+  TalkLine BrideLine(Ref<Object> bubble, const AudioClip& clip) const;
+  void GroomLeaves() const;
+  /// Lasts until the bride sets off after him.
+  Routine BothLeave();
+
+ private:
+  void OnStart() override { StartAndWalk(); }
+  Routine Intro();
+  void Leave(Object& walker, Animator& animator, float moveSeconds, float turnSeconds) const;
+};
+
+}  // namespace vow

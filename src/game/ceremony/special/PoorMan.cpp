@@ -1,0 +1,84 @@
+#include "game/ceremony/special/PoorMan.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/Raycast.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/shapes/Staging.h"
+
+namespace vow {
+namespace {
+
+/// What is under the pointer, if it has that tag.
+Ref<Object> PointedAt(std::string_view tag) {
+  const std::optional<RayHit> hit = RaycastPointer();
+  return hit && hit->object->tag == tag ? hit->object : Ref<Object>();
+}
+
+}  // namespace
+
+Routine PoorMan::Opening() {
+  co_await Seconds(0.5f);
+  minigameCam->Show();
+  minigameMap->Show();
+  selectCard = true;
+  co_await Seconds(2.2f);
+  mainMap->Hide();
+  minigameUI->Show();
+}
+
+void PoorMan::OnUpdate() {
+  if (Pointer().down && isDrawing) stratchSound->Play();
+  if (Pointer().up) stratchSound->Stop();
+  if (Pointer().held && isDrawing) Scratch();
+  if (triggerCount >= kPointsToUncover) {
+    triggerCount = 0;
+    finishUI->Show();
+  }
+  if (Pointer().down && selectCard) PickCard();
+}
+
+void PoorMan::Scratch() {
+  if (const Ref<Object> point = PointedAt("Trigger")) {
+    ++triggerCount;
+    point->Hide();
+  }
+  Object& stamp = maskPrefab(*card);
+  stamp.SetPosition(Camera::Main().ScreenToWorld(Pointer().position, kScratchDepth));
+  stamp.SetRotation(card->Rotation());
+  HideAll(cardsTutorial);
+}
+
+void PoorMan::PickCard() {
+  const Ref<Object> picked = PointedAt("Card");
+  if (!picked) return;
+  minigameUI->Hide();
+  selectCard = false;
+  card = picked;
+  StartRoutine(BringCard());
+}
+
+Routine PoorMan::BringCard() {
+  for (const Ref<Object>& other : cards) {
+    if (other != card) other->Hide();
+  }
+  camGambling->Show();
+  tween::ToPose(*card, *cardPose, 1);
+  co_await Seconds(1.8f);
+  info->Show();
+  ShowAll(cardsTutorial);
+  co_await Seconds(0.4f);
+  isDrawing = true;
+}
+
+Routine PoorMan::Ending() {
+  SoundManager::instance->ButtonSound();
+  finishUI->Hide();
+  co_await FadeSwap(1, 0.5f);
+  finishTimeline->Show();
+  minigameMap->Hide();
+  GameManager::instance->Win(5);
+}
+
+}  // namespace vow

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/core/shapes/Staging.h"
+
+namespace vow {
+
+/// The alien's wedding. Whatever is chosen he hypnotises the officiant, and the next day follows without a result.
+/// Its object also has a HapticSource.
+class WeddingAlienController : public Behaviour {
+ public:
+  Ref<Object> couple;  ///< Walks in as one.
+  Ref<Object> walkPose;
+  Ref<Animator> womanAnim, alienAnim;
+  Ref<Object> alienBubble, alienBubble2, alienBubble3, alienBubble4, alienBubble5, alienBubble6;
+  Ref<Object> womanBubble;
+  Ref<Object> narrativeUI1, narrativeUI2;
+  Ref<AudioSource> hypnoSource;
+  Ref<AudioSource> TalkerSource, womanSource;
+  AudioClip clip1, clip2, clip3, clip4, clip5, clip6;
+  AudioClip womanClip;
+
+  // Without a clip, these play the one that the source holds.
+  void TalkSound(const AudioClip& clip) const;
+  void WomanSound(const AudioClip& clip) const;
+
+  /// Runs the intro, as the start does.
+  void StartAndWalk() { StartRoutine(Intro()); }
+
+  // On narrativeUI1.
+  void HypnotizedHer() { StartRoutine(Denial(alienBubble3, clip3)); }
+  void YouAreAlien() { StartRoutine(Denial(alienBubble4, clip4)); }
+  // On narrativeUI2.
+  void TalkHer() { StartRoutine(AskTheBride()); }
+  void RejectMarriage() { StartRoutine(Refusal()); }
+
+ private:
+  void OnStart() override { StartAndWalk(); }
+  void SetWalking(bool walking) const;
+  Routine AlienSays(Ref<Object> bubble, AudioClip clip, const char* gesture, float seconds);
+  Routine Intro();
+  Routine Denial(Ref<Object> bubble, AudioClip clip);
+  Routine AskTheBride();
+  Routine Refusal();
+  Routine Hypnosis();
+};
+
+}  // namespace vow
