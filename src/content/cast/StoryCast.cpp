@@ -22,7 +22,7 @@ Person Henchman(int number) {
   const bool first = number == 0;
   return {.name = first ? "Knuckles" : "Tiny",
           .build = Build::Strong,
-          .height = 1.08f,
+          .height = 0.94f,
           .skin = first ? skin::kFair : skin::kTan,
           .face = {.jaw = Jaw::Square,
                    .nose = Nose::Broad,

@@ -2,6 +2,7 @@
 
 #include "content/kit/sound/Sfx.h"
 #include "engine/camera/VirtualCamera.h"
+#include "game/ceremony/NotebookController.h"
 
 namespace vow {
 namespace {
@@ -23,9 +24,10 @@ AudioClip SoundOf(Reaction reaction) {
 
 }  // namespace
 
-StoryHall BuildStoryHall(const Day& day, const Person& man, const Person& woman) {
+StoryHall BuildStoryHall(const Day& day, const Partner& man, const Partner& woman) {
   const HallRoom room = BuildHallRoom(day);
-  const Couple couple = BuildCouple(room, room.root, {.man = {man}, .woman = {woman}});
+  const Couple couple = BuildCouple(room, room.root, {.man = man, .woman = woman});
+  room.desk.file.Fill(couple.controller);
   couple.root.PlaceAt(*room.set.spots.waiting[0]);
   return {room, couple.root, couple.man, couple.woman};
 }

@@ -16,7 +16,7 @@ struct StoryHall : HallRoom {
   Timeline& WalkIn(Object& level, float seconds) const;
 };
 
-StoryHall BuildStoryHall(const Day& day, const Person& man, const Person& woman);
+StoryHall BuildStoryHall(const Day& day, const Partner& man, const Partner& woman);
 
 /// A hidden camera on the face of someone who stands at the desk, `x` metres to the right of the aisle's middle.
 Object& AddCloseUp(Object& parent, float x);

@@ -58,7 +58,8 @@ Object& AddHypnosis(const Day& day, const StoryHall& hall) {
 void AlienDay(Scene& scene) {
   using Wedding = WeddingAlienController;
   const Day day = BuildDay(scene);
-  const StoryHall hall = BuildStoryHall(day, cast::AlienGroom(), cast::EntrancedBride());
+  const StoryHall hall = BuildStoryHall(day, {cast::AlienGroom(), 412, {{{"Breathes air"}, {"Three hearts"}}}},
+                                        {cast::EntrancedBride(), 27, {{{"Loves Bob"}, {"Must love Bob", false}}}});
   const Actor &bob = hall.man, &luna = hall.woman;
   Object& onBob = AddCloseUp(day.level, kGroomX);
   AddEffect(*luna.root, effect::Sparkles().Tinted(0x9CFF7A), {0, 1.6f, 0}, 0.7f);
@@ -86,7 +87,7 @@ void AlienDay(Scene& scene) {
   ShowWith(Script(bob.Say("Greetings! I am Bob, a normal human. I enjoy having bones.", 4), wedding.alienBubble,
                   wedding.clip1),
            onBob);
-  WhenShown(Script(bob.Say("Please attach me to this Earthling. She is very willing.", 4), wedding.alienBubble2,
+  WhenShown(Script(bob.Say("Please attach me to this Earthling. She totally agreed.", 4), wedding.alienBubble2,
                    wedding.clip2),
             Gesturing(luna.animator, "Dizzy"));
   wedding.narrativeUI1 = AddChoice(day.level, "Hmm...",

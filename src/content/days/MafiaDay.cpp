@@ -13,7 +13,9 @@ namespace {
 
 using Boys = std::array<Figure, 2>;
 
-/// They keep behind the couple's shoulders.
+/// Where a boy stands once he is past the chairs: a step out from behind the couple.
+Vec3 PostOf(const Figure& boy) { return {std::copysign(1.02f, boy.root->LocalPosition().x), 0, -0.7f}; }
+
 Boys AddBoys(const StoryHall& hall) {
   Boys boys{BuildFigure(hall.couple, cast::Henchman(0), {-0.82f, 0, -0.95f}, 8),
             BuildFigure(hall.couple, cast::Henchman(1), {0.82f, 0, -0.95f}, -8)};
@@ -30,8 +32,8 @@ Action BothDo(const Boys& boys, const char* gesture) {
 Timeline& AddEnding(const Day& day, const Boys& boys, float after) {
   Timeline& ending = AddCutScene(day.level, "ending");
   for (const Figure& boy : boys) {
-    const Vec3 place = boy.root->LocalPosition();
-    const Vec3 door(place.x - 3.6f, 0, -0.5f);
+    const Vec3 place = PostOf(boy);
+    const Vec3 door(place.x - 3.2f, 0, place.z);
     ending.clip.Move(*boy.root, {{after, place}, {after + 2.2f, door}});
     ending.Hold(*boy.animator, "Walk", after);
   }
@@ -45,7 +47,8 @@ void MafiaDay(Scene& scene) {
   const Day day = BuildDay(scene, {.music = music::Suspense()});
   Person boss = cast::MafiaBoss();
   boss.name = "Don Cannoli";
-  const StoryHall hall = BuildStoryHall(day, boss, cast::Florist());
+  const StoryHall hall = BuildStoryHall(day, {boss, 52, {{{"Never forgets", false}, {"Makes offers", false}}}},
+                                        {cast::Florist(), 29, {{{"Green fingers"}, {"Wants to leave", false}}}});
   const Actor &don = hall.man, &stella = hall.woman;
   const Boys boys = AddBoys(hall);
   Object& onDon = AddCloseUp(day.level, kGroomX);
@@ -54,7 +57,10 @@ void MafiaDay(Scene& scene) {
   CastCouple(mafia, hall);
 
   Timeline& entrance = hall.WalkIn(day.level, 2.5f);
-  for (const Figure& boy : boys) entrance.Hold(*boy.animator, "Walk", 0, 2.5f);
+  for (const Figure& boy : boys) {
+    entrance.Hold(*boy.animator, "Walk", 0, 2.7f);
+    entrance.clip.Move(*boy.root, {{2, boy.root->LocalPosition()}, {2.7f, PostOf(boy)}});
+  }
   entrance.clip.At(0.4f, Reacting(hall.guests, Reaction::Gasp));
 
   Object& greeting =

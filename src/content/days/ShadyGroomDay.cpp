@@ -33,9 +33,10 @@ Object& AddBribe(const HallSet& set, Object& line, float x) {
 void ShadyGroomDay(Scene& scene) {
   using Thief = ThiefWedding;
   const Day day = BuildDay(scene, {.music = music::Suspense()});
-  const StoryHall hall = BuildStoryHall(day, cast::ShadyGroom(), cast::ShadyBride());
+  const StoryHall hall = BuildStoryHall(day, {cast::ShadyGroom(), 34, {{{"Works nights"}, {"Sticky fingers", false}}}},
+                                        {cast::ShadyBride(), 31, {{{"Loves jewels"}, {"Getaway driver", false}}}});
   const Actor &sly = hall.man, &ruby = hall.woman;
-  Object& sack = AddModel(*sly.root, "swag sack", props::SwagSack, {-0.3f, 0.5f, -0.33f}, {0, 180, -18});
+  Object& sack = AddModel(*sly.root, "swag sack", props::SwagSack, {-0.1f, 0.5f, -0.33f}, {0, 180, -30});
   AddEffect(*ruby.root, effect::Sparkles(), {0, 1.5f, 0}, 0.8f);
   ruby.animator->SetRest("Sassy");
   Object& onSly = AddCloseUp(day.level, kGroomX + 0.12f);
