@@ -53,7 +53,7 @@ void AddLine(Timeline& timeline, float from, float to, const Actor& speaker, con
 }
 
 void AddKiss(Timeline& timeline, float from, const Couple& couple) {
-  AddShot(timeline, from, from + kKissSeconds, {{-1.2f, 1.55f, -2.3f}, {0.9f, 1.9f, -2.9f}, {0, 1.25f, 0}, 56});
+  AddShot(timeline, from, from + kKissSeconds, {{-0.9f, 1.7f, -1.95f}, {0.8f, 1.8f, -2.05f}, {0, 1.35f, 0}, 72});
   timeline.Trigger(*couple.woman.animator, "Kiss", from + 0.1f).Trigger(*couple.man.animator, "Kiss", from + 0.1f);
   timeline.clip.At(from + 0.8f, Call(*couple.woman.source, &AudioSource::PlayOneShot, sfx::Kiss(), 1.f));
 }
@@ -64,7 +64,7 @@ Timeline& AddFirstDance(const HallRoom& room, const Couple& couple) {
   Timeline& timeline = AddApprovalCutScene(couple, kSeconds, CutSceneEnd::Timer);
   Object& stage = timeline.GetObject();
   AddShot(timeline, 0, kCloseUp, {{-1.7f, 2.9f, -3.6f}, {-0.3f, 2.2f, -3.3f}, {0, 1.1f, 0}, 58});
-  AddShot(timeline, kCloseUp, kSeconds, {{1.3f, 1.5f, -2.4f}, {0.1f, 1.7f, -2.5f}, {0, 1.15f, 0}, 62});
+  AddShot(timeline, kCloseUp, kSeconds, {{1.1f, 1.8f, -1.95f}, {0.1f, 1.8f, -2.05f}, {0, 1.3f, 0}, 76});
   timeline.Hold(*couple.man.animator, "Dance", 0).Hold(*couple.woman.animator, "Dance", 0);
   AddEffect(stage, effect::ConfettiRain(), {0, 3, 0});
   AddEffect(stage, effect::Hearts(), {0, 1.7f, 0});
