@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "game/ceremony/JudgementController.h"
 #include "game/ceremony/WeddingPart.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/shapes/Staging.h"
@@ -11,13 +12,6 @@ namespace {
 
 void PlayOrRepeat(Ref<AudioSource> source, const AudioClip& clip) {
   if (source) TalkSound(source, clip ? clip : source->clip);
-}
-
-CoupleQueue* ThreeCoupleHall() {
-  for (CoupleQueue* hall : FindAll<CoupleQueue>()) {
-    if (hall != WeddingPart::instance.Get()) return hall;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -48,7 +42,8 @@ Routine EventTalkScript::TwoLines() {
 void EventTalkScript::Finish(bool standardHall) {
   if (narrativeUI) narrativeUI->Show();
   if (!contiuneJudgement) return;
-  CoupleQueue* hall = standardHall ? WeddingPart::instance.Get() : ThreeCoupleHall();
+  Ref<CoupleQueue> hall = WeddingPart::instance;
+  if (!standardHall) hall = JudgementController::instance;
   if (!hall) return ReportError("the talk hands back to a hall that the scene lacks");
   hall->Judgement(1);
 }
