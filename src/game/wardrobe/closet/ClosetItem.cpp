@@ -1,5 +1,7 @@
 #include "game/wardrobe/closet/ClosetItem.h"
 
+#include <utility>
+
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -54,7 +56,7 @@ void ClosetItem::Deselect(ClosetItem& item) const {
 }
 
 void MenuClosetItem::LookOwned() {
-  if (KeepsBackground()) return;
+  if (KeepsBackground() || std::exchange(looksOwned_, true)) return;
   bgIMG->picture = bg;
   bgBotIMG->picture = bgBot;
 }

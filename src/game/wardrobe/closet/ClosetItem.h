@@ -87,6 +87,7 @@ class MenuClosetItem : public ClosetItem {
   void OfferMoney() override { earnMoney->Show(); }
 
   const char* shop_;
+  bool looksOwned_ = false;
   std::optional<int> video_;  ///< Which video it waits for, by the count of those shown.
 };
 
