@@ -9,8 +9,9 @@ namespace vow {
 namespace {
 
 constexpr float kUnderWay = 0.02f;  // Metres.
-/// Back in time for the next couple's first line.
-constexpr float kLookSeconds = 1.9f;
+// Seconds until each is in the doorway; both are over before the next couple's first line.
+constexpr float kLookAfterHim = 1.2f;
+constexpr float kLookAfterHer = 1.9f;
 
 class Farewell : public Behaviour {
  public:
@@ -32,14 +33,15 @@ class Farewell : public Behaviour {
       herWay = glm::distance(couple->Woman->LocalPosition(), hers);
     }
 
-    const Object& last = hisWay < herWay ? *couple->Man : *couple->Woman;
-    const bool rightward = last.Position().x > couple->GetObject().ToWorld(hisWay < herWay ? his : hers).x;
+    const bool heIsLast = hisWay < herWay;
+    const Object& last = heIsLast ? *couple->Man : *couple->Woman;
+    const bool rightward = last.Position().x > couple->GetObject().ToWorld(heIsLast ? his : hers).x;
     const Object& exit = rightward ? *couple->rightTransform : *couple->leftTransform;
     camera->LookAt(exit.Position() * 0.7f + 1.2f * kUp);
     camera->Show();
     const WeddingPart& hall = *WeddingPart::instance;
     if (hall.coupleNum >= hall.coupleCount) co_return;
-    co_await Seconds(kLookSeconds);
+    co_await Seconds(heIsLast ? kLookAfterHim : kLookAfterHer);
     camera->Hide();
   }
 };
