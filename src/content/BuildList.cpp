@@ -21,6 +21,7 @@ constexpr OwnScene kOwnScenes[] = {
     {11, "tied to a chair", TiedToAChairDay},
     {1, "arrival and name", ArrivalDay},
     {3, "two couples", TwoCouplesDay},
+    {5, "lakeside walk", LakesideWalkDay},
     {2, "first wedding", FirstWeddingDay},
     {7, "three couples", ThreeCouplesDay},
     {10, "mafia wedding", MafiaDay},

@@ -11,6 +11,7 @@ void LoveMeterDay(Scene& scene);
 void TiedToAChairDay(Scene& scene);
 void ArrivalDay(Scene& scene);
 void TwoCouplesDay(Scene& scene);
+void LakesideWalkDay(Scene& scene);
 void FirstWeddingDay(Scene& scene);
 void ThreeCouplesDay(Scene& scene);
 void MafiaDay(Scene& scene);

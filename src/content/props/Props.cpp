@@ -1,5 +1,6 @@
 #include "content/props/Props.h"
 
+#include "content/props/Lakeside.h"
 #include "content/props/Science.h"
 #include "content/props/StoryProps.h"
 
@@ -12,6 +13,16 @@ std::vector<Prop> AllProps() {
   return {
       {"rose", [] { return Rose(); }},
       {"daisy", [] { return Daisy(); }},
+      {"tulips", [] { return Tulips(); }},
+      {"reeds", Reeds},
+      {"water lilies", WaterLilies},
+      {"swan", Swan},
+      {"duckling", Duckling},
+      {"sailboat", Sailboat},
+      {"hot-air balloon", HotAirBalloon},
+      {"question mark", QuestionMark},
+      {"box of coins", BoxOfCoins},
+      {"box lid", BoxLid},
       {"leaf", [] { return Leaf(); }},
       {"long rose", [] { return LongRose(); }},
       {"bouquet", [] { return Bouquet(); }},

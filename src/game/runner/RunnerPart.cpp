@@ -13,6 +13,7 @@
 #include "game/core/shell/Panels.h"
 #include "game/runner/Runner_Follow.h"
 #include "game/services/AdManager.h"
+#include "game/wardrobe/closet/Appearances.h"
 
 namespace vow {
 namespace {
@@ -36,6 +37,7 @@ void RunnerPart::MovePlayerForPet() { normalPosition->SetPosition(forPetTransfor
 
 void RunnerPart::GameStart() {
   if (AdManager::instance) AdManager::instance->ShowBanner();
+  Require<MainCharacterAppearance>().musician = false;
   source->Play();
   StartRoutine(WalkCamBlend());
   Invoke(&RunnerPart::InitilaizeStartTut, kHintDelay);

@@ -23,6 +23,7 @@ void BobbingStop::Vanish() {
   GetObject().SetLocalScale(0);
   GetObject().Get<Collider>().SetEnabled(false);
   CancelInvoke();
+  GetObject().Visit(Search::Active, [](Object& part) { tween::KillAll(part); });
 }
 
 void HaltWalk(Object& cam) {

@@ -1,0 +1,116 @@
+#include "content/runner/WalkStops.h"
+
+#include "content/kit/effects/Effects.h"
+#include "content/kit/modelling/Model.h"
+#include "content/kit/sound/Sfx.h"
+#include "content/props/Lakeside.h"
+#include "content/props/Props.h"
+#include "content/runner/Walk.h"
+#include "content/runner/WalkScreens.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/PathFollower.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
+#include "game/runner/HaltingStops.h"
+#include "game/runner/RunnerPart.h"
+#include "game/runner/Runner_Money.h"
+
+namespace vow {
+namespace {
+
+constexpr int kCoinWorth = 2;
+constexpr int kGiftWorth = 20;
+
+/// The sparkle, sound and buzz of walking into a stop.
+class Flourish : public Behaviour {
+ public:
+  Ref<Object> burst;
+  AudioClip sound;
+
+  void OnTriggerEnter(Collider& /*other*/) override {
+    burst->Show();
+    if (sound) burst->Get<AudioSource>().PlayOneShot(sound);
+    TheHaptics().Play(haptic::kLight);
+  }
+};
+
+/// She halts, or picks it up, `reach` metres before it.
+Object& AddStop(const Walk& walk, const std::string& name, float metres, float reach, AudioClip sound = {}) {
+  Object& spot = walk.park.AddSpot(name + " spot", metres);
+  Object& stop = spot.AddChild(name);
+  AddBoxCollider(stop, {2.6f, 3, 2 * reach}, kUp).AsTrigger();
+  auto& flourish = stop.Add<Flourish>();
+  flourish.burst = AddHiddenEffect(spot, effect::SparkleBurst(), kUp);
+  flourish.burst->Add<AudioSource>();
+  flourish.sound = std::move(sound);
+  return stop;
+}
+
+Object& AddPresent(Object& stop, const Figure& heroine) {
+  constexpr Vec3 kLidPlace{0, 0.58f, 0};
+  AddBlobShadow(stop, 0.55f);
+  Object& present = stop.AddChild("present", {0, 0.15f, 0}, {0, 12, 0});
+  Object& box = AddModel(present, "walk gift box", props::BoxOfCoins);
+  Object& lid = AddModel(box, "walk gift lid", props::BoxLid, kLidPlace);
+  Object& coin = AddScenery(box, "coin", props::Coin, {0, 0.3f, 0});
+  present.Add<Animator>()
+      .Add("Open")
+      .Stay()
+      .Scale(box, {{0, Vec3(1)}, {0.2f, {1.15f, 0.8f, 1.15f}}, {0.35f, {0.92f, 1.12f, 0.92f}}, {0.55f, Vec3(1)}})
+      .Move(
+          lid,
+          {{0.25f, kLidPlace}, {0.55f, {-0.3f, 1.6f, 0.2f}, Ease::OutQuad}, {0.95f, {-0.6f, 0.3f, 0.1f}, Ease::InQuad}})
+      .Turn(lid, {{0.25f, {}}, {0.95f, {0, 0, 430}}})
+      .Move(coin, {{0.3f, {0, 0.3f, 0}}, {0.9f, {0, 1, 0}, Ease::OutBack}})
+      .Turn(coin, {{0.3f, {}}, {1.2f, {0, 745, 0}}})
+      .Scale(coin, {{0.3f, Vec3(1)}, {0.9f, Vec3(1.4f)}})
+      .At(0.25f, Showing(AddHiddenEffect(present, effect::Confetti(), kLidPlace, 0.8f)))
+      .At(0.25f, Call(present.Add<AudioSource>(sfx::Sparkle()), &AudioSource::Play))
+      .At(0.3f, [animator = heroine.animator] { animator->SetTrigger("Clap"); });
+  return present;
+}
+
+}  // namespace
+
+void AddCoins(const Walk& walk, float metres, int count) {
+  for (int i = 0; i < count; ++i) {
+    Object& stop = AddStop(walk, "path coin", metres + 1.3f * float(i), 0.15f);
+    Object& model = AddScenery(stop, "coin", props::Coin, {0, 1.05f, 0}, {0, 30 * float(i), 0});
+    model.SetLocalScale(1.35f);
+    tween::LocalSpin(model, {0, 30 * float(i) + 360, 0}, 2.4f).Ease(Ease::Linear).Loops();
+    auto& coin = stop.Add<Runner_Money>();
+    coin.effect = CoinFlight(kCoinWorth);
+    coin.collectSource = stop.Add<AudioSource>(sfx::Coin());
+    coin.collectSource->pitch = 1 + 0.06f * float(i);
+  }
+}
+
+void AddGift(const Walk& walk, float metres, std::string note) {
+  Object& stop = AddStop(walk, "gift", metres, 0.85f, sfx::Ding());
+  auto& gift = stop.Add<Runner_GiftPackage>();
+  gift.runnerPart = walk.runner;
+  gift.cam = walk.AddStopCamera(metres);
+  gift.theModel = AddPresent(stop, walk.heroine);
+  Object& poof = AddHiddenEffect(*stop.Parent(), effect::Poof(), {0, 0.2f, 0}, 0.7f);
+  poof.Add<AudioSource>(sfx::CoinShower()).playOnShow = true;
+  const Action pay = [] { Instantiate(CoinFlight(kGiftWorth)); };
+  gift.uiPanel = AddGiftCard(walk.ui, std::move(note), kGiftWorth,
+                             InOrder({Call(gift, &Runner_GiftPackage::WalkOn), Showing(poof), pay}));
+}
+
+void AddQuiz(const Walk& walk, float metres, const std::vector<Fib>& fibs) {
+  Object& stop = AddStop(walk, "quiz", metres, 0.5f, sfx::Magic());
+  AddBlobShadow(stop, 0.4f);
+  auto& quiz = stop.Add<Runner_Quiz>();
+  quiz.openingUi = walk.runner.allUi;
+  quiz.runnerPart = walk.runner;
+  quiz.pathFollower = walk.runner.GetObject().Get<PathFollower>();
+  quiz.cam = walk.AddStopCamera(metres);
+  quiz.theModel = AddScenery(stop, "question mark", props::QuestionMark, {0, 0.35f, 0});
+  quiz.theModel->SetLocalScale(1.5f);
+  quiz.quizPanel = AddQuizCard(walk.ui, fibs, *walk.heroine.animator);
+}
+
+}  // namespace vow

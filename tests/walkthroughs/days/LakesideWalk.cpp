@@ -1,0 +1,108 @@
+#include "game/core/money/MoneyManager.h"
+#include "game/runner/RunnerPart.h"
+#include "walkthroughs/HallSteps.h"
+#include "walkthroughs/Steps.h"
+#include "walkthroughs/Way.h"
+
+namespace vow {
+namespace {
+
+constexpr int kDay = 5;
+constexpr Vec2 kThumb{820, 1200};
+/// 17 coins worth 2, and the gift.
+constexpr int kWalkPay = 54;
+
+enum class Pace { Jog, Stroll };
+
+/// Goes on until the next stop takes the gauge away, and returns the seconds that it took.
+float GoOn(Player& player, Pace pace) {
+  player.WaitFor("pace gauge/speed");
+  player.Press(kThumb);
+  if (pace == Pace::Stroll) player.Release();
+  const float took = player.WaitUntil([] { return !Require<RunnerPart>().IsEnabled(); }, "the next stop");
+  if (pace == Pace::Jog) player.Release();
+  return took;
+}
+
+void ReachQuiz(Player& player, Pace pace) {
+  const float took = GoOn(player, pace);
+  Expect(pace == Pace::Jog ? took < 4.5f : took > 7, "the pace follows the finger");
+  ExpectSeconds(player.WaitFor("Take it"), 2.95f, "the gift opens");
+  player.Tap("Take it");
+  GoOn(player, pace);
+  ExpectSeconds(player.WaitFor("quiz card/fib"), 1, "the quiz opens");
+}
+
+void ReachHall(Player& player, Pace pace) {
+  GoOn(player, pace);
+  ExpectSeconds(player.WaitUntil([] { return !Find<RunnerPart>(); }, "the hall"), 3.9f, "the walk ends");
+}
+
+void Answer(Player& player, const std::vector<std::string>& answers) {
+  for (const std::string& answer : answers) player.Tap("quiz card/" + answer);
+}
+
+void ReadVerdict(Player& player, const char* verdict) {
+  player.Aim("See my result");
+  Expect(!player.Reads(verdict), "the verdict is blurred at first");
+  player.Tap("See my result");
+  WatchVideo(player);
+  player.WaitToRead(verdict, 2);
+  player.Tap("Walk on");
+}
+
+void JudgeBoth(Player& player, void (&judge)(Player&)) {
+  judge(player);
+  judge(player);
+}
+
+void Win(Player& player) {
+  ReachStartScreen(player);
+  const int money = MoneyManager::instance->playerMoney;
+  PressPlay(player);
+  player.WaitFor("pace/hint/ripple");
+  ReachQuiz(player, Pace::Jog);
+  Answer(player, {"fib", "fib", "truth"});
+  ReadVerdict(player, "Fib finder!");
+  ReachHall(player, Pace::Jog);
+  Expect(MoneyManager::instance->playerMoney == money + kWalkPay, "every coin is paid once");
+  JudgeBoth(player, hall_steps::JudgeRightly);
+}
+
+void WithPet(Player& player) {
+  PressPlay(player);
+  ReachQuiz(player, Pace::Stroll);
+  Expect(player.Sees("Biscuit"), "the pet has come along");
+  Expect(Require<RunnerPart>().normalPosition->LocalPosition().x < -0.3f, "she has made room for it");
+  player.Tap("quiz card/Close");
+  ReachHall(player, Pace::Stroll);
+  JudgeBoth(player, hall_steps::JudgeRightly);
+}
+
+void QuizFailed(Player& player) {
+  PressPlay(player);
+  ReachQuiz(player, Pace::Jog);
+  Answer(player, {"truth", "fib", "truth"});
+  ReadVerdict(player, "Too trusting!");
+  ReachHall(player, Pace::Jog);
+  JudgeBoth(player, hall_steps::JudgeRightly);
+}
+
+void FailInHall(Player& player) {
+  PressPlay(player);
+  ReachQuiz(player, Pace::Jog);
+  Answer(player, {"fib", "fib", "fib"});
+  player.Tap("quiz card/No, thanks");
+  ReachHall(player, Pace::Jog);
+  JudgeBoth(player, hall_steps::JudgeWrongly);
+}
+
+const Walkthrough walkthrough({
+    {kDay, "win", Outcome::Win, Win},
+    {kDay, "with a pet", Outcome::Win, WithPet, {{"Pet_CharHair", 1}}},
+    {kDay, "quiz failed", Outcome::Win, QuizFailed},
+    {kDay, "fail in the hall", Outcome::Fail, FailInHall},
+});
+
+}  // namespace
+}  // namespace vow
