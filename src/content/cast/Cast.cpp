@@ -75,7 +75,7 @@ Person Alien() {
 }
 
 Person MafiaBoss() {
-  return {.name = "Mafia boss",
+  return {.name = "Don Cannoli",
           .build = Build::Stout,
           .skin = 0xE8B088,
           .face = {.jaw = Jaw::Heavy,

@@ -90,7 +90,7 @@ Person PoorBride() {
 Person LuckyGroom() {
   Person groom = PoorGroom();
   groom.face.rest = {.mouth = Mouth::Grin};
-  groom.outfit = {Garment::Tuxedo, 0xFFC94A, 0x7445B8, 0x7445B8};
+  groom.outfit = {Garment::Tuxedo, 0x7445B8, 0xFFC94A, 0xFFC94A};
   groom.accessories = {{Item::TopHat, 0x7445B8, 0xFFC94A}, {Item::Monocle}};
   return groom;
 }

@@ -30,7 +30,7 @@ void AddPark(Object& park) {
         park, "tree", [] { return props::Tree(); }, place);
   }
   for (const float side : {-1.f, 1.f}) {
-    AddModel(park, "bush", [] { return props::Bush(); }, {side * 1.6f, 0, 2.2f});
+    AddModel(park, "bush", [] { return props::Bush(); }, {side * 2.3f, 0, 3});
     AddModel(park, "flower urn", [] { return props::FlowerUrn(); }, {side * 1.2f, 0, -0.4f});
   }
 }
@@ -109,11 +109,12 @@ Object& AddFortune(Object& park, Object& bubbles) {
   const Actor charlie(BuildFigure(stage, cast::LuckyGroom(), {0.39f, 0, 0}, 180), bubbles);
   const Figure penny = BuildFigure(stage, cast::PoorBride(), {-0.39f, 0, 0}, 180);
   AddAccessory(penny, {Item::Necklace});
-  AddScenery(stage, "gold heap", props::GoldHeap, {0, 0, 1.9f}).SetLocalScale({2.2f, 3.4f, 1.7f});
+  AddScenery(stage, "gold heap", props::GoldHeap, {0, 0, 3.6f}).SetLocalScale(2);
   for (const float side : {-1.f, 1.f}) {
+    AddScenery(stage, "gold heap", props::GoldHeap, {side * 0.95f, 0, 1.3f}, {0, side * 25, 0}).SetLocalScale(1.3f);
     AddScenery(stage, "gold heap", props::GoldHeap, {side * 0.75f, 0, -1.15f}, {0, side * 50, 0}).SetLocalScale(0.7f);
   }
-  AddEffect(stage, CoinRain(), {0, 4, 0.5f});
+  AddEffect(stage, CoinRain(), {0, 3.5f, 0.3f});
 
   AddShot(fortune, 0, 5, {{-0.9f, 1.7f, -3.4f}, {0.3f, 2.2f, -4.7f}, {0, 1.2f, 0}});
   AddLine(fortune, 0.6f, 3.2f, charlie, "We're rich! I'm buying BOTH socks! 🧦", "HappyTalk");

@@ -3,6 +3,7 @@
 #include "content/ceremony/CrookedCouple.h"
 #include "content/days/Days.h"
 #include "content/kit/effects/Effects.h"
+#include "content/kit/gestures/Gestures.h"
 #include "content/kit/modelling/Model.h"
 #include "content/kit/sound/Sfx.h"
 #include "content/props/StoryProps.h"
@@ -45,12 +46,12 @@ Timeline& AddEnding(const Day& day, const Boys& boys, float after) {
 void MafiaDay(Scene& scene) {
   using Mafia = MafiaLevelController;
   const Day day = BuildDay(scene, {.music = music::Suspense()});
-  Person boss = cast::MafiaBoss();
-  boss.name = "Don Cannoli";
-  const StoryHall hall = BuildStoryHall(day, {boss, 52, {{{"Never forgets", false}, {"Makes offers", false}}}},
-                                        {cast::Florist(), 29, {{{"Green fingers"}, {"Wants to leave", false}}}});
+  const StoryHall hall =
+      BuildStoryHall(day, {cast::MafiaBoss(), 52, {{{"Never forgets", false}, {"Makes offers", false}}}},
+                     {cast::Florist(), 29, {{{"Green fingers"}, {"Wants to leave", false}}}});
   const Actor &don = hall.man, &stella = hall.woman;
   const Boys boys = AddBoys(hall);
+  stella.animator->SetOverrides(Recast({{"Talk", "SadTalk"}}));
   Object& onDon = AddCloseUp(day.level, kGroomX);
   Object& onStella = AddCloseUp(day.level, -kGroomX);
   auto& mafia = day.level.Add<Mafia>();
@@ -90,6 +91,10 @@ void MafiaDay(Scene& scene) {
   Timeline& rescue = AddEnding(day, boys, 4.5f);
   rescue.clip.Show(onDon, 0, 4.1f)
       .At(0.1f, Sounding(sfx::Shock()))
+      .At(5,
+          [animator = stella.animator] {
+            animator->SetOverrides(Recast({{"Talk", "HappyTalk"}}));
+          })
       .At(5, Reacting(hall.guests, Reaction::Cheer))
       .Show(AddHiddenEffect(*stella.root, effect::Hearts(), {0, 1.6f, 0}), 5.3f)
       .At(9.3f, Gesturing(stella.animator, "HappyJump"));

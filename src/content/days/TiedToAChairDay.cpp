@@ -47,8 +47,7 @@ Object& AddGuard(Object& room) {
 
 void AddBossTalk(const Day& day, const Hideout& hideout, MafiaChairPart& chair) {
   Object& room = hideout.root;
-  Person don = cast::MafiaBoss();
-  don.name = "Don Cannoli";
+  const Person don = cast::MafiaBoss();
   const Actor boss(BuildFigure(room, don, {-0.1f, 0, 1.3f}, 195), day.level);
   const Line gloat = boss.Say("You know too much, Officiant. So do stay for a while!", 4);
   const Line blunder = boss.Say("And no wriggling. That chair is very old and very wobbly.", 4);

@@ -92,7 +92,7 @@ Shape GoldHeap() {
     if (i % 13 == 5) {
       heap.Add(Gem(i % 2 ? kRose : kSky), place + 0.04f * kUp, tilt, 0.09f);
     } else {
-      heap.Add(Cylinder({}, {0, 0.022f, 0}, 0.085f, 9).Paint(kGold, 1).Glow(0.3f), place, tilt);
+      heap.Add(Cylinder({}, {0, 0.022f, 0}, 0.085f, 12).Paint(kGold, 1).Glow(0.3f), place, tilt);
     }
   }
   return heap;
@@ -119,7 +119,7 @@ Shape TractorBeam(float height) {
 
 Shape LotteryStall() {
   constexpr float kWidth = 2.3f;
-  const Shape bulbs = Ball({-1.05f, 0, -0.01f}, 0.03f, 6).Paint(0xFFF2A8).Glow(1).Repeat(15, {0.15f, 0, 0});
+  const Shape bulbs = Ball({-1.05f, 0, -0.01f}, 0.03f, 10).Paint(0xFFF2A8).Glow(1).Repeat(15, {0.15f, 0, 0});
   return RoundedBox({0, 2.2f, 0.08f}, {kWidth, 0.86f, 0.12f}, 0.05f)
       .Paint(0x7445B8)
       .Add(bulbs, {0, 1.83f, 0})

@@ -57,9 +57,9 @@ float FoilLeft() {
 
 /// Returns the middle of the foil, once it can be scratched.
 Vec2 PickCard(Player& player, const char* card) {
-  Await(player, {"card choice", 3.9f});
   player.Tap(card);
   Await(player, {"scratching", 1.8f});
+  Expect(!player.Sees("card choice"), "no call to pick a card once one is picked");
   player.Wait(1);
   return player.PlaceOf("foil");
 }
@@ -78,12 +78,15 @@ constexpr Beat kAskForMoney{"How much do you have?", 8};
 
 void WinTheLottery(Player& player) {
   Answer(player, {kAskForMoney, {"Love is free!", 4.2f}});
+  Await(player, {"card choice", 3.9f});
   ScratchAndCashIn(player, PickCard(player, "Big Clover"));
 }
 
 /// Neither rubbing beside the card nor going over the same spot counts, and neither fills the scene.
 void ScratchForAMinute(Player& player) {
   Answer(player, {{"Buttons? Ha! How cheap!", 8}, {"Love is free!", 7.2f}});
+  // As the fade lifts, before the player is asked to.
+  player.WaitFor("Gem Rush");
   const Vec2 middle = PickCard(player, "Gem Rush");
   player.Hold(middle + Vec2(0, 700), 2);
   Expect(FoilLeft() > 0.99f, "the foil whole");
