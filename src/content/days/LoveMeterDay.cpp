@@ -50,7 +50,7 @@ void LoveMeterDay(Scene& scene) {
                                         .love = 0.38f,
                                         .remark = "But I adore your money! Honey! I said honey! 😅"});
 
-  const Actor scientist(BuildFigure(day.set, Scientist(), {-1.4f, 0, -2.6f}, 175), day.level);
+  const Actor scientist(BuildFigure(day.set, Scientist(), {-1.3f, 0, -2.5f}, 175), day.level);
   const Line welcome = scientist.Say("Behold, my Love Meter! No heart can fool it. 💘", 4);
   const Line rule = scientist.Say("Over 60 is true love. Less? Reject!", 3);
 

@@ -66,8 +66,8 @@ void AddBossTalk(const Day& day, const Hideout& hideout, MafiaChairPart& chair) 
   escape.walkPoseOut2 = room.AddChild("away", {4, 0, 3}, {0, 90, 0});
   escape.door = hideout.door;
   escape.doorLockSource = hideout.door.AddChild("lock").Add<AudioSource>(sfx::Lock());
-  escape.cam1 = AddVirtualCamera(room, "room camera", {0.35f, 1.7f, -7}, {-0.35f, 1.25f, 0}).GetObject();
-  escape.cam2 = AddShot(room, "boss camera", {0.1f, 1.5f, -6.1f}, {0, 1.3f, 0}, 2);
+  escape.cam1 = AddVirtualCamera(room, "room camera", {0.35f, 1.7f, -7.4f}, {-0.6f, 1.1f, 0}).GetObject();
+  escape.cam2 = AddShot(room, "boss camera", {-0.25f, 1.5f, -6.1f}, {0.15f, 1.3f, 0}, 2);
   escape.chairCam = AddShot(room, "chair camera", {0.2f, 1.45f, -5.5f}, {-0.55f, 0.95f, -2.1f}, 2);
   escape.chairPart = chair;
   escape.rvMenu = AddMinigameGate(day.level, {.title = "Break free!",
@@ -89,17 +89,16 @@ void TiedToAChairDay(Scene& scene) {
   chair.mafia2 = AddGuard(room);
   AddBossTalk(day, hideout, chair);
 
-  const Figure freed = BuildHeroine(room, {0.12f, 0, -0.5f}, 232);
-  freed.animator->SetRest("Sassy");
+  const Figure freed = BuildHeroine(room, {0.08f, 0, -0.45f}, 240);
   freed.root->Hide();
   chair.fightCharacter = freed.root;
-  chair.fightCamera = AddShot(room, "hinge camera", {-2.3f, 1.6f, -3}, {-0.33f, 1.02f, -0.25f}, 0);
+  chair.fightCamera = AddShot(room, "hinge camera", {-2.5f, 1.65f, -3.05f}, {-0.27f, 0.98f, -0.25f}, 0);
 
   const auto screws = AddHingeScrews(hideout, day.level);
   chair.screw = screws.front();
   chair.screwdriver = screws.front()->screwdriver;
   EscapeMafia_Screw& last = *screws.back();
-  last.finishCam = AddShot(room, "door camera", {0, 1.55f, -4.6f}, {0, 1.35f, 0}, 1.5f);
+  last.finishCam = AddShot(room, "door camera", {0, 1.55f, -5}, {0, 1.65f, 0}, 1.5f);
   last.finishCharacter = freed.animator;
   last.finishPose = room.AddChild("freedom", {0, 0, 3.2f});
 }

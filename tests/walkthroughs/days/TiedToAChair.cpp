@@ -5,6 +5,8 @@ namespace vow {
 namespace {
 
 constexpr Vec2 kAnywhere{540, 700};
+constexpr const char* kTapHint = "chair screen/hand";
+constexpr const char* kHoldHint = "screw screen/hand";
 
 void ReachTheGate(Player& player) {
   PressPlay(player);
@@ -19,14 +21,14 @@ void Rock(Player& player, int taps) {
 }
 
 void BreakTheChair(Player& player) {
-  player.WaitToRead("Tap fast!");
+  player.WaitFor(kTapHint);
   Rock(player, 8);
   Expect(!player.Sees("strain"), "eight quick taps break the chair");
 }
 
 void OpenTheDoor(Player& player) {
   for (int screw = 0; screw < 3; ++screw) {
-    player.WaitToRead("Hold");
+    player.WaitFor(kHoldHint);
     player.Wait(screw == 0 ? 2.5f : 0.3f);
     player.Hold(kAnywhere, 1.7f);
   }
@@ -49,19 +51,19 @@ void EscapeByTicketWithPauses(Player& player) {
   ReachTheGate(player);
   player.Tap("Play now");
   PayByTicket(player);
-  player.WaitToRead("Tap fast!");
+  player.WaitFor(kTapHint);
   Rock(player, 7);
-  ExpectSeconds(player.WaitToRead("Tap fast!"), 0.45f, "the hint's return after seven taps");
+  ExpectSeconds(player.WaitFor(kTapHint), 0.45f, "the hint's return after seven taps");
   Rock(player, 7);
   Expect(player.Sees("strain"), "a pause undoes the rocking");
   BreakTheChair(player);
 
-  player.WaitToRead("Hold");
+  player.WaitFor(kHoldHint);
   player.Wait(2.5f);
   for (int screw = 0; screw < 3; ++screw) {
-    player.WaitToRead("Hold");
+    player.WaitFor(kHoldHint);
     player.Hold(kAnywhere, 1);
-    ExpectSeconds(player.WaitToRead("Hold"), 2, "the hint's return after a release");
+    ExpectSeconds(player.WaitFor(kHoldHint), 2, "the hint's return after a release");
     player.Hold(kAnywhere, 0.7f);
   }
 }

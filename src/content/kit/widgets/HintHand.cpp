@@ -11,6 +11,8 @@ namespace {
 constexpr int kTrailDots = 12;
 constexpr float kTrailLag = 0.018f;  ///< From dot to dot, as a share of the loop.
 
+bool Taps(HintMove move) { return move == HintMove::Tap || move == HintMove::Mash; }
+
 class HintHand : public Component {
  public:
   Hint hint;
@@ -23,23 +25,27 @@ class HintHand : public Component {
  private:
   // The finger is down between these shares of the loop.
   static constexpr float kDown = 0.14f;
-  float Up() const { return hint.move == HintMove::Tap ? 0.42f : 0.84f; }
+  float Up() const { return Taps(hint.move) ? 0.42f : 0.84f; }
+  float LoopSeconds() const { return hint.move == HintMove::Mash ? 0.3f : hint.move == HintMove::Tap ? 0.9f : 1.8f; }
 
-  void OnEnable() override { seconds_ = 0; }
+  void OnEnable() override {
+    seconds_ = 0;
+    art->Get<UiGroup>().alpha = 0;
+  }
 
   void OnLateUpdate() override {
     seconds_ += kFrameSeconds;
     const bool inView = FollowTarget();
     art->Get<UiGroup>().alpha = inView ? Clamp01(seconds_ * 6) : 0;
 
-    const float t = std::fmod(seconds_ / (hint.move == HintMove::Tap ? 0.9f : 1.8f), 1.f);
+    const float t = std::fmod(seconds_ / LoopSeconds(), 1.f);
     const float lifted = 1 - SmoothStep(0, kDown, t) + SmoothStep(Up(), Up() + 0.15f, t);
     const float goneBack = SmoothStep(Up() + 0.04f, 1, t);
     hand->SetLocalPosition(Vec3(Lerp(PathAt(t), PathAt(0), goneBack) + lifted * Vec2(22, -30), 0));
     hand->SetLocalScale(Lerp(0.9f, 1.05f, lifted));
 
     const bool holding = hint.move == HintMove::Hold;
-    const float spread = Clamp01((t - kDown) / (holding ? Up() - kDown : hint.move == HintMove::Tap ? 0.6f : 0.3f));
+    const float spread = Clamp01((t - kDown) / (holding ? Up() - kDown : Taps(hint.move) ? 0.6f : 0.3f));
     ripple->GetObject().SetLocalPosition(Vec3(PathAt(0), 0));
     ripple->GetObject().SetLocalScale(holding ? 1 : 0.3f + spread);
     ripple->fillAmount = holding ? spread : 1;
@@ -99,7 +105,7 @@ Object& AddHint(Object& screen, const Hint& hint) {
   art.Add<UiGroup>();
   motion.art = art;
 
-  if (hint.move != HintMove::Tap && hint.move != HintMove::Hold) {
+  if (!Taps(hint.move) && hint.move != HintMove::Hold) {
     for (int dot = 0; dot < kTrailDots; ++dot) {
       const Place place{.size = Vec2(Lerp(46.f, 14.f, float(dot) / kTrailDots))};
       motion.trail.emplace_back(AddImage(art, "trail", style::Flat(kWhite.WithAlpha(0.7f), style::kRound), place));

@@ -8,6 +8,7 @@ namespace vow {
 
 enum class HintMove {
   Tap,
+  Mash,  ///< Quick taps.
   Hold,
   Swipe,       ///< From its place by `reach`, or to `to`.
   SideToSide,  ///< To and fro by `reach`, with its place in the middle.

@@ -40,7 +40,7 @@ class RicketyChair : public Behaviour {
     for (const Ref<Rigidbody>& piece : pieces) {
       const Vec3 outward = glm::normalize((piece->GetObject().Position() - middle) * Vec3(1, 0, 1));
       piece->isKinematic = false;
-      piece->velocity = outward * 1.1f + kUp * 2.2f;
+      piece->velocity = outward * 0.8f + kUp * 2.2f;
       piece->angularVelocity = glm::cross(kUp, outward) * 5.f;
     }
   }
@@ -49,7 +49,7 @@ class RicketyChair : public Behaviour {
 Animator& AddRicketyChair(Object& rocker) {
   auto& chair = rocker.Add<RicketyChair>();
   chair.source = rocker.Add<AudioSource>();
-  chair.dust = AddHiddenEffect(rocker, effect::Stars(), {0, 0.7f, 0.2f});
+  chair.dust = AddHiddenEffect(rocker, effect::SparkleBurst(), {0, 0.9f, 0.2f});
   for (const hideout::Splinter& splinter : hideout::ChairSplinters()) {
     Object& piece = AddModel(rocker, std::string("hideout chair ") + splinter.name, splinter.shape, splinter.place,
                              {0, splinter.yaw, 0});
@@ -94,7 +94,7 @@ void AddControls(Object& level, MafiaChairPart& stage) {
   AddImage(*meter.root, "goal", Emoji{"💥"}, {.anchor = anchor::kRight, .size = Vec2(140)});
   meter.root->Hide();
   stage.progressBar = meter.fill;
-  stage.tutorial = AddHint(screen, {.at = {230, -430}, .caption = "Tap fast!"});
+  stage.tutorial = AddHint(screen, {.move = HintMove::Mash, .at = {170, -330}});
   stage.tutorial->Hide();
 }
 

@@ -36,6 +36,7 @@ Hideout BuildHideout(Object& parent) {
   AddScenery(root, "hideout yard", hideout::Yard);
   AddModel(root, "hideout furnishings", hideout::Furnishings);
   AddBoxCollider(root.AddChild("floor"), {12, 1, 12}, {0, -0.49f, -3});
+  AddBoxCollider(root.AddChild("back wall"), {12, 4, 1}, {0, 2, 0.43f});
 
   // The escape turns the door as something that lies on its back.
   Object& door = root.AddChild("door", {-hideout::kDoorway.x / 2, 0, 0}, {-90, -125, 0});

@@ -6,6 +6,7 @@
 #include "content/sets/hideout/HideoutShapes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -31,13 +32,17 @@ class ScrewThread : public Behaviour {
   void OnUpdate() override {
     if (!screw->IsEnabled()) return;
     const float out = Clamp01(1 - screw->rotateTimer / kHoldSeconds);
-    progress->GetObject().Parent()->Show();
+    progress->GetObject().Parent()->SetActive(!(screw->lastOne && screw->isDone));
     progress->fillAmount = (float(index) + out) / float(kScrewHoles.size());
     GetObject().SetLocalPosition(hole - kForward * (kScrewLength * out));
-    if (!screw->isDone) return;
+    if (!screw->isDone) {
+      // A finger that has stayed down since the screw before made no press to start the sound.
+      if (Pointer().held && screw->source && !screw->source->IsPlaying()) screw->source->Play();
+      return;
+    }
 
     auto& body = GetObject().Get<Rigidbody>();
-    body.velocity = {-0.25f, 0.6f, -0.55f};
+    body.velocity = {0.05f, 0.6f, -0.3f};
     body.angularVelocity = {-6, 2, 0};
     clink->PlayOneShot(sfx::Pop());
     sparkle->Show();
@@ -62,7 +67,9 @@ std::vector<Ref<EscapeMafia_Screw>> AddHingeScrews(const Hideout& hideout, Objec
     Object& object = AddModel(hideout.root, "hideout screw", hideout::Screw, hole, {-90, 0, 0});
     AddBoxCollider(object, {0.14f, 0.04f, 0.14f}, {0, 0.02f, 0});
     AddBoxCollider(object, {0.05f, kScrewLength, 0.05f}, {0, -kScrewLength / 2, 0});
-    AddKinematicBody(object).bounciness = 0.35f;
+    Rigidbody& body = AddKinematicBody(object);
+    body.bounciness = 0.25f;
+    body.angularDrag = 2;
     object.Add<AudioSource>(sfx::ScrewLoop()).loop = true;
     object.Add<HapticSource>(haptic::kRumble).loop = true;
 
@@ -71,8 +78,9 @@ std::vector<Ref<EscapeMafia_Screw>> AddHingeScrews(const Hideout& hideout, Objec
     screw.rotateTimer = kHoldSeconds;
     screw.rotateSpeed = -540;
     screw.screwdriver = AddModel(object, "hideout screwdriver", hideout::Screwdriver, {0, 0.03f, 0});
+    screw.screwdriver->SetLocalScale(1.25f);
     screw.screwdriver->Hide();
-    screw.tut = AddHint(screen, {.move = HintMove::Hold, .target = object, .caption = "Hold"});
+    screw.tut = AddHint(screen, {.move = HintMove::Hold, .target = object, .at = {150, -110}});
     screw.tut->Hide();
     screw.door = hideout.door;
 

@@ -45,8 +45,8 @@ Shape Workbench(int seed) {
 
 /// Copper pipes that feed the machine from both sides, and a gauge on each.
 Shape Plumbing() {
-  Shape pipes = Tube({{0.4f, 3.15f, 0}, {1.2f, 3.15f, 0}, {1.5f, 3.3f, 0}, {1.6f, 3.7f, 0}, {1.6f, 5.4f, 0}}, 0.07f);
-  pipes.Add(Cylinder({0, 4.35f, 0}, {4.5f, 4.35f, 0}, 0.09f, 8))
+  Shape pipes = Tube({{0.4f, 3.15f, 0}, {1.2f, 3.15f, 0}, {1.5f, 3.3f, 0}, {1.6f, 3.7f, 0}, {1.6f, 4.35f, 0}}, 0.07f);
+  pipes.Add(Cylinder({1.6f, 4.35f, 0}, {1.6f, 7.2f, 0}, 0.07f, 8)).Add(Cylinder({0, 4.35f, 0}, {4.5f, 4.35f, 0}, 0.09f, 8))
       .Add(Cylinder({0.75f, 3.2f, 0}, {0.75f, 4.35f, 0}, 0.05f, 8))
       .Paint(kCopper, 0.8f)
       .Add(Cylinder({0.68f, 4.35f, 0}, {0.82f, 4.35f, 0}, 0.125f, 8).Repeat(4, {0.85f, 0, 0}).Paint(kGold, 1))
@@ -71,7 +71,7 @@ Shape Fittings() {
 void AddLaboratory(Object& parent) {
   Object& lab = parent.AddChild("laboratory");
   lab.Add<Lighting>(Light{.haze = {0.9f, 0.88f, 1, 0.12f}, .hazeStart = 7, .hazeEnd = 14, .shadowDistance = 11});
-  const RoomLook look{.size = {9, 5.4f, 10},
+  const RoomLook look{.size = {9, 7.2f, 10},
                       .paper = {0xA9B6FF, 0x6A58DC, 1.07f},
                       .floor = 0xC4F2EA,
                       .floorPattern = 0x96DEDC,

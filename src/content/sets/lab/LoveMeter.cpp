@@ -9,6 +9,7 @@
 #include "content/kit/widgets/Widgets.h"
 #include "content/props/Keepsakes.h"
 #include "content/props/Science.h"
+#include "content/screens/WhenStarted.h"
 #include "content/sets/lab/LoveMeterShapes.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/haptics/Haptics.h"
@@ -96,7 +97,8 @@ void AddLever(Object& body, Object& level, LoveMeterMachine& machine) {
   machine.machineArm = lever;
   machine.machineArmOpenPose = body.AddChild("lever pulled", kLeverPivot, {-72, 0, 0});
 
-  Object& knob = lever.AddChild("knob", {0, kLeverLength, 0});
+  Object& knob = AddModel(lever, "love meter knob", [] { return props::Heart(0xFF2450).Scale(0.14f); }, {0, kLeverLength, 0});
+  knob.Add<Throb>().amount = 0.1f;
   machine.tutorial = AddHint(AddScreen(level, "lever hint"), {.target = knob});
   machine.tutorial->Hide();
 }
@@ -136,9 +138,11 @@ void AddVerdict(Object& body, Object& level, LoveMeterMachine& machine, const Lo
 void AddRemark(Object& body, Object& level, LoveMeterMachine& machine, const LoveTest& test) {
   Object& talk = level.AddChild("remark");
   const Actor speaker(test.womanSpeaks ? test.woman : test.man, talk);
+  const Figure& listener = test.womanSpeaks ? test.man : test.woman;
   const Line line = speaker.Say(test.remark, 4);
   line.bubble->Show();
-  AddVirtualCamera(talk, "remark camera", body.ToWorld({0, 1.75f, -5.1f}), body.ToWorld({0, 1.75f, 0})).blendIn = 0.7f;
+  AddVirtualCamera(talk, "remark camera", body.ToWorld({0, 2.45f, -5.6f}), body.ToWorld({0, 1.7f, 0})).blendIn = 0.7f;
+  talk.Add<WhenStarted>(Call(*listener.animator, &Animator::SetTrigger, "Angry"));
   talk.Hide();
   machine.talkUI = talk;
   machine.womanTalk = test.womanSpeaks;

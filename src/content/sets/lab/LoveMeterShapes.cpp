@@ -1,7 +1,6 @@
 #include "content/sets/lab/LoveMeterShapes.h"
 
 #include "content/kit/modelling/Modelling.h"
-#include "content/props/Keepsakes.h"
 #include "content/props/Science.h"
 
 namespace vow::meter {
@@ -115,10 +114,6 @@ Shape Seat(Color cushion) {
       .Add(Bulb(sensor - kUp * 0.09f, 0.05f));
 }
 
-Shape Lever() {
-  return Cylinder({}, {0, kLeverLength, 0}, 0.026f, 10)
-      .Paint(0xE4E6F5, 1)
-      .Add(props::Heart(0xFF2450), {0, kLeverLength, 0}, {}, 0.14f);
-}
+Shape Lever() { return Cylinder({}, {0, kLeverLength, 0}, 0.026f, 10).Paint(0xE4E6F5, 1); }
 
 }  // namespace vow::meter

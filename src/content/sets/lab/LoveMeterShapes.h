@@ -20,7 +20,7 @@ Shape Housing();
 Shape Deck();
 /// On the deck, for someone who faces -z.
 Shape Seat(Color cushion);
-/// Upright from its pivot.
+/// Upright from its pivot, without its knob.
 Shape Lever();
 
 }  // namespace vow::meter
