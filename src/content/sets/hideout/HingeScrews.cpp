@@ -65,7 +65,7 @@ std::vector<Ref<EscapeMafia_Screw>> AddHingeScrews(const Hideout& hideout, Objec
   std::vector<Ref<EscapeMafia_Screw>> screws;
   for (const Vec3& hole : kScrewHoles) {
     Object& object = AddModel(hideout.root, "hideout screw", hideout::Screw, hole, {-90, 0, 0});
-    AddBoxCollider(object, {0.14f, 0.04f, 0.14f}, {0, 0.02f, 0});
+    AddSphereCollider(object, 0.07f, {0, 0.01f, 0});  // Round, so that it never stays standing on its head.
     AddBoxCollider(object, {0.05f, kScrewLength, 0.05f}, {0, -kScrewLength / 2, 0});
     Rigidbody& body = AddKinematicBody(object);
     body.bounciness = 0.25f;

@@ -46,7 +46,8 @@ Shape Workbench(int seed) {
 /// Copper pipes that feed the machine from both sides, and a gauge on each.
 Shape Plumbing() {
   Shape pipes = Tube({{0.4f, 3.15f, 0}, {1.2f, 3.15f, 0}, {1.5f, 3.3f, 0}, {1.6f, 3.7f, 0}, {1.6f, 4.35f, 0}}, 0.07f);
-  pipes.Add(Cylinder({1.6f, 4.35f, 0}, {1.6f, 7.2f, 0}, 0.07f, 8)).Add(Cylinder({0, 4.35f, 0}, {4.5f, 4.35f, 0}, 0.09f, 8))
+  pipes.Add(Cylinder({1.6f, 4.35f, 0}, {1.6f, 7.2f, 0}, 0.07f, 8))
+      .Add(Cylinder({0, 4.35f, 0}, {4.5f, 4.35f, 0}, 0.09f, 8))
       .Add(Cylinder({0.75f, 3.2f, 0}, {0.75f, 4.35f, 0}, 0.05f, 8))
       .Paint(kCopper, 0.8f)
       .Add(Cylinder({0.68f, 4.35f, 0}, {0.82f, 4.35f, 0}, 0.125f, 8).Repeat(4, {0.85f, 0, 0}).Paint(kGold, 1))

@@ -97,7 +97,8 @@ void AddLever(Object& body, Object& level, LoveMeterMachine& machine) {
   machine.machineArm = lever;
   machine.machineArmOpenPose = body.AddChild("lever pulled", kLeverPivot, {-72, 0, 0});
 
-  Object& knob = AddModel(lever, "love meter knob", [] { return props::Heart(0xFF2450).Scale(0.14f); }, {0, kLeverLength, 0});
+  Object& knob =
+      AddModel(lever, "love meter knob", [] { return props::Heart(0xFF2450).Scale(0.14f); }, {0, kLeverLength, 0});
   knob.Add<Throb>().amount = 0.1f;
   machine.tutorial = AddHint(AddScreen(level, "lever hint"), {.target = knob});
   machine.tutorial->Hide();
