@@ -28,6 +28,8 @@ constexpr OwnScene kOwnScenes[] = {
     {27, "a shady groom", ShadyGroomDay},
     {37, "alien wedding", AlienDay},
     {42, "the poor man", PoorManDay},
+    {57, "skin shop", SkinShop},
+    {58, "hall shop", HallShop},
 };
 // clang-format on
 

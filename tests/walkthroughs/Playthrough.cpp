@@ -47,6 +47,9 @@ SavedValues SaveAtDay(int scene, SavedValues more) {
   for (const int start : kChapterStarts) {
     if (start <= scene) more.insert({"ChapterShowed" + std::to_string(start), 1});
   }
+  // And the quiz and the upgrade store's tutorial, which come before Play on their days, are done.
+  if (scene >= 7) more.insert({"PersonalityTestTaken", 1});
+  if (scene >= 12) more.insert({"ShopTutPlayed", 1});
   return more;
 }
 

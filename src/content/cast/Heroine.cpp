@@ -1,6 +1,7 @@
 #include "content/cast/Heroine.h"
 
 #include "content/cast/Cast.h"
+#include "content/cast/SkinLayers.h"
 #include "content/cast/Wardrobe.h"
 #include "content/kit/gestures/Gestures.h"
 #include "content/kit/gestures/Poser.h"
@@ -84,6 +85,11 @@ Figure BuildHeroine(Object& parent, Vec3 position, float yaw) {
   appearance.glasses = figure.accessories.front();
   HangHair(figure, appearance);
   HangDresses(figure, appearance);
+  AddSkinLayers(figure);
+  appearance.loaded.Add([&appearance] {
+    const cast::Hairdo* hairdo = TryAt(cast::Hairdos(), appearance.hairIndex);
+    FitHairPieces(appearance.GetObject(), hairdo ? hairdo->hair.style : HairStyle::Bald);
+  });
   appearance.Load();
   figure.person = DressedHeroine();
   return figure;

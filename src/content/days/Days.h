@@ -18,6 +18,8 @@ void MafiaDay(Scene& scene);
 void ShadyGroomDay(Scene& scene);
 void AlienDay(Scene& scene);
 void PoorManDay(Scene& scene);
+void SkinShop(Scene& scene);
+void HallShop(Scene& scene);
 /// For every day that has no level of its own.
 void OrdinaryDay(Scene& scene);
 

@@ -5,7 +5,10 @@
 #include "content/screens/Endings.h"
 #include "content/screens/Hud.h"
 #include "content/screens/Menus.h"
+#include "content/screens/PersonalityQuiz.h"
 #include "content/screens/Settings.h"
+#include "content/screens/ShopSheet.h"
+#include "content/screens/UpgradeScreen.h"
 #include "content/screens/StartScreen.h"
 #include "content/screens/TicketPopup.h"
 #include "content/screens/WhenStarted.h"
@@ -74,10 +77,13 @@ Day BuildDay(Scene& scene, const DayLook& look) {
   startScreen.SetActive(waitsForPlay);
   level.SetActive(!waitsForPlay);
   if (waitsForPlay) {
+    AddShopButtons(day);
+    AddUpgradeStore(day);
     AddDailyMoney(day);
     AddLoginGifts(day);
     AddMinigameMenu(day);
     AddChapterBook(day);
+    AddPersonalityQuiz(day);
   }
   day.play.onClick.Add(InOrder({Hiding(startScreen), Showing(level)}));
   return day;

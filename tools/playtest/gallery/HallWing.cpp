@@ -25,6 +25,7 @@ void AddCouple(Object& spot) {
 Exhibit HallExhibit(std::string label, HallShot HallShots::*shot, std::function<void(const HallSet&)> dress) {
   const auto build = [shot, dress = std::move(dress)](Object& stage) {
     const HallSet set = BuildHallSet(stage);
+    set.root->FindChild("decor")->Hide();  // It would put on the saved looks.
     dress(set);
     (set.shots.*shot).pose->Add<Camera>().fieldOfView = (set.shots.*shot).fieldOfView;
   };

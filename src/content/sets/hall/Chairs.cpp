@@ -108,9 +108,13 @@ std::vector<Seat> Seats() {
   return seats;
 }
 
-Shape Chairs(Style style) {
+Shape ChairOf(Style style) {
   constexpr std::array kStyles{Classic, Garden, Seaside, Candy, Starlight, Royal};
-  return AtSeats(kStyles[size_t(style)]().Add(BlobShadow({0.55f, 0.55f}).Move({0, 0.008f, -0.05f})));
+  return kStyles[size_t(style)]();
+}
+
+Shape Chairs(Style style) {
+  return AtSeats(ChairOf(style).Add(BlobShadow({0.55f, 0.55f}).Move({0, 0.008f, -0.05f})));
 }
 
 Shape ChairTrim(int level) {

@@ -53,10 +53,14 @@ std::vector<Wall> Walls();
 Shape Lectern(Style style);
 Shape LecternTrim(int level);
 
+/// One, at an adult's size.
+Shape ChairOf(Style style);
 Shape Chairs(Style style);
 Shape ChairTrim(int level);
 
 Shape WallDressing(const Wall& wall, Style style);
+/// A window's width of wall and floor, for the shop.
+Shape WallSample(Style style);
 Shape FloorAndCeiling(Style style);
 /// White, to be tinted with `PanellingColor`.
 Shape Panelling(const Wall& wall);

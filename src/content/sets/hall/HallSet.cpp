@@ -1,20 +1,18 @@
 #include "content/sets/hall/HallSet.h"
 
+#include "content/kit/animals/Parrot.h"
 #include "content/kit/modelling/Modelling.h"
 #include "content/props/Props.h"
 #include "content/sets/hall/HallParts.h"
 #include "engine/render/Lighting.h"
-#include "engine/scene/Behaviour.h"
+#include "game/wardrobe/shops/Customize.h"
+#include "game/wardrobe/shops/UpgradeStore.h"
 
 namespace vow {
 
 using namespace hall;
 
 namespace {
-
-void ShowOnly(const std::vector<Ref<Object>>& objects, size_t index) {
-  for (size_t i = 0; i < objects.size(); ++i) objects[i]->SetActive(i == index);
-}
 
 /// Keeps the panelling's material and the wall style in step, whichever of them is changed.
 class WallMatcher : public Behaviour {
@@ -30,7 +28,7 @@ class WallMatcher : public Behaviour {
       if (i == current_ || !(worn.color == materials[i].color || styles[i]->IsShown())) continue;
       current_ = i;
       worn = materials[i];
-      ShowOnly(styles, i);
+      ShowOnly(styles, int(i));
       return;
     }
   }
@@ -152,7 +150,7 @@ HallSpots BuildSpots(Object& parent) {
       .rightExit = spot("right exit", {kHalfWidth + 1.2f, 0, 0}, 90),
       .officiant = spot("officiant's place", {0, kStepHeight, kDeskTop.z - kDeskSize.y / 2 - 0.38f}, 0),
       .visitor = spot("visitor's spot", {0.98f, 0, 0.95f}, 195),
-      .parrot = spot("parrot's spot", kDeskTop + Vec3(-0.66f, 0, 0.6f), 150)};
+      .parrot = spot("parrot's spot", kDeskTop + Vec3(-0.58f, 0, 0.6f), 150)};
   for (const Seat& seat : Seats()) {
     spots.seats.push_back(spot("seat", seat.position, seat.yaw + 180));
     spots.seats.back()->SetLocalScale(kGuestScale);
@@ -173,16 +171,34 @@ HallShots BuildShots(Object& parent) {
           .officiant = shot("officiant shot", {0, 1.9f, -0.55f}, {0, 1.5f, -3.1f}, 54),
           .doors = shot("doors shot", {0, 1.7f, 1.6f}, {0, 1.3f, kFarZ}, 54),
           .sideExit = shot("side exit shot", {-3.1f, 2.2f, -1.4f}, {kHalfWidth, 1.1f, 0.9f}, 62),
-          .lecternShop = shot("lectern shop shot", {1.3f, 2.6f, 2.3f}, {0.06f, -0.15f, -1.7f}, 62),
+          .lecternShop = shot("lectern shop shot", {1.4f, 2.6f, 2.6f}, {0.06f, -0.55f, -1.7f}, 64),
           .chairShop = shot("chair shop shot", {0.2f, 1.7f, -0.9f}, {1.55f, -0.15f, 2}, 52),
-          .wallShop = shot("wall shop shot", {-1.6f, 2.3f, -1}, {1.5f, 0.3f, kFarZ}, 60)};
+          .wallShop = shot("wall shop shot", {-1.6f, 2.3f, -1}, {1.5f, -0.9f, kFarZ}, 66)};
+}
+
+/// Has the hall show the styles, the trims and the parrot that the player owns.
+void AddDecor(const HallSet& set) {
+  Object& decor = set.root->AddChild("decor");
+  auto& styles = decor.Add<MapCustomize>();
+  styles.lecterns = set.lecterns.styles;
+  styles.chairs = set.chairs.styles;
+  styles.walls = set.wallSurfaces;
+  styles.wallMaterials = set.wallMaterials;
+  styles.parrot = BuildParrot(*set.spots.parrot, {}, 0, 0.2f);
+  styles.parrot->SetLocalScale(0.62f);
+  styles.parrot->Hide();
+
+  auto& trims = decor.Add<ShopStoreSave>();
+  trims.walls = set.walls.trims;
+  trims.lecterns = set.lecterns.trims;
+  trims.chairs = set.chairs.trims;
 }
 
 }  // namespace
 
 void HallLooks::Show(int style, int trim) const {
-  ShowOnly(styles, size_t(style));
-  ShowOnly(trims, size_t(trim));
+  ShowOnly(styles, style);
+  ShowOnly(trims, trim);
 }
 
 HallSet BuildHallSet(Object& parent) {
@@ -198,6 +214,7 @@ HallSet BuildHallSet(Object& parent) {
   set.spots = BuildSpots(root.AddChild("spots"));
   set.shots = BuildShots(root.AddChild("shots"));
   set.desk = BuildDesk(root, *set.shots.desk.pose);
+  AddDecor(set);
   return set;
 }
 

@@ -187,6 +187,19 @@ Shape WallDressing(const Wall& wall, Style style) {
   return wall.Place(shape.Add(wall.side == Wall::Side::Far ? Porch(scheme.view) : Passage(wall.doorway, scheme)));
 }
 
+Shape WallSample(Style style) {
+  constexpr Vec2 kSize{3.04f, 2.7f};
+  const Scheme scheme = SchemeOf(style);
+  Shape sample = PaperedWall(-kSize.x / 2, kSize.x / 2, kSize.y, scheme.paper);
+  sample.Add(Window({0.8f, 1.4f}, scheme.view), {0, 0.7f, -0.01f});
+  sample.Add(Box({0, 0.25f, 0}, {kSize.x, 0.5f, 0.1f}).Paint(scheme.panelling).Glow(0.7f));
+  sample.Add(Swag(kSize.x / 2, 0.5f, scheme.drapes).Move({kSize.x / 4, kSize.y, -0.1f}).Mirror());
+  for (int place = 0; scheme.motif && place < 4; ++place) {
+    sample.Add(scheme.motif(3 * place).Glow(1), {place % 2 ? 1 : -1, place < 2 ? 1 : 1.7f, -0.01f}, {}, 1.8f);
+  }
+  return sample.Add(Tiles({kSize.x, 1.52f}, Vec2(0.76f), scheme.floor, scheme.floorPattern), {0, 0, -0.76f});
+}
+
 Shape FloorAndCeiling(Style style) {
   const Scheme scheme = SchemeOf(style);
   const Vec2 plan(2 * kHalfWidth, kFarZ - kNearZ);

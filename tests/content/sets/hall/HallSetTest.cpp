@@ -59,6 +59,7 @@ TEST_F(HallSetTest, TheWallStyleAndItsMaterialFollowEachOther) {
     }
     return styles;
   };
+  Frames(1);  // For the saved style to be put on.
   Material& worn = set.wallSurfaces[0]->materials[0];
 
   worn = set.wallMaterials[3];
