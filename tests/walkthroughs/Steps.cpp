@@ -16,7 +16,9 @@ void WaitOutAdvert(Player& player) {
 }  // namespace
 
 void ReachStartScreen(Player& player) {
-  const std::vector<std::string> onward{"Claim", "Open the book", "chapter book/Close", "personality quiz/Close", "Spruce up", "upgrade store/Free", "upgrade store/Back", "start screen/Play"};
+  const std::vector<std::string> onward{
+      "Claim",     "Open the book",      "chapter book/Close", "personality quiz/Close",
+      "Spruce up", "upgrade store/Free", "upgrade store/Back", "start screen/Play"};
   // The gift popup opens a frame after the start screen.
   player.Wait(0.1f);
   for (std::string next; (next = player.WaitForAny(onward)) != onward.back();) player.Tap(next);

@@ -41,7 +41,8 @@ Object& AddSkinPiece(const Figure& heroine, SkinLayer layer, int index) {
   if (!piece.shape) return heroine.root->AddChild("no finery");
   const std::string key = std::string("finery ") + piece.name;
   if (layer == SkinLayer::HairPiece) return AddModel(*heroine.head, key, piece.shape);
-  if (!piece.circles) return AddModel(heroine.At(Joint::Chest), key, piece.shape, -heroine.body->rig.Rest(Joint::Chest));
+  if (!piece.circles)
+    return AddModel(heroine.At(Joint::Chest), key, piece.shape, -heroine.body->rig.Rest(Joint::Chest));
   Object& ring = AddModel(heroine.body->GetObject(), key, piece.shape);
   ring.Add<Circling>();
   return ring;

@@ -41,9 +41,12 @@ void HallShop(Scene& scene) {
   shop.tabs[ShopStore::kChair].Cam = AddShopCamera(set.shots.chairShop);
   shop.tabs[ShopStore::kWall].Cam = AddShopCamera(set.shots.wallShop);
 
-  const Range lecterns{"lectern", hall::Lectern, {-14, 200, 0}, &ShopStore::SelectBuyLectern, {0, 150, kForVideo, 300, 450, kAsGift}};
-  const Range chairs{"chair", hall::ChairOf, {-15, 25, 0}, &ShopStore::SelectBuyChair, {0, 120, 240, kForVideo, 420, kAsGift}};
-  const Range walls{"wall", hall::WallSample, {-16, 14, 0}, &ShopStore::SelectBuyWall, {0, 180, kForVideo, 360, 540, 720}};
+  const Range lecterns{
+      "lectern", hall::Lectern, {-14, 200, 0}, &ShopStore::SelectBuyLectern, {0, 150, kForVideo, 300, 450, kAsGift}};
+  const Range chairs{
+      "chair", hall::ChairOf, {-15, 25, 0}, &ShopStore::SelectBuyChair, {0, 120, 240, kForVideo, 420, kAsGift}};
+  const Range walls{
+      "wall", hall::WallSample, {-16, 14, 0}, &ShopStore::SelectBuyWall, {0, 180, kForVideo, 360, 540, 720}};
   AddShopScreen(frame, shop, "Hall shop", hue::kTeal,
                 {{{"Lectern", Call(shop, &ShopStore::SelectLecternPart), WaresOf(shop, lecterns)},
                   {"Chairs", Call(shop, &ShopStore::SelectChairPart), WaresOf(shop, chairs)},

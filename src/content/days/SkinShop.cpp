@@ -50,7 +50,8 @@ void SkinShop(Scene& scene) {
     std::vector<Ware> list;
     for (const int price : prices) {
       const int index = int(list.size());
-      list.push_back({At(PiecesOf(layer), index).name, PortraitIn(studio, layer, index), price, Call(shop, choose, index)});
+      list.push_back(
+          {At(PiecesOf(layer), index).name, PortraitIn(studio, layer, index), price, Call(shop, choose, index)});
     }
     return list;
   };

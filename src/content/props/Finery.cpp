@@ -45,7 +45,8 @@ Shape Fluff(const std::function<Vec3(float)>& path, int tufts, float size, Color
 
 /// `across` runs round her back from shoulder to shoulder, and `fall` from the neck to the hem.
 Vec3 OnCloak(float across, float fall) {
-  const Vec2 at = Spline<Vec2>({{0.09, 1.01}, {0.2, 0.94}, {0.3, 0.76}, {0.41, 0.56}, {0.48, 0.34}, {0.52, 0.14}}, fall);
+  const Vec2 at =
+      Spline<Vec2>({{0.09, 1.01}, {0.2, 0.94}, {0.3, 0.76}, {0.41, 0.56}, {0.48, 0.34}, {0.52, 0.14}}, fall);
   return Around(0.29f + across * 0.42f, at.x * (1 + 0.04f * fall * std::sin(across * kTau * 5)), at.y);
 }
 
@@ -63,11 +64,17 @@ Vec3 OnShoulders(float across, float fall) {
 }
 
 Shape ShoulderCape(Color color) {
-  return Surface(Segments(20), 4, [](float u, float v) { return OnShoulders(u, 1 - v); }).Paint(color).Glow(0.3f).TwoSided();
+  return Surface(Segments(20), 4, [](float u, float v) { return OnShoulders(u, 1 - v); })
+      .Paint(color)
+      .Glow(0.3f)
+      .TwoSided();
 }
 
 Shape Edging(const std::function<Vec3(float)>& path, float radius, Color color) {
-  return Tube(path, [radius](float) { return radius; }, 25, 5).Paint(color).Glow(0.5f);
+  return Tube(
+             path, [radius](float) { return radius; }, 25, 5)
+      .Paint(color)
+      .Glow(0.5f);
 }
 
 /// Flying along +x.
@@ -141,7 +148,8 @@ Shape HeartTiara() {
 }
 
 Shape FeatherBoa() {
-  const std::vector<Vec3> half{{0, 1, -0.1}, {0.12, 1, -0.03}, {0.115, 0.95, 0.11}, {0.1, 0.84, 0.16}, {0.12, 0.72, 0.19}};
+  const std::vector<Vec3> half{
+      {0, 1, -0.1}, {0.12, 1, -0.03}, {0.115, 0.95, 0.11}, {0.1, 0.84, 0.16}, {0.12, 0.72, 0.19}};
   return Fluff([&](float t) { return Spline(half, t); }, 15, 0.046f, 0xFF5CA8, 0xFF9DCB).Mirror();
 }
 
@@ -180,7 +188,8 @@ Shape StarryCloak() {
 Shape RoyalMantle() {
   Shape mantle = Cloak(0xE02850, 0xB01840, 0xE8385C).Add(ShoulderCape(kWhite).Glow(0.5f));
   for (int spot = 0; spot < 14; ++spot) {
-    mantle.Add(Ball(OnShoulders((float(spot) + 0.5f) / 14, spot % 2 ? 0.55f : 0.85f), {0.01, 0.018, 0.01}, 5).Paint(0x3A2A3C));
+    mantle.Add(
+        Ball(OnShoulders((float(spot) + 0.5f) / 14, spot % 2 ? 0.55f : 0.85f), {0.01, 0.018, 0.01}, 5).Paint(0x3A2A3C));
   }
   return mantle.Add(Edging([](float t) { return OnCloak(t, 1); }, 0.035f, kWhite))
       .Add(Edging([](float t) { return OnCloak(0, t); }, 0.028f, kWhite).Mirror())
@@ -204,7 +213,8 @@ Shape AngelWings() {
   Shape wing;
   for (int feather = 0; feather < 7; ++feather) {
     const float length = 0.34f - 0.03f * float(feather);
-    const Shape plume = Ball(kUp * length, {0.062, length, 0.018}, 7).Gradient(kUp * length, kWhite, kUp * 2.2f * length, 0xFFD36A);
+    const Shape plume =
+        Ball(kUp * length, {0.062, length, 0.018}, 7).Gradient(kUp * length, kWhite, kUp * 2.2f * length, 0xFFD36A);
     wing.Add(plume, {0, 0, 0.004 * feather}, {0, 0, -50 - 14 * feather});
   }
   return wing.Glow(0.6f).Turn({0, 16, 0}).Move({0.05, 0.88, -0.2}).Mirror();

@@ -36,7 +36,8 @@ Object& AddCard(Object& parent, std::string name, std::string title, const Hue& 
 void SoundOnShow(Object& object, AudioClip clip) { object.Add<AudioSource>(std::move(clip)).playOnShow = true; }
 
 PersonalityButton& AddAnswer(Object& page, const char* label, bool onTop) {
-  Button& button = AddButton(page, {label, onTop ? hue::kPurple : hue::kBlue}, AtBottom(0, onTop ? 330 : 135, {700, 156}));
+  Button& button =
+      AddButton(page, {label, onTop ? hue::kPurple : hue::kBlue}, AtBottom(0, onTop ? 330 : 135, {700, 156}));
   auto& answer = button.GetObject().Add<PersonalityButton>();
   button.onClick.Add(Call(answer, &PersonalityButton::NextQuestion));
   return answer;
@@ -80,8 +81,8 @@ void AddBlurredResult(Object& parent, PersonalityManager& quiz) {
   smudge(0xC9B4CC, 750, {520, 44});
   AddTitle(card, "?", AtTop(0, 310, Vec2(260)), 190, hue::kGold);
   quiz.resultBlur = card;
-  quiz.rvButton = AddButton(card, {.label = "Reveal", .icon = icon::Video(), .throbs = true}, AtBottom(0, 150, {560, 170}),
-                            Call(quiz, &PersonalityManager::RevealBTN))
+  quiz.rvButton = AddButton(card, {.label = "Reveal", .icon = icon::Video(), .throbs = true},
+                            AtBottom(0, 150, {560, 170}), Call(quiz, &PersonalityManager::RevealBTN))
                       .GetObject();
 }
 
@@ -100,8 +101,10 @@ void AddResult(Object& parent, PersonalityManager& quiz, const Action& close) {
   SoundOnShow(card, sfx::ChapterFanfare());
   AddUiEffect(card, effect::Glow(), AtTop(0, 310), 0.7f);
   quiz.realResult = card;
-  quiz.calmTXT = AddVerdict(card, "🍵", "A Calm Soul", "The roof could fly off mid-vow, and you would admire the view.", hue::kTeal);
-  quiz.adventurerTXT = AddVerdict(card, "🚀", "An Adventurer", "You would marry a couple in mid-air, then ask about parachutes.", hue::kGold);
+  quiz.calmTXT = AddVerdict(card, "🍵", "A Calm Soul", "The roof could fly off mid-vow, and you would admire the view.",
+                            hue::kTeal);
+  quiz.adventurerTXT = AddVerdict(card, "🚀", "An Adventurer",
+                                  "You would marry a couple in mid-air, then ask about parachutes.", hue::kGold);
   AddButton(card, {"That's me!"}, AtBottom(0, 150, {560, 170}), close);
 }
 
@@ -109,12 +112,15 @@ void AddResult(Object& parent, PersonalityManager& quiz, const Action& close) {
 
 void AddPersonalityQuiz(const Day& day) {
   if (day.scene.Index() != PersonalityTestManager::kScene || PersonalityTestManager::HasTakenTest()) return;
-  Object& notice = AddImage(day.startScreen, "quiz notice", style::Card(48, hue::kPink.top), AtBottom(0, 410, {820, 170})).GetObject();
+  Object& notice =
+      AddImage(day.startScreen, "quiz notice", style::Card(48, hue::kPink.top), AtBottom(0, 410, {820, 170}))
+          .GetObject();
   AddLabel(notice, "💌 A quiz is on its way...", Filling({30, 0}), 56);
   notice.Add<Throb>().amount = 0.02f;
   day.play.GetObject().Hide();
 
-  Image& backdrop = AddImage(AddScreen(day.Root(), "quiz screen", UiLayer::Panels), "personality quiz", style::Flat(0x35175C));
+  Image& backdrop =
+      AddImage(AddScreen(day.Root(), "quiz screen", UiLayer::Panels), "personality quiz", style::Flat(0x35175C));
   backdrop.color.a = 0;
   backdrop.blocksPointer = true;
   Object& panel = backdrop.GetObject();

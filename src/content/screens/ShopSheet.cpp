@@ -54,7 +54,7 @@ void AddWare(ShopTab& tab, const Ware& ware, const Hue& hue) {
 
 }  // namespace
 
-Sheet AddSheet(Object& parent, const SheetLook& look, std::vector<Tab> tabs, const Action& back) {
+ShopSheet AddShopSheet(Object& parent, const SheetLook& look, std::vector<Tab> tabs, const Action& back) {
   constexpr float kRadius = 64;
   Object& screen = AddScreen(parent, look.title);
   Object& sheet = AddElement(screen, "sheet", AtBottom(0, look.height / 2, {1080, look.height}));
@@ -75,8 +75,8 @@ void AddShopScreen(const Frame& frame, Shop& shop, std::string title, const Hue&
   std::vector<Tab> tabs;
   tabs.reserve(shelves.size());
   for (const Shelf& shelf : shelves) tabs.push_back({.label = shelf.label, .onChosen = shelf.open});
-  const Sheet sheet = AddSheet(frame.Root(), {std::move(title), hue, kShopHeight}, std::move(tabs),
-                               Call(frame.flow, &LevelManager::OpenSaveLevel));
+  const ShopSheet sheet = AddShopSheet(frame.Root(), {std::move(title), hue, kShopHeight}, std::move(tabs),
+                                       Call(frame.flow, &LevelManager::OpenSaveLevel));
   for (int index = 0; index < Shop::kTabCount; ++index) {
     ShopTab& tab = shop.tabs[index];
     tab.Part = sheet.bar.tabs[index].page;

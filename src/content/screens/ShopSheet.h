@@ -17,13 +17,13 @@ struct SheetLook {
   float height;
 };
 
-struct Sheet {
+struct ShopSheet {
   Object& screen;  ///< Named after the title.
   TabBar& bar;     ///< Each of its tabs has an empty page.
 };
 
 /// A card along the bottom of the screen, with tabs and a button named "Back". The preview stays in sight above it.
-Sheet AddSheet(Object& parent, const SheetLook& look, std::vector<Tab> tabs, const Action& back);
+ShopSheet AddShopSheet(Object& parent, const SheetLook& look, std::vector<Tab> tabs, const Action& back);
 
 /// In place of a price.
 inline constexpr int kForVideo = -1;

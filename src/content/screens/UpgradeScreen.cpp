@@ -32,11 +32,20 @@ struct Department {
 };
 
 constexpr std::array<Department, 3> kDepartments{{
-    {"Walls", Category::walls, &HallSet::walls, &HallShots::wallShop,
+    {"Walls",
+     Category::walls,
+     &HallSet::walls,
+     &HallShots::wallShop,
      {"Next: bunting", "Next: lamps and roses", "Next: chandeliers", "Simply dazzling!"}},
-    {"Lectern", Category::lecterns, &HallSet::lecterns, &HallShots::lecternShop,
+    {"Lectern",
+     Category::lecterns,
+     &HallSet::lecterns,
+     &HallShots::lecternShop,
      {"Next: silk drapes", "Next: candles", "Next: gold and gems", "Fit for a queen!"}},
-    {"Chairs", Category::chairs, &HallSet::chairs, &HallShots::chairShop,
+    {"Chairs",
+     Category::chairs,
+     &HallSet::chairs,
+     &HallShots::chairShop,
      {"Next: rugs and bows", "Next: aisle posies", "Next: golden hearts", "Best seats in town!"}},
 }};
 
@@ -71,8 +80,9 @@ void AddOffers(ShopStoreController& store, const Action& tutorialDone) {
                            Call(store, &ShopStoreController::BuyBTN))
                      .GetObject();
   store.priceTXT = TextOf(*store.buyBTN);
-  store.rvBTN = AddButton(paid, {"Upgrade", hue::kBlue, icon::Video()}, kOfferPlace, Call(store, &ShopStoreController::RV))
-                    .GetObject();
+  store.rvBTN =
+      AddButton(paid, {"Upgrade", hue::kBlue, icon::Video()}, kOfferPlace, Call(store, &ShopStoreController::RV))
+          .GetObject();
   store.fullBTN = AddElement(page, "Full", kOfferPlace);
   AddPlate(*store.fullBTN, "plate", "Full!", Filling({30, 20}), hue::kGold);
   HideAll({store.rvBTN, store.fullBTN});
@@ -111,14 +121,15 @@ void BuildStore(const Day& day, Object& root, const Action& tutorialDone) {
   Objects cameras;
   for (const Department& department : kDepartments) cameras.emplace_back(AddShopCamera(hall.shots.*department.shot));
   for (const Department& department : kDepartments) {
-    tabs.push_back({.label = department.label, .onChosen = [cameras, index = int(tabs.size())] { ShowOnly(cameras, index); }});
+    tabs.push_back(
+        {.label = department.label, .onChosen = [cameras, index = int(tabs.size())] { ShowOnly(cameras, index); }});
   }
   cameras.front()->Show();
   const auto redecorate = [] {
     for (ShopStoreSave* decor : FindAll<ShopStoreSave>()) decor->Load();
   };
-  const Sheet sheet = AddSheet(root, {"Upgrades", hue::kGold, 540}, std::move(tabs),
-                               InOrder({Hiding(root), Showing(day.startScreen), redecorate}));
+  const ShopSheet sheet = AddShopSheet(root, {"Upgrades", hue::kGold, 540}, std::move(tabs),
+                                       InOrder({Hiding(root), Showing(day.startScreen), redecorate}));
   ParticleSystem& confetti = AddUiEffect(sheet.screen, effect::Confetti().OnRequest(), AtBottom(0, 640), 1.3f);
   confetti.GetObject().SetSiblingIndex(0);
 
@@ -140,7 +151,8 @@ void BuildStore(const Day& day, Object& root, const Action& tutorialDone) {
 /// Stands in the play button's place. Returns what ends it.
 Action AddTutorial(const Day& day, Object& storeButton, const Action& open) {
   Object& tutorial = AddElement(day.startScreen, "upgrade tutorial");
-  Object& card = FaceOf(AddPictureButton(tutorial, "Spruce up", style::Card(48, hue::kGold.top), AtBottom(0, 430, {900, 220}), open))
+  Object& card = FaceOf(AddPictureButton(tutorial, "Spruce up", style::Card(48, hue::kGold.top),
+                                         AtBottom(0, 430, {900, 220}), open))
                      .GetObject();
   AddImage(card, "picture", Emoji{"🎀"}, AtCentre(-340, 0, Vec2(150)));
   AddLabel(card, "Let's spruce up the hall! Your first upgrade is free.", AtCentre(80, 0, {660, 180}), 52);

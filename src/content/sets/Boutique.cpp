@@ -40,7 +40,11 @@ Object& BuildBoutique(Object& parent) {
   Object& root = parent.AddChild("boutique");
   root.Add<Lighting>();
   AddRoom(root, "boutique room",
-          {.size = {6, 5, 8}, .paper = {0xC9A8FF, 0x8F6BE8}, .floor = 0xA8E8E0, .floorPattern = 0x84D4D0, .tile = Vec2(0.5f)})
+          {.size = {6, 5, 8},
+           .paper = {0xC9A8FF, 0x8F6BE8},
+           .floor = 0xA8E8E0,
+           .floorPattern = 0x84D4D0,
+           .tile = Vec2(0.5f)})
       .SetLocalPosition({0, 0, kBackZ - 4});
   AddScenery(root, "boutique alcove", Alcove);
   AddScenery(root, "boutique furnishings", Furnishings);

@@ -80,7 +80,8 @@ TEST(HallShop, WhatIsBoughtStandsInTheHallTheNextDay) {
 }
 
 TEST(Shops, AnIndexOutsideItsListShowsNothingAndHarmsNothing) {
-  Shopper game(3, {{"Hair", 99}, {"Dress", -1}, {"Extra", 1}, {"Lectern", 6}, {"Chair", 2}, {"Wall", -7}, {"WallIndex", 9}});
+  Shopper game(
+      3, {{"Hair", 99}, {"Dress", -1}, {"Extra", 1}, {"Lectern", 6}, {"Chair", 2}, {"Wall", -7}, {"WallIndex", 9}});
   game.Open("Boutique");
   game.WaitFor("Just hair/owned");
   EXPECT_THAT(Showing("finery ", "dais"), ElementsAre("Balloons"));
@@ -107,7 +108,7 @@ TEST(UpgradeStore, ItsTutorialComesBeforePlayAndIsFreeOnce) {
   for (const char* name : {"Upgrades", "Chairs", "Free", "Walls"}) game.Tap(name);
   game.WaitFor("Buy");
   EXPECT_FALSE(game.Sees("Free"));
-  EXPECT_TRUE(game.Sees("showroom/rose arch"));
+  game.WaitFor("showroom/rose arch", 2);
   game.Tap("Back");
   game.Aim("start screen/Play");
   EXPECT_TRUE(game.Sees("rose arch"));
@@ -138,7 +139,8 @@ TEST(UpgradeStore, TakesMoneyTwiceAndThenATicketOrAVideo) {
 TEST(PersonalityQuiz, ThreeCalmAnswersMakeACalmSoulForATicket) {
   Shopper game(7, {{"PersonalityTestTaken", 0}, {"Ticket", 1}});
   EXPECT_NEAR(game.WaitUntil([] { return Prefs().HasKey("LastTestTime"); }, "the quiz"), 3.5, 0.15);
-  for (const char* name : {"Hand out spoons", "We wait. Tea?", "Volcano surfing", "Backflip and catch", "Hum, softly", "Reveal"}) {
+  for (const char* name :
+       {"Hand out spoons", "We wait. Tea?", "Volcano surfing", "Backflip and catch", "Hum, softly", "Reveal"}) {
     game.Tap(name);
   }
   PayByTicket(game);
@@ -156,7 +158,8 @@ TEST(PersonalityQuiz, ComesAgainWhenDeclinedAndRevealsOnlyForAWholeVideo) {
   Shopper game(7, {{"PersonalityTestTaken", 0}});
   ReachStartScreen(game);
   game.Relaunch();
-  for (const char* name : {"Hand out spoons", "We wait. Tea?", "Volcano surfing", "Backflip and catch", "Grab the bagpipes", "Reveal"}) {
+  for (const char* name :
+       {"Hand out spoons", "We wait. Tea?", "Volcano surfing", "Backflip and catch", "Grab the bagpipes", "Reveal"}) {
     game.Tap(name);
   }
   CloseVideoEarly(game);

@@ -21,7 +21,8 @@ class ShopVideosTest : public GameTest {
     for (ShopTab& tab : shop.tabs) {
       for (Ref<Object>* link : {&tab.Part, &tab.PartSelect, &tab.Cam}) *link = AddHidden(root);
       for (int num = 0; num < 4; ++num) {
-        tab.items.push_back({.selectUI = AddHidden(root), .select = AddHidden(root), .buyUI = AddHidden(root), .RV = true});
+        tab.items.push_back(
+            {.selectUI = AddHidden(root), .select = AddHidden(root), .buyUI = AddHidden(root), .RV = true});
       }
     }
     Frames(2);

@@ -44,7 +44,8 @@ Sheet OnEveryHair() {
 Sheet OnDresses() {
   Sheet sheet{.name = "finery-body", .cell = {200, 270}, .columns = 10};
   Person person = cast::Heroine();
-  for (const auto& view : {std::pair{Garment::Vestment, 170.f}, {Garment::BallGown, 150}, {Garment::BallGown, 30}, {Garment::Tutu, 100}}) {
+  for (const auto& view :
+       {std::pair{Garment::Vestment, 170.f}, {Garment::BallGown, 150}, {Garment::BallGown, 30}, {Garment::Tutu, 100}}) {
     person.outfit = {view.first};
     for (const SkinLayer layer : {SkinLayer::Outerwear, SkinLayer::Accessory}) {
       for (int index = 1; index < std::ssize(PiecesOf(layer)); ++index) {

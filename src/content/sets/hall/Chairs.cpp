@@ -113,9 +113,7 @@ Shape ChairOf(Style style) {
   return kStyles[size_t(style)]();
 }
 
-Shape Chairs(Style style) {
-  return AtSeats(ChairOf(style).Add(BlobShadow({0.55f, 0.55f}).Move({0, 0.008f, -0.05f})));
-}
+Shape Chairs(Style style) { return AtSeats(ChairOf(style).Add(BlobShadow({0.55f, 0.55f}).Move({0, 0.008f, -0.05f}))); }
 
 Shape ChairTrim(int level) {
   Shape trim = Petals();

@@ -5,9 +5,13 @@
 
 namespace vow {
 
-ShopStore::ShopStore() : Shop({{{&SaveManager::GetLectern, &SaveManager::SetLectern, &SaveManager::GetLecternButtonBuy, &SaveManager::SetLecternButtonBuy, "shop_lectern_skin_", "LecternSkin", "RewardLectern"},
-{&SaveManager::GetChair, &SaveManager::SetChair, &SaveManager::GetChairButtonBuy, &SaveManager::SetChairButtonBuy, "shop_chair_skin_", "ChairSkin", "RewardChair"},
-{&SaveManager::GetWall, &SaveManager::SetWall, &SaveManager::GetWallButtonBuy, &SaveManager::SetWallButtonBuy, "shop_wall_skin_", "WallSkin"}}}) {}
+ShopStore::ShopStore()
+    : Shop({{{&SaveManager::GetLectern, &SaveManager::SetLectern, &SaveManager::GetLecternButtonBuy,
+              &SaveManager::SetLecternButtonBuy, "shop_lectern_skin_", "LecternSkin", "RewardLectern"},
+             {&SaveManager::GetChair, &SaveManager::SetChair, &SaveManager::GetChairButtonBuy,
+              &SaveManager::SetChairButtonBuy, "shop_chair_skin_", "ChairSkin", "RewardChair"},
+             {&SaveManager::GetWall, &SaveManager::SetWall, &SaveManager::GetWallButtonBuy,
+              &SaveManager::SetWallButtonBuy, "shop_wall_skin_", "WallSkin"}}}) {}
 
 void ShopStore::OnStart() {
   RewardedLectern();

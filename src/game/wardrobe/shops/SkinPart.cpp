@@ -10,9 +10,13 @@ constexpr const char* kHairEvent = "shop_hair_skin_";
 
 }  // namespace
 
-SkinPart::SkinPart() : Shop({{{&SaveManager::GetHair, &SaveManager::SetHair, &SaveManager::GetHairButtonBuy, &SaveManager::SetHairButtonBuy, kHairEvent, nullptr, "RewardHair"},
-{&SaveManager::GetDress, &SaveManager::SetDress, &SaveManager::GetDressButtonBuy, &SaveManager::SetDressButtonBuy, "shop_dress_skin_", nullptr, "RewardDress"},
-{&SaveManager::GetExtra, &SaveManager::SetExtra, &SaveManager::GetExtraButtonBuy, &SaveManager::SetExtraButtonBuy, "shop_accessory_skin_"}}}) {}
+SkinPart::SkinPart()
+    : Shop({{{&SaveManager::GetHair, &SaveManager::SetHair, &SaveManager::GetHairButtonBuy,
+              &SaveManager::SetHairButtonBuy, kHairEvent, nullptr, "RewardHair"},
+             {&SaveManager::GetDress, &SaveManager::SetDress, &SaveManager::GetDressButtonBuy,
+              &SaveManager::SetDressButtonBuy, "shop_dress_skin_", nullptr, "RewardDress"},
+             {&SaveManager::GetExtra, &SaveManager::SetExtra, &SaveManager::GetExtraButtonBuy,
+              &SaveManager::SetExtraButtonBuy, "shop_accessory_skin_"}}}) {}
 
 void SkinPart::OnStart() {
   RewardedHair();
@@ -25,8 +29,9 @@ void SkinPart::OnStart() {
 
 void HairMarketRV::RV_Hair(int num) {
   AdManager::RewardedVideoCompleted.Add(*this, &HairMarketRV::HairEarned);
-  PlayRewarded({.placement = kHairEvent, .event = ItemKey(kHairEvent, num), .reports = VideoReports::ShowAttributionEvent},
-               [&] { lastNum = num; });
+  PlayRewarded(
+      {.placement = kHairEvent, .event = ItemKey(kHairEvent, num), .reports = VideoReports::ShowAttributionEvent},
+      [&] { lastNum = num; });
 }
 
 void HairMarketRV::HairEarned() {
