@@ -28,6 +28,8 @@ std::pair<Ref<Image>, Ref<Text>> AddMeter(Object& screen, std::string name, floa
 }  // namespace
 
 Button& AddPlayButton(Object& startScreen) {
+  // A shelf for the bottom row, which reaches past the screen's edges.
+  AddImage(startScreen, "shelf", style::Glossy(hue::kPurple, 60, 70), AtBottom(0, 70, {1120, 390}));
   return AddButton(startScreen, {.label = "Play", .icon = icon::Play(), .throbs = true}, AtBottom(0, 410, {560, 200}));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Utf8.h"
 
 namespace vow {
@@ -26,7 +27,10 @@ std::string CutToFit(std::string_view utf8, int units) {
 }  // namespace
 
 std::string SavedPlayerName() {
-  const std::string name = Prefs().GetString(kPlayerNameKey);
+  // A damaged save may hold what could never have been typed.
+  std::u32string codes = DecodeUtf8(Prefs().GetString(kPlayerNameKey));
+  std::erase_if(codes, [](char32_t code) { return code < U' ' || !CanShow(Font::Rounded, code); });
+  const std::string name = CutToFit(EncodeUtf8(codes), NameScript::kUsualLimit);
   return name.empty() ? "New Judge" : name;
 }
 

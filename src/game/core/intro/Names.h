@@ -16,10 +16,12 @@ std::string SavedPlayerName();
 /// Saves the player's name as it is typed.
 class NameScript : public Behaviour {
  public:
+  static constexpr int kUsualLimit = 10;
+
   Ref<TextInput> inputField;
-  Ref<Text> text;              ///< Echoes the saved name.
-  Ref<Button> NameUIButton;    ///< The confirm button; usable only with a name.
-  int maxCharacterCount = 10;  ///< In UTF-16 units, so most emoji count as two.
+  Ref<Text> text;                       ///< Echoes the saved name.
+  Ref<Button> NameUIButton;             ///< The confirm button; usable only with a name.
+  int maxCharacterCount = kUsualLimit;  ///< In UTF-16 units, so most emoji count as two.
 
   // For an intro that is a cut-scene.
   Ref<Object> NameUI;

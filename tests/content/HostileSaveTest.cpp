@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+#include <sstream>
+
+#include "content/BuildList.h"
+#include "engine/storage/Preferences.h"
+#include "game/core/flow/LevelRoute.h"
+#include "walkthroughs/HallSteps.h"
+#include "walkthroughs/Monkey.h"
+#include "walkthroughs/Steps.h"
+#include "walkthroughs/Way.h"
+
+namespace vow {
+namespace {
+
+constexpr const char* kKeys = R"(
+    Day CurrentLevel RestartLevelEvent FirstAppOpen MinigameBeforeScene IsMinigameDirect NameSave Name PlayerMoney
+    Ticket SoundSettings HapticSettings HapticOpen GoodValue EvilValue LastInterstitialTime InterstitialImpressions
+    RewardedImpressions RewardDay LastLoginDate ClaimedReward LastWatchedAdDateShop2 RewardLectern RewardHair
+    RewardDress RewardChair Parrot Hair Dress Extra Lectern Chair Wall CharHair CharDress Glasses Pet_CharHair
+    Pet_CharDress PetActive LecternIndex ChairIndex WallIndex LecternPrice ChairPrice WallPrice LecternSkin ChairSkin
+    WallSkin ShopTutPlayed PersonalityTestTaken LastTestTime WomanDressMinigame)";
+/// Each is followed by an item's or a scene's index.
+constexpr const char* kKeyPrefixes = R"(
+    ChapterDay IsOpenChapter IsDoneChapter ChapterShowed MinigameUnlocked IsRvPlayed HairButton DressButton ExtraButton
+    LecternButton ChairButton WallButton HairIsSold DressIsSold HairIsSelected DressIsSelected Pet_HairIsSold
+    Pet_DressIsSold Pet_HairIsSelected Pet_DressIsSelected)";
+constexpr int kOrdinaryDay = 13;
+
+struct Hostile {
+  const char* name;
+  SavedValue value;
+};
+
+void PrintTo(const Hostile& hostile, std::ostream* out) { *out << hostile.name; }
+
+SavedValues EveryKey(const SavedValue& value) {
+  SavedValues save;
+  std::string key;
+  for (std::istringstream keys(kKeys); keys >> key;) save[key] = value;
+  for (std::istringstream prefixes(kKeyPrefixes); prefixes >> key;) {
+    for (int index = 0; index < std::ssize(TheBuildList()); ++index) save[key + std::to_string(index)] = value;
+  }
+  return save;
+}
+
+class HostileSave : public testing::TestWithParam<Hostile> {};
+
+TEST_P(HostileSave, OpensALevel) {
+  Playthrough game({.save = EveryKey(GetParam().value)});
+  game.WaitUntil([&] { return IsLevel(game.SceneIndex(), TheEngine().SceneCount()); }, "a level");
+  game.Wait(3);
+}
+
+TEST_P(HostileSave, CanBePlayedOn) {
+  SavedValues save = EveryKey(GetParam().value);
+  save["CurrentLevel"] = kOrdinaryDay;
+  Playthrough game({.save = save});
+  PressPlay(game);
+  hall_steps::JudgeRightly(game);
+  CollectReward(game);
+  EXPECT_EQ(game.SceneIndex(), kOrdinaryDay + 1);
+
+  const int sceneCount = TheEngine().SceneCount();
+  for (const int scene : {5, 7, 9, kOrdinaryDay, SkinShopScene(sceneCount), HallShopScene(sceneCount)}) {
+    TheEngine().LoadScene(scene);
+    Monkey(game, scene).Play(1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKey, HostileSave,
+                         testing::Values(Hostile{"negative", -7}, Hostile{"lowest", std::numeric_limits<int>::min()},
+                                         Hostile{"highest", std::numeric_limits<int>::max()},
+                                         Hostile{"past_the_lists", 40}, Hostile{"huge_float", 3e38f},
+                                         Hostile{"negative_float", -1e20f},
+                                         Hostile{"infinite", std::numeric_limits<float>::infinity()},
+                                         Hostile{"broken_text", "\xff\xc3(\n%s{}名"},
+                                         Hostile{"long_text", std::string(5000, 'W')},
+                                         Hostile{"far_date", "9999-12-31"}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace vow
