@@ -61,7 +61,6 @@ Object& AddOpening(const Couple& couple, const Speech& speech) {
     AddLine(scene, time, end, couple.Speaker(speech.speaker), line);
     time = end + 0.1f;
   }
-  scene.clip.Lasts(time);
   return scene.GetObject();
 }
 
@@ -94,17 +93,13 @@ void AddSuspicionButton(const HallRoom& room, JudgementController& part, CoupleT
                               Call(room.guests, &Guests::React, Reaction::Gasp, 1.5f)}));
   screen.Hide();
   part.SuspectUI = screen;
+  room.desk.approve.onClick.Add(Hiding(screen));
 }
 
 CoupleTurns& AddTurns(const HallRoom& room, JudgementController& part) {
   auto& turns = part.GetObject().Add<CoupleTurns>();
   turns.hall = part;
   WhenShown(*part.paperPart, Call(turns, &CoupleTurns::Present));
-  room.desk.approve.onClick.Add([&part] {
-    part.SuspectUI->Hide();
-    // The camera would fly through it on its slow way to the paper.
-    tween::ToPose(part.NotebookController->GetObject(), *part.notebookPose1, 0.6f);
-  });
   room.desk.finish.onClick.Add(Call(turns, &CoupleTurns::Play, &CoupleTurns::Turn::wedded));
   room.desk.reject.onClick.Add(Call(turns, &CoupleTurns::Play, &CoupleTurns::Turn::refused));
   AddSuspicionButton(room, part, turns);
@@ -118,8 +113,8 @@ void LinkRoom(const HallRoom& room, JudgementController& part) {
   part.gameCam = room.deskCam;
   part.startCam = AddVirtualCamera(room.root, "queue shot", {1.3f, 3.1f, -3.2f}, {0.05f, 0.75f, 2.2f}, 54).GetObject();
   HideAll({part.paperPart, part.gameCam});
-  // This hall waits longer before the pen comes out, and the camera fills the time.
-  room.desk.signCam.Get<VirtualCamera>().blendIn = 1.7f;
+  // This hall waits longer before the pen comes out, and the camera takes its time.
+  room.desk.signCam.Get<VirtualCamera>().blendIn = 1.3f;
   room.deskCam.Get<VirtualCamera>().blendIn = 0.9f;
 }
 

@@ -10,7 +10,7 @@
 namespace vow {
 namespace {
 
-constexpr Vec3 kMirrorShot{0, 1.95f, -1.3f}, kHeroineWaist{0, 1.22f, -3.1f};
+constexpr Vec3 kMirrorShot{0, 1.95f, -1.12f}, kHeroineWaist{0, 1.4f, -3.1f};
 constexpr float kMirrorFieldOfView = 70;
 
 void AddSkipButton(Timeline& timeline, float talkEnds) {
@@ -26,7 +26,7 @@ void AddSkipButton(Timeline& timeline, float talkEnds) {
 Timeline& AddWedding(const Couple& couple, const Actor& heroine) {
   constexpr float kHis = 2.9f, kHers = 5.7f, kBlessing = 8.5f, kKiss = 11;
   Timeline& timeline = AddApprovalCutScene(couple, kKiss + 4.5f, CutSceneEnd::Signal);
-  AddShot(timeline, 0, kHis, {kMirrorShot, {0, 1.85f, -1.45f}, kHeroineWaist, kMirrorFieldOfView});
+  AddShot(timeline, 0, kHis, {kMirrorShot, {0, 1.85f, -1.22f}, kHeroineWaist, kMirrorFieldOfView});
   AddLine(timeline, 0.2f, kHis, heroine, "Dear friends! Let's hear the vows.");
   AddShot(timeline, kHis, kHers, {{-0.5f, 1.6f, -2.4f}, {-0.3f, 1.55f, -2.1f}, {0.25f, 1.35f, 0}, 56});
   AddLine(timeline, kHis, kHers, couple.man, "I vow to always hold the umbrella.", "HappyTalk");
@@ -49,7 +49,7 @@ void AddCeremony(const Hall& hall, const Couple& couple) {
 
   TutorialLevelClothPart& dressing = AddSkinPanel(stage, heroine);
   auto& nerves = stage.AddChild("nerves").Add<Timeline>();
-  AddShot(nerves, 0, 3, {{0, 1.8f, -1.6f}, kMirrorShot, kHeroineWaist, kMirrorFieldOfView});
+  AddShot(nerves, 0, 3, {{0, 1.8f, -1.25f}, kMirrorShot, kHeroineWaist, kMirrorFieldOfView});
   AddLine(nerves, 0.6f, 3, heroine, "My first wedding! What do I wear?");
   nerves.clip.At(2.6f, Showing(dressing.GetObject()));
 

@@ -13,7 +13,10 @@ constexpr int kBlocksInALine = 100;
 }  // namespace
 
 void WhiteBoard::NewTexture() {
-  texture = Texture(Bitmap(glm::ivec2(textureSize), kWhite));
+  const glm::ivec2 size(textureSize);
+  if (!texture || texture.Texels().size != size) texture = Texture(Bitmap(size));
+  std::vector<Texel>& texels = texture.Edit().texels;
+  std::fill(texels.begin(), texels.end(), ToTexel(kWhite));
   Material material = _material;
   material.texture = texture;
   GetObject().Get<MeshRenderer>().materials = {material};
