@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kTipSeconds = 30;  ///< Long enough for the slowest reader; the player's next step ends each sooner.
 
-Object& PointAtApprove(Object& screen) { return AddTappingFinger(screen, AtBottom(400, 150)); }
+Object& PointAtApprove(Object& screen) { return AddTappingFinger(screen, AtBottom(320, 120)); }
 
 Object& AddSigningFinger(Object& screen) {
   Object& finger = AddTappingFinger(screen, AtCentre(-260, -130));

@@ -1,5 +1,6 @@
 #include "content/ceremony/ThreeCoupleHall.h"
 
+#include "content/ceremony/Cues.h"
 #include "content/ceremony/CutScenes.h"
 #include "content/ceremony/ProgressDots.h"
 #include "content/kit/sound/Sfx.h"
@@ -47,14 +48,8 @@ constexpr float kKissAndLeaveSeconds = 6.2f, kCryAndLeaveSeconds = 3.7f;
 /// How far behind each place its couple waits before the day begins.
 constexpr std::array kStepsBack{1.3f, 0.6f, 0.6f};
 
-Timeline& AddScene(const Couple& couple, std::string name) {
-  Object& object = couple.scripts.AddChild(std::move(name));
-  object.Hide();
-  return object.Add<Timeline>();
-}
-
 Object& AddOpening(const Couple& couple, const Speech& speech) {
-  Timeline& scene = AddScene(couple, "opening");
+  Timeline& scene = AddCutScene(couple.scripts, "opening");
   float time = 0;
   for (const std::string& line : speech.lines) {
     const float end = time + ReadingSeconds(line);
@@ -65,7 +60,7 @@ Object& AddOpening(const Couple& couple, const Speech& speech) {
 }
 
 Object& AddOutcome(JudgementController& hall, const Couple& couple, const CoupleProfile& profile, bool approved) {
-  Timeline& scene = AddScene(couple, approved ? "wedded" : "refused");
+  Timeline& scene = AddCutScene(couple.scripts, approved ? "wedded" : "refused");
   const Speech& answer = approved ? profile.approved : profile.refused;
   float time = kStampSeconds;
   if (!answer.lines.empty()) {

@@ -1,6 +1,7 @@
 #include "content/screens/CatGuide.h"
 
 #include "content/cast/Pets.h"
+#include "content/ceremony/Cues.h"
 #include "content/kit/animals/Pet.h"
 #include "content/kit/sound/Sfx.h"
 #include "content/kit/sound/Voice.h"
@@ -16,15 +17,6 @@ namespace {
 
 constexpr Vec3 kOutOfSight{0, -200, 0};
 constexpr Voice kCatVoice{.pitch = 400, .pace = 9, .melody = 1.5f};
-
-class GestureOnShow : public Component {
- public:
-  Ref<Animator> animator;
-  std::string gesture;
-
- private:
-  void OnEnable() override { animator->SetTrigger(gesture); }
-};
 
 Texture LivePortrait(Object& cat, float eyeHeight, float fieldOfView, int pixels) {
   return Texture(Portrait{.subject = cat,
@@ -65,9 +57,7 @@ CatGuide::CatGuide(Object& parent) : parent_(parent) {
 
 void CatGuide::SpeakOnShow(Object& object, const std::string& text, const std::string& gesture) const {
   object.Add<AudioSource>(voice::Say(kCatVoice, text, 2)).playOnShow = true;
-  auto& cue = object.Add<GestureOnShow>();
-  cue.animator = cat_;
-  cue.gesture = gesture;
+  WhenShown(object, Gesturing(cat_, gesture));
 }
 
 Object& CatGuide::AddPages(const std::vector<GuidePage>& pages, Action then) const {

@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kShutLid = 0.75f;
 constexpr std::size_t kMostKept = 96;
+constexpr float kFarAway = 26;  ///< From the eye, in head radii.
 
 Expression OnTopOf(const Expression& rest, const Expression& change) {
   Expression sum = change;
@@ -31,6 +32,14 @@ Expression OnTopOf(const Expression& rest, const Expression& change) {
   }
   if (change.mouth == Mouth::Own) sum.mouth = rest.mouth;
   return sum;
+}
+
+/// Leaves out what cannot be made out from afar. A crowd would otherwise paint and keep dozens of cheeks.
+Expression FromAfar(Expression expression) {
+  constexpr float kBrowStep = 0.09f;
+  expression.browTilt = std::round(expression.browTilt / kBrowStep) * kBrowStep;
+  expression.browLift = expression.blush = 0;
+  return expression;
 }
 
 std::uint32_t Packed(const std::optional<Color>& color) {
@@ -101,7 +110,8 @@ void Face::PaintAhead() const {
 void Face::Submit(DrawList& list) const {
   if (!mesh) return;
   if (painted_.empty()) PaintAhead();
-  const Expression whole = OnTopOf(makeup_.features.rest, expression_);
+  const bool far = glm::distance(list.eye, GetObject().Position()) > kFarAway * GetObject().Scale().y;
+  const Expression whole = OnTopOf(makeup_.features.rest, far ? FromAfar(expression_) : expression_);
   shown_ = materials;
   shown_[0].overlays = {Overlay{Painted(kCheeks, whole), InUv(kCheeksArea)},
                         Overlay{Painted(kEyes, whole), InUv(kEyesArea)},
