@@ -84,7 +84,8 @@ Shape Tulips(Color color) {
                         .Gradient({0, 0.3f, 0}, color, {0, 0.47f, 0}, Shade(color, 1.35f))
                         .Glow(0.45f);
   const Shape tulip = Cone({}, {0, 0.4f, 0}, 0.02f, 0, 3).Paint(kLeaf).Add(cup);
-  Shape clump = Ball({}, {0.48f, 0.17f, 0.48f}, 10).Gradient({}, Color(0x3FA35E), {0, 0.17f, 0}, Color(0x62C470));
+  Shape clump = Leaf(0x6CCB72).Scale({0.3f, 0.42f, 0.5f}).Turn({42, 0, 0}).Move({0, 0, 0.14f}).RepeatAround(7);
+  clump.Add(Ball({}, {0.3f, 0.16f, 0.3f}, 8).Paint(kLeaf));
   for (int i = 0; i < 8; ++i) {
     const float out = std::sqrt(float(i) / 7);
     const float turns = 0.382f * float(i);

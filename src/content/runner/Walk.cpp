@@ -63,9 +63,9 @@ class Arrival : public Behaviour {
   }
 };
 
-/// The camera keeps far enough off for the coarse meshes, which would not do for these.
+/// The camera keeps far enough off for the coarse meshes, which would not do for the heroine and her pet.
 void KeepFine(Object& root) {
-  for (MeshRenderer* renderer : root.FindAllInChildren<MeshRenderer>(Search::IncludeHidden)) {
+  for (MeshRenderer* renderer : root.FindAllInChildren<MeshRenderer>()) {
     renderer->detail = Detail::Fine;
   }
 }
@@ -99,23 +99,22 @@ void AddPet(RunnerPart& runner) {
   runner.petStartSource = walker.AddChild("pet's voice").Add<AudioSource>();
   runner.dogBark = sfx::Bark();
   runner.catMeow = sfx::Meow();
-  auto& pets = BuildChosenPet(walker, {0.7f, 0, 0.45f}, 0);
+  auto& pets = BuildChosenPet(walker, {0.6f, 0, 0.4f}, 0);
   pets.petShown.Add(Call(runner, &RunnerPart::MovePlayerForPet));
   for (const auto& pet : pets.hair) {
     auto* animator = pet->TryGet<Animator>();
     if (!animator) continue;
     runner.dogs.push_back(pet);
     runner.dogAnimators.emplace_back(animator);
-    KeepFine(*pet);
   }
 }
 
 void AddCameras(const Park& park, RunnerPart& runner) {
   Object& start = park.AddSpot("start", 0);
   runner.startCam2 = AddVirtualCamera(start, "second start camera", {2.2f, 2, 3}, {0, 0.9f, 0}).GetObject();
-  runner.startCam = AddVirtualCamera(start, "start camera", {3.6f, 1.9f, 4.9f}, {0.1f, 0.8f, -0.6f}, 54).GetObject();
+  runner.startCam = AddVirtualCamera(start, "start camera", {2.7f, 1.8f, 5.4f}, {-0.25f, 0.8f, -0.6f}, 52).GetObject();
   runner.walkCam = AddVirtualCamera(start, "walk camera", {}, kForward, 56)
-                       .Chase(runner.GetObject(), {1.3f, 3.1f, -5.6f}, {-0.3f, 0.9f, 1.8f}, 0.2f)
+                       .Chase(runner.GetObject(), {0.25f, 3.2f, -5.6f}, {-0.05f, 0.9f, 1.8f}, 0.2f)
                        .GetObject();
   runner.walkCam->Hide();
 }
@@ -126,7 +125,7 @@ void AddFinish(const Park& park, Object& outdoors, Object& indoors) {
   Object& line = park.AddSpot("finish", park.doorway - kBeforeDoors);
   AddBoxCollider(line, {3, 2, 0.4f}, kUp).AsTrigger();
   auto& finish = line.Add<Runner_Finish>();
-  finish.finishCam = AddVirtualCamera(line, "finish camera", {0, 2.2f, -7}, {0, 2.3f, kBeforeDoors}, 58).GetObject();
+  finish.finishCam = AddVirtualCamera(line, "finish camera", {0, 2.4f, -5.2f}, {0, 1.9f, kBeforeDoors}, 58).GetObject();
   finish.finishCam->Hide();
   finish.weddingPart = indoors;
   finish.runnerPart = outdoors;
@@ -145,7 +144,6 @@ Walk BuildWalk(const Day& day, const ParkLook& look) {
   const Park park = BuildPark(outdoors, look);
   RunnerPart& runner = AddRunner(park);
   const Figure heroine = BuildHeroine(runner.GetObject());
-  KeepFine(*heroine.root);
   LetHerPlay(heroine, day.music);
   runner.normalPosition = heroine.root;
   runner.animators = {heroine.animator};
@@ -159,6 +157,7 @@ Walk BuildWalk(const Day& day, const ParkLook& look) {
   day.OnPlay([arrival = Ref(arrival), runner = Ref(runner)] {
     arrival->hallBlendSeconds = std::exchange(TheCameraRig().defaultBlendTime, kBlendSeconds);
     arrival->music->volume = 0;  // The walk has a tune of its own.
+    KeepFine(runner->GetObject());
     runner->GameStart();
   });
   return {day,    Day{day, indoors.AddChild("set"), indoors.AddChild("level"), day.startScreen, day.play},
@@ -170,7 +169,7 @@ void Walk::AddFollowers(const std::vector<Person>& people, const HallSet& hall) 
   constexpr int kFirstFreeSeat = 2;
   Object& walker = runner.GetObject();
   for (int i = 0; i < int(people.size()); ++i) {
-    const Vec3 place = i == 0 ? Vec3(-0.8f, 0, -0.9f) : Vec3(0.75f, 0, -1.7f);
+    const Vec3 place = i == 0 ? Vec3(-0.95f, 0, -0.5f) : Vec3(0.9f, 0, -0.9f);
     const Figure figure = BuildFigure(day.set, At(people, i), walker.ToWorld(place), walker.Euler().y);
     auto& follower = figure.root->Add<Runner_Follow>();
     follower.target = walker.AddChild("follower's place", place);
@@ -190,7 +189,7 @@ void Walk::AddFollowers(const std::vector<Person>& people, const HallSet& hall) 
 
 Object& Walk::AddStopCamera(float metres) const {
   Object& camera =
-      AddVirtualCamera(park.AddSpot("stop view", metres), "stop camera", {5.2f, 2.5f, 2.4f}, {0.1f, 0, -1}, 56)
+      AddVirtualCamera(park.AddSpot("stop view", metres), "stop camera", {5.2f, 2.5f, 2.4f}, {0.1f, -0.3f, -0.95f}, 56)
           .GetObject();
   camera.Hide();
   return camera;

@@ -116,7 +116,7 @@ void AddPaceControls(Object& parent, RunnerPart& runner) {
   runner.sliderUI = gauge;
   runner.allUi = {gauge};
 
-  runner.startTut = AddHint(screen, {.move = HintMove::Hold, .at = {300, -480}});
+  runner.startTut = AddHint(screen, {.move = HintMove::Hold, .at = {30, -500}});
   runner.startTut->Hide();
 
   runner.showInfo = true;

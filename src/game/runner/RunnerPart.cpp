@@ -37,7 +37,7 @@ void RunnerPart::MovePlayerForPet() { normalPosition->SetPosition(forPetTransfor
 
 void RunnerPart::GameStart() {
   if (AdManager::instance) AdManager::instance->ShowBanner();
-  Require<MainCharacterAppearance>().musician = false;
+  normalPosition->Get<MainCharacterAppearance>().musician = false;
   source->Play();
   StartRoutine(WalkCamBlend());
   Invoke(&RunnerPart::InitilaizeStartTut, kHintDelay);

@@ -24,7 +24,7 @@ class RunnerPart : public Behaviour {
   float maxSpeed = 4;      ///< The fastest jog.
   float currentSpeed = 0;  ///< At 0 she waits for the first press.
   Ref<Object> startCam, startCam2, walkCam;
-  Ref<Object> normalPosition;   ///< Her figure.
+  Ref<Object> normalPosition;   ///< Her figure, with its MainCharacterAppearance.
   Ref<Object> forPetTransform;  ///< Where it stands beside a pet.
   Objects dogs;                 ///< Every pet, tagged "Dog" or "Cat".
   std::vector<Ref<Animator>> dogAnimators;

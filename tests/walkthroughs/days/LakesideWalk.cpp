@@ -70,9 +70,14 @@ void Win(Player& player) {
 }
 
 void WithPet(Player& player) {
+  ReachStartScreen(player);
+  player.Tap("Pets");
+  player.Tap("Marmalade");
+  PayByVideo(player);
+  player.Tap("Back");
   PressPlay(player);
   ReachQuiz(player, Pace::Stroll);
-  Expect(player.Sees("Biscuit"), "the pet has come along");
+  Expect(player.Sees("walker/Marmalade"), "the pet has come along");
   Expect(Require<RunnerPart>().normalPosition->LocalPosition().x < -0.3f, "she has made room for it");
   player.Tap("quiz card/Close");
   ReachHall(player, Pace::Stroll);
@@ -99,7 +104,7 @@ void FailInHall(Player& player) {
 
 const Walkthrough walkthrough({
     {kDay, "win", Outcome::Win, Win},
-    {kDay, "with a pet", Outcome::Win, WithPet, {{"Pet_CharHair", 1}}},
+    {kDay, "with a pet", Outcome::Win, WithPet},
     {kDay, "quiz failed", Outcome::Win, QuizFailed},
     {kDay, "fail in the hall", Outcome::Fail, FailInHall},
 });

@@ -223,7 +223,7 @@ Makeup MakeupOf(const Person& person) {
 
 Bitmap PaintCheeks(const Makeup& makeup, const Expression& expression) {
   const Features& features = makeup.features;
-  Painter painter(256, 216, kCheeksArea);
+  Painter painter(160, 128, kCheeksArea);
   const auto both = [&](const Blot& blot, Color color, float softness = 0) {
     painter.Fill(blot, color, softness).Fill(blot.Flipped(), color, softness);
   };

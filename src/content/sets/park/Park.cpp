@@ -63,9 +63,8 @@ Park BuildPark(Object& parent, const ParkLook& look) {
   for (const float metres : {-8.4f, 4.2f, 10.6f, 23.f, 42.f, 54.6f, 61.f}) {
     AddModel(park.AddSpot("lamp", metres, -1.7f), "park lamp", [] { return props::LampPost(); });
   }
-  AddSitter(park, 7.4f, 12, "Wave");
-  AddSitter(park, 51.5f, 15, "Clap");
-  AddSitter(park, 57.8f, 13, "Wave");
+  AddSitter(park, 7.4f, 2, "Wave");
+  AddSitter(park, 51.5f, 5, "Clap");
   return park;
 }
 

@@ -52,7 +52,7 @@ Shape Daisies() {
   const Shape daisy = Disc({}, 1, 6).Add(Disc({0, 0.1f, 0}, 0.4f, 4).Paint(palette::kGold)).Glow(0.6f);
   Random random(2);
   Shape daisies;
-  for (int i = 0; i < 700; ++i) {
+  for (int i = 0; i < 450; ++i) {
     const Vec3 at = Beside(trail, random.Range(0.f, trail.Length()), random.Range(-4.f, 7.f), 0.02f);
     if (IsFree(trail, at, 1.6f)) daisies.Add(daisy, at, {}, random.Range(0.05f, 0.08f));
   }
