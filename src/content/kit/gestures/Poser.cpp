@@ -34,6 +34,13 @@ float SkirtOf(Garment garment) {
   }
 }
 
+/// Heels stay low under a long, narrow hem, or they would poke through it.
+float KickOf(Garment garment) {
+  const bool narrow = garment == Garment::Vestment || garment == Garment::Robe || garment == Garment::SlimGown ||
+                      garment == Garment::MermaidGown;
+  return narrow ? 0.25f : 1;
+}
+
 /// The same for the same figure in the same place, from run to run.
 std::uint32_t SeedOf(const Object& root) {
   const Vec3 place = root.Position();
@@ -58,9 +65,13 @@ Poser::Poser(const Figure& figure, Animator& animator)
       body_(figure.body),
       face_(figure.face),
       skirt_(SkirtOf(figure.person.outfit.garment)),
+      kick_(KickOf(figure.person.outfit.garment)),
       seed_(SeedOf(*figure.root)) {}
 
-void Poser::Wear(Garment garment) { skirt_ = SkirtOf(garment); }
+void Poser::Wear(Garment garment) {
+  skirt_ = SkirtOf(garment);
+  kick_ = KickOf(garment);
+}
 
 void Poser::Freeze(std::string_view name, float time) {
   const auto clip = animator_->Find(name);
@@ -139,7 +150,7 @@ Pose Poser::Compose() const {
   const float seat = stance.seated * (seatHeight / body_->rig.scale - kUsualSeat);
   stance.hipsOffset.y += seat;
   for (Foot& foot : stance.feet) foot.offset.y += std::max(seat, 0.f);
-  stride_.AddTo(stance, striding_);
+  stride_.AddTo(stance, striding_, kick_);
   if (carries != Held::Nothing && held && held->IsShown()) Carry(gesture, stance);
 
   Pose pose = gesture;

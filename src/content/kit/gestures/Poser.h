@@ -48,6 +48,7 @@ class Poser : public Drawable {
   Ref<Body> body_;
   Ref<Face> face_;
   float skirt_ = 0;
+  float kick_ = 1;
   std::uint32_t seed_ = 0;
 
   std::optional<std::array<Pose, Animator::kLayers>> frozen_;

@@ -33,13 +33,13 @@ void Stride::Advance(float distance, float seconds, float pace) {
   }
 }
 
-void Stride::AddTo(Pose& pose, float weight) const {
+void Stride::AddTo(Pose& pose, float weight, float kick) const {
   const float vigour = SmoothStep(0, 0.7f, speed_) * weight;
   const float haste = SmoothStep(1.4f, 3.2f, speed_) * weight;
   const float lead = (legs_[1].ahead - legs_[0].ahead) * weight;
   for (int side = 0; side < 2; ++side) {
     const Leg& leg = legs_[side];
-    const float lift = std::sin(leg.swung * kPi);
+    const float lift = std::sin(leg.swung * kPi) * kick;
     pose.feet[side].offset += Vec3(0, lift * (0.06f * vigour + 0.09f * haste), leg.ahead * weight);
     pose.feet[side].pitch += lift * (1 - 1.3f * leg.swung) * 55 * vigour;
     const float swing = side == 0 ? lead : -lead;

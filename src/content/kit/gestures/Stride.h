@@ -10,8 +10,9 @@ class Stride {
   /// `distance` is in the rig's measures. `pace` scales how quickly the steps come.
   void Advance(float distance, float seconds, float pace);
 
-  /// Adds the steps, the bob and the swing of the arms that hang free, by `weight`.
-  void AddTo(Pose& pose, float weight) const;
+  /// Adds the steps, the bob and the swing of the arms that hang free, by `weight`. `kick` scales how high the
+  /// heels come up.
+  void AddTo(Pose& pose, float weight, float kick) const;
 
  private:
   struct Leg {
