@@ -24,6 +24,8 @@ constexpr OwnScene kOwnScenes[] = {
     {5, "lakeside walk", LakesideWalkDay},
     {2, "first wedding", FirstWeddingDay},
     {7, "three couples", ThreeCouplesDay},
+    {8, "the dress", DressDay},
+    {9, "vampires", VampireDay},
     {10, "mafia wedding", MafiaDay},
     {27, "a shady groom", ShadyGroomDay},
     {37, "alien wedding", AlienDay},

@@ -14,6 +14,8 @@ void TwoCouplesDay(Scene& scene);
 void LakesideWalkDay(Scene& scene);
 void FirstWeddingDay(Scene& scene);
 void ThreeCouplesDay(Scene& scene);
+void DressDay(Scene& scene);
+void VampireDay(Scene& scene);
 void MafiaDay(Scene& scene);
 void ShadyGroomDay(Scene& scene);
 void AlienDay(Scene& scene);

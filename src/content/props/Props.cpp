@@ -2,6 +2,8 @@
 
 #include "content/props/Lakeside.h"
 #include "content/props/Science.h"
+#include "content/props/Sewing.h"
+#include "content/props/Spooky.h"
 #include "content/props/StoryProps.h"
 
 #include "content/props/Instruments.h"
@@ -59,6 +61,13 @@ std::vector<Prop> AllProps() {
       {"table", [] { return Table(); }},
       {"dining table", [] { return DiningTable(); }},
       {"bench", [] { return Bench(); }},
+      {"spool", [] { return Spool(); }},
+      {"pincushion", Pincushion},
+      {"scissors", Scissors},
+      {"dress form", DressForm},
+      {"sewing machine", [] { return SewingMachine().Add(NeedleBar()); }},
+      {"bat", [] { return BatWing().Mirror().Add(BatBody()); }},
+      {"tomato juice", TomatoJuice},
       {"lamp post", [] { return LampPost(); }},
       {"window", [] { return Window(); }},
       {"door", [] { return Door().Add(DoorFrame()); }},

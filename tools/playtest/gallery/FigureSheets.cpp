@@ -1,5 +1,6 @@
 #include "Gallery.h"
 #include "content/cast/Cast.h"
+#include "content/cast/DressBride.h"
 #include "content/cast/Roster.h"
 #include "content/cast/StoryCast.h"
 #include "content/kit/figure/Catalogue.h"
@@ -40,6 +41,7 @@ void AddCast(Gallery& gallery) {
   }
   Sheet story{.name = "cast-story", .cell = {300, 420}};
   for (const Person& person : cast::StoryCast()) story.exhibits.push_back(Whole(person.name, person, kFront));
+  story.exhibits.push_back(Whole("Dottie", cast::BrideWithoutDress(), kFront));
   gallery.sheets.push_back(story);
   Sheet guests{.name = "cast-guests", .columns = 7};
   for (int number = 0; number < 14; ++number) {

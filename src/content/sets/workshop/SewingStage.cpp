@@ -1,0 +1,172 @@
+#include "content/ceremony/Cues.h"
+#include "content/kit/effects/Effects.h"
+#include "content/kit/modelling/Model.h"
+#include "content/kit/sound/Sfx.h"
+#include "content/kit/widgets/Widgets.h"
+#include "content/props/Sewing.h"
+#include "content/sets/workshop/Workshop.h"
+#include "content/sets/workshop/WorkshopShapes.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/minigames/craft/dress/DressController.h"
+#include "game/minigames/craft/dress/MakeDress.h"
+
+namespace vow {
+namespace {
+
+constexpr Vec3 kNeedle = workshop::kTableTop + Vec3(-0.12f, 0, 0.05f);
+
+/// At speed 1. The whole dress then takes 16 s, and an unbroken hold sews 12.5 s of it before the machine breaks: the
+/// finger must be lifted at least once.
+constexpr float kPieceSeconds = 0.85f;
+
+/// Lets the machine's speed be seen and heard, and its end.
+class SpeedGauge : public Component {
+ public:
+  Ref<DressController> sewing;
+  Ref<Image> bar;
+  Ref<Object> wreck;
+
+ private:
+  void OnUpdate() override {
+    if (sewing->isFailed) return wreck->Show();
+    const float speed = sewing->speed;
+    bar->fillAmount = MoveTowards(bar->fillAmount, speed / DressController::kBreakingSpeed, 2 * Time().delta);
+    bar->color = speed < 1.2f ? 0x7BE04A : speed < DressController::kWarningSpeed ? 0xFFC42E : 0xFF4560;
+    sewing->source->pitch = 0.6f + 0.45f * speed;
+    sewing->machineAnim->speed = speed;
+  }
+};
+
+void AddMachine(Object& room, DressController& sewing) {
+  Object& machine = room.AddChild("sewing machine", kNeedle, {0, -28, 0});
+  machine.Hide();
+  Object& body = AddModel(machine, "sewing machine body", props::SewingMachine);
+  body.Add<PopIn>().sound = sfx::Thud();
+  Object& bar = AddModel(body, "needle bar", props::NeedleBar, 0.05f * kUp);
+  Object& wheel = AddModel(body, "hand wheel", props::HandWheel, {0.5f, 0.22f, -0.09f});
+  sewing.machine = machine;
+  sewing.machineAnim = machine.Add<Animator>();
+  sewing.machineAnim->Add("Idle").Move(bar, {{0, 0.05f * kUp}});
+  sewing.machineAnim->Add("Play")
+      .Move(bar, {{0, 0.05f * kUp}, {0.1f, {}}, {0.2f, 0.05f * kUp}, {0.3f, {}}, {0.4f, 0.05f * kUp}})
+      .Turn(wheel, {{0, {}}, {0.4f, {0, 0, -360}, Ease::Linear}})
+      .Fade(0.05f)
+      .Loop();
+
+  Object& needle = machine.AddChild("needle");
+  needle.tag = Dress_MachineTrigger::kTag;
+  AddSphereCollider(needle, 0.025f).AsTrigger();
+  AddKinematicBody(needle);
+  needle.Add<HapticSource>(haptic::kLight);
+  ParticleSystem& glitter = AddEffect(machine, effect::SparkleBurst().OnRequest(), 0.05f * kUp, 0.16f);
+  needle.Add<Dress_MachineTrigger>().machhine.Add(InOrder({Call(glitter, &ParticleSystem::Play), Sounding(sfx::Pop())}));
+  sewing.trigger = needle;
+}
+
+/// The pieces on their cloth, and the clip that feeds each to the needle in turn.
+Clip& AddPieces(DressController& sewing, MakeDress& dress) {
+  Object& table = dress.cloth->AddChild("life size");
+  table.SetLocalScale(1 / MakeDress::kClothScale);
+  const std::vector<workshop::DressPiece> pieces = workshop::DressPieces();
+  Keys<Vec3> feed{{0, Vec3(0.08f, 0, 0) - pieces.front().centre}};
+  Object& sheet = AddScenery(table, "workshop cloth", workshop::CutCloth, feed[0].value);
+  AddScenery(sheet, "workshop pattern", workshop::PaperPattern);
+  dress.clothRenderer = sheet.Get<MeshRenderer>();
+
+  for (const workshop::DressPiece& piece : pieces) {
+    Object& part = AddModel(sheet, "workshop piece " + std::to_string(feed.size()), piece.shape);
+    part.name = "dress piece";
+    part.tag = OpenMeshRenderer::kTag;
+    part.Add<OpenMeshRenderer>();
+    AddBoxCollider(part, piece.size, piece.centre).AsTrigger();
+    auto& renderer = part.Get<MeshRenderer>();
+    renderer.materials.resize(MakeDress::kFabricSlot + 1);
+    renderer.SetEnabled(false);
+    dress.charClothRenderer.emplace_back(renderer);
+    feed.push_back({feed.back().time + kPieceSeconds, -piece.centre, Ease::Linear});
+  }
+  // Out from under the needle, to be admired.
+  feed.push_back({feed.back().time + 1.5f, {0.1f, 0, -0.68f}, Ease::OutQuad});
+
+  auto& animator = dress.cloth->Add<Animator>();
+  Clip& clip = animator.Add("Idle").Move(sheet, feed).SpeedFrom("Speed", 0);
+  sewing.txts = {"Neat!", "Sew good!", "Seamless!", "Gorgeous!"};
+  for (const int sewn : {4, 9, 13, 17}) clip.At(feed[sewn].time, Call(sewing, &DressController::OpenTXT));
+  return clip;
+}
+
+Object& AddPraise(Object& screen) {
+  Object& praise = AddTitle(screen, "", AtBottom(0, 220), 110, hue::kPink).GetObject();
+  praise.Hide();
+  praise.Add<PopIn>().sound = sfx::Ding();
+  praise.Add<Timeline>().clip.At(1.2f, Hiding(praise));
+  return praise;
+}
+
+Object& AddWarning(Object& screen, Object& machine, Animator& client) {
+  AddPlate(screen, "warning", "Too fast! Let go!", AtTop(0, 480, {720, 140}), hue::kRed);
+  Object& plate = *screen.FindChild("warning");
+  plate.Hide();
+  plate.Add<Throb>().period = 0.35f;
+  Timeline& alarm = plate.Add<Timeline>().Hold(client, "Nervous", 0);
+  for (int beep = 0; beep < 7; ++beep) alarm.clip.At(0.5f * float(beep), Sounding(sfx::Beep()));
+  ShowWith(plate, AddEffect(machine, effect::Smoke(), {0.25f, 0.33f, 0}, 0.25f).GetObject());
+  return plate;
+}
+
+Object& AddWreck(Object& machine, Object& screen, Animator& client) {
+  Object& wreck = machine.AddChild("wreck", {0.15f, 0.28f, 0});
+  wreck.Hide();
+  AddEffect(wreck, effect::Poof().Tinted(0x8A80A0), {}, 0.4f);
+  AddEffect(wreck, effect::Smoke(), {}, 0.5f);
+  AddEffect(wreck, effect::Sparks(), {}, 0.5f);
+  wreck.Add<Timeline>().Hold(client, "Cry", 0).clip.At(
+      0, InOrder({Sounding(sfx::Crash()), Hiding(screen), Call(wreck.Add<HapticSource>(haptic::kHeavy), &HapticSource::Play)}));
+  return wreck;
+}
+
+}  // namespace
+
+void AddSewing(Object& room, Object& level, MakeDress& dress, Animator& client) {
+  Object& cloth = room.AddChild("cloth", kNeedle);
+  cloth.Hide();
+  dress.cloth = cloth;
+  auto& sewing = cloth.Add<DressController>();
+  sewing.source = cloth.Add<AudioSource>(sfx::SewingLoop());
+  sewing.source->loop = true;
+  WhenShown(cloth, Sounding(sfx::Snip()));
+  AddMachine(room, sewing);
+  dress.machine = sewing.machine;
+
+  Clip& feed = AddPieces(sewing, dress);
+  Object& flourish = AddHiddenEffect(room, effect::Poof(), workshop::kTableTop + 0.2f * kUp, 0.7f);
+  feed.At(feed.Length(), InOrder({Showing(flourish), Sounding(sfx::Magic()), Call(sewing, &DressController::Finish)}));
+
+  Object& screen = AddScreen(level, "sewing");
+  sewing.txt = AddPraise(screen);
+  dress.warning = sewing.warning = AddWarning(screen, *sewing.machine, client);
+  const Bar speed = AddBar(screen, "speed", AtTop(0, 340, {640, 70}), {kWhite, 0xE6E6E6, 0xC0C0C0, 0xA0A0A0}, Emoji{"🧵"});
+  AddImage(*speed.root, "limit", Emoji{"💥"}, AtCentre(330, 0, Vec2(120)));
+  dress.info = speed.root;
+
+  auto& tutorial = cloth.Add<Dress_TutorialController>();
+  tutorial.info = dress.info;
+  tutorial.holdTut = AddHint(screen, {.move = HintMove::Hold, .at = {60, -380}});
+
+  auto& gauge = cloth.Add<SpeedGauge>();
+  gauge.sewing = sewing;
+  gauge.bar = speed.fill;
+  gauge.wreck = AddWreck(*sewing.machine, screen, client);
+
+  VirtualCamera& camera = AddVirtualCamera(room, "sewing camera", {0, 2.25f, -3.8f}, {0, 0.8f, -2.52f}, 50);
+  camera.blendIn = 0.9f;
+  dress.dikisCam = camera.GetObject();
+  HideAll({dress.dikisCam, dress.info, tutorial.holdTut});
+}
+
+}  // namespace vow

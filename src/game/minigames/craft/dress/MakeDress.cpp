@@ -1,0 +1,92 @@
+#include "game/minigames/craft/dress/MakeDress.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Raycast.h"
+#include "engine/storage/Preferences.h"
+#include "engine/tween/Tween.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/flow/LevelManager.h"
+
+namespace vow {
+
+Routine MakeDress::WomanStartAndWalk() {
+  co_await Seconds(1);
+  GameManager::instance->SpeedTimeButtonOpen();
+  tween::Move(*woman, walkPose->Position(), 3);
+  womanAnim->SetBool("Walk", true);
+  co_await Seconds(2.5f);
+  womanAnim->SetBool("Walk", false);
+  co_await Seconds(1);
+  co_await TalkLine(talkBubble, womanAnim).Voice(sourcew, clip1).KeepTalking().For(4.5f);
+  co_await TalkLine(talkBubble2, womanAnim).Voice(sourcew, clip2).For(4.5f);
+  minigamePanel->Show();
+}
+
+void MakeDress::HelpHer() {
+  LevelManager::instance->UseFade(2.5f);
+  StartRoutine(MinigameOpen());
+}
+
+Routine MakeDress::MinigameOpen() {
+  GameManager::instance->SpeedTimeEnd();
+  co_await Seconds(0.5f);
+  SelectPart = true;
+  ShowAll({minigameCam, selectTutorial, skip});
+}
+
+void MakeDress::OnUpdate() {
+  if (!SelectPart || !Pointer().held) return;
+  const std::optional<RayHit> hit = RaycastPointer();
+  if (!hit) return;
+  selectTutorial->Hide();
+  for (int fabric = 0; fabric < kFabricCount; ++fabric) {
+    if (hit->object.Get() == At(selectableFabric, fabric).Get()) Choose(fabric);
+  }
+}
+
+void MakeDress::Choose(int fabric) {
+  ShowOnly(fabrics, fabric);
+  for (int piece = 0; piece < kFabricCount; ++piece) {
+    const Objects& poses = piece == fabric ? selectableFabricPose : notSelectedFabricPose;
+    tween::Move(*At(selectableFabric, piece), At(poses, piece)->Position(), 0.5f);
+  }
+  Wear(fabric);
+  At(clothRenderer->materials, 0) = fabricMaterial[fabric];
+  Prefs().SetInt(kFabricKey, fabric);
+  selectButton->Show();
+}
+
+void MakeDress::SelectPartFinish() {
+  selectButton->Hide();
+  SoundManager::instance->ButtonSound();
+  SelectPart = false;
+  StartRoutine(OpenSewingPart());
+}
+
+Routine MakeDress::OpenSewingPart() {
+  for (int piece = 0; piece < kFabricCount; ++piece) {
+    tween::Move(*At(selectableFabric, piece), At(closePoseFabrics, piece)->Position(), 1);
+  }
+  co_await Seconds(0.75f);
+  HideAll(fabrics);
+  HideAll(selectableFabric);
+  cloth->SetLocalScale(0);
+  cloth->Show();
+  tween::Scale(*cloth, kClothScale, 1);
+  co_await Seconds(0.5f);
+  machine->Show();
+  co_await Seconds(1);
+  dikisCam->Show();
+  minigameCam->Hide();
+}
+
+Routine MakeDress::LastTimeline() {
+  LevelManager::instance->UseFade(1);
+  HideAll({info, machine, cloth, warning});
+  co_await Seconds(1);
+  timeline->Show();
+  GameManager::instance->Win(3);
+}
+
+}  // namespace vow

@@ -1,0 +1,130 @@
+#include "content/cast/DressBride.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/storage/Preferences.h"
+#include "game/minigames/craft/dress/SaveCloth.h"
+#include "player/Sight.h"
+#include "walkthroughs/HallSteps.h"
+#include "walkthroughs/Steps.h"
+#include "walkthroughs/Way.h"
+
+namespace vow {
+namespace {
+
+constexpr Vec2 kThumb{600, 500};
+
+int PiecesLeft() {
+  const std::vector<Object*> pieces = sight::Named("dress piece");
+  return int(std::count_if(pieces.begin(), pieces.end(),
+                           [](const Object* piece) { return !piece->Get<MeshRenderer>().IsEnabled(); }));
+}
+
+
+void ExpectBrideIn(int fabric) {
+  const auto& wearer = Require<FabricWearer>();
+  for (const Ref<MeshRenderer>& dress : wearer.charClothRenderer) {
+    Expect(dress->materials[1] == Fabric(fabric), "the bride in the chosen fabric");
+  }
+}
+
+/// Slides a finger from one bolt to another.
+void ChooseFabric(Player& player, const char* from, const char* to) {
+  PressPlay(player);
+  ExpectSeconds(player.WaitFor("Help her"), 13.5f, "the bride's request");
+  player.Tap("Help her");
+  player.Wait(3.2f);
+  Expect(!player.Sees("Sew it!"), "nothing to confirm before a choice");
+  player.Drag({player.Aim(from), player.Aim(to)}, 0.4f);
+  player.Wait(1);
+  player.Tap("Sew it!");
+  ExpectSeconds(player.WaitFor("speed"), 3.25f, "the sewing to open");
+  player.Wait(1);
+}
+
+/// Lets go a moment after each warning.
+void Sew(Player& player) {
+  int left = PiecesLeft();
+  const auto sewnUntil = [&](const std::function<bool()>& stop) {
+    player.WaitUntil(
+        [&] {
+          if (sight::Named("cloth").empty()) return true;
+          left = PiecesLeft();
+          return stop();
+        },
+        "the sewing");
+    return sight::Named("cloth").empty();
+  };
+  for (int reaction = 0;; reaction = 0) {
+    player.Press(kThumb);
+    if (sewnUntil([&] { return player.Sees("warning") && ++reaction > 45; })) break;
+    player.Release();
+    player.Wait(2.2f);
+    Expect(!player.Sees("warning") && player.Sees("sewing/hint/hand"), "a calm machine, and the hint back");
+    Expect(PiecesLeft() == left, "no sewing without a finger");
+  }
+  player.Release();
+  Expect(left == 0, "every piece sewn");
+  ExpectSeconds(player.WaitFor("win panel"), 4, "the reveal");
+}
+
+void MakeDressOf(Player& player, const char* from, const char* to, int fabric) {
+  ChooseFabric(player, from, to);
+  Sew(player);
+  ExpectBrideIn(fabric);
+}
+
+void BreakTheMachine(Player& player) {
+  ChooseFabric(player, "stars", "stars");
+  player.Press(kThumb);
+  ExpectSeconds(player.WaitFor("warning"), 6.7f, "the warning");
+  ExpectSeconds(player.WaitFor("fail panel"), 3.35f, "the break");
+  const int left = PiecesLeft();
+  player.Wait(2);
+  player.Release();
+  Expect(left > 0 && PiecesLeft() == left, "the dress left unfinished");
+  Expect(Prefs().GetInt("WomanDressMinigame") == 2, "the choice kept");
+}
+
+void ChatWithVampires(Player& player, bool daring) {
+  PressPlay(player);
+  ExpectSeconds(player.WaitFor("You can try!"), 9.25f, "the first question");
+  player.Tap(daring ? "You can try!" : "No more blood!");
+  ExpectSeconds(player.WaitFor("How old are you?"), daring ? 5 : 3, "the second question");
+  player.Tap(daring ? "You're both spooky!" : "How old are you?");
+  ExpectSeconds(player.WaitFor("Approve"), 6, "the verdict buttons");
+}
+
+void MarryBoth(Player& player, int fabric) {
+  ChatWithVampires(player, false);
+  hall_steps::JudgeRightly(player);
+  player.WaitToRead("the dress you made");
+  ExpectBrideIn(fabric);
+  hall_steps::JudgeRightly(player);
+}
+
+void RefuseBoth(Player& player) {
+  ChatWithVampires(player, true);
+  hall_steps::JudgeWrongly(player);
+  player.WaitToRead("the dress you made");
+  ExpectBrideIn(2);
+  hall_steps::JudgeWrongly(player);
+}
+
+void SewAndMarry(Player& player) {
+  MakeDressOf(player, "daisies", "daisies", 1);
+  CollectReward(player);
+  MarryBoth(player, 1);
+  player.WaitFor("win panel");
+}
+
+const Walkthrough walkthrough({
+    {8, "hearts", Outcome::Win, [](Player& player) { MakeDressOf(player, "hearts", "hearts", 0); }},
+    {8, "second thoughts", Outcome::Win, [](Player& player) { MakeDressOf(player, "hearts", "stars", 2); }},
+    {8, "daisies and the wedding", Outcome::Next, SewAndMarry},
+    {8, "never let go", Outcome::Fail, BreakTheMachine},
+
+    {9, "marry both", Outcome::Win, [](Player& player) { MarryBoth(player, 0); }},
+    {9, "refuse both", Outcome::Fail, RefuseBoth, {{"WomanDressMinigame", 2}}},
+});
+
+}  // namespace
+}  // namespace vow
