@@ -43,7 +43,8 @@ void DressDay(Scene& scene) {
   dress.walkPose = room.AddChild("at the table", {-0.36f, 0, -0.9f});
   Script(dottie.Say("Help! My wedding is tomorrow, and his goat ate my dress! 🐐", 4.5f), dress.talkBubble, dress.clip1);
   Script(dottie.Say("It only left the veil. Please, can you sew me a new one?", 4.5f), dress.talkBubble2, dress.clip2);
-  dress.minigamePanel = AddChoice(day.level, "", {{"Help her", Call(dress, &MakeDress::HelpHer), hue::kGreen, Emoji{"👗"}}});
+  dress.minigamePanel =
+      AddChoice(day.level, "", {{"Help her", Call(dress, &MakeDress::HelpHer), hue::kGreen, Emoji{"👗"}}});
   WhenShown(*dress.minigamePanel, Hiding(day.game.speedUpButton));
   dress.skip = day.level.FindChild("Skip");
   dress.skip->Hide();

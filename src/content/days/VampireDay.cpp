@@ -17,13 +17,14 @@ namespace {
 CoupleProfile Vampires() {
   Person count = cast::Vampire();
   count.name = "Count Nibble";
-  const Person bride{.name = "Vesper",
-                     .build = Build::Woman,
-                     .skin = count.skin,
-                     .face = {.species = Species::Vampire, .iris = 0xA040E0, .lipstick = 0x9A1848, .rest = {.lid = 0.25f}},
-                     .hair = {HairStyle::Long, 0x322A4E},
-                     .outfit = {Garment::MermaidGown, 0x5A2A78, 0xDB2448, 0xDB2448},
-                     .accessories = {{Item::HairFlower, 0xDB2448}, {Item::Necklace}}};
+  const Person bride{
+      .name = "Vesper",
+      .build = Build::Woman,
+      .skin = count.skin,
+      .face = {.species = Species::Vampire, .iris = 0xA040E0, .lipstick = 0x9A1848, .rest = {.lid = 0.25f}},
+      .hair = {HairStyle::Long, 0x322A4E},
+      .outfit = {Garment::MermaidGown, 0x5A2A78, 0xDB2448, 0xDB2448},
+      .accessories = {{Item::HairFlower, 0xDB2448}, {Item::Necklace}}};
   return {.man = {count, 412, {{{"Loyal forever"}, {"A bit bitey", false}}}},
           .woman = {bride, 309, {{{"Night owl"}, {"Rescues bats"}}}},
           .approved = {Who::Man, {"Fangs a lot! It was love at first bite. 🦇"}},
@@ -59,7 +60,8 @@ void AddBat(Object& owner, Vec3 place, float period) {
   Object& bat = AddModel(roost, "bat", props::BatBody);
   roost.Add<Animator>()
       .Add("Idle")
-      .Move(bat, {{0, {-0.1f, 0, 0}}, {period, {0, 0.12f, 0}}, {2 * period, {0.1f, -0.03f, 0}}, {3 * period, {-0.1f, 0, 0}}})
+      .Move(bat,
+            {{0, {-0.1f, 0, 0}}, {period, {0, 0.12f, 0}}, {2 * period, {0.1f, -0.03f, 0}}, {3 * period, {-0.1f, 0, 0}}})
       .Loop();
   Clip& flap = bat.Add<Animator>().Add("Idle").Loop();
   for (const float yaw : {0.f, 180.f}) {
@@ -93,10 +95,12 @@ void AddSmallTalk(const Hall& hall, const Couple& couple) {
   talk.womanAnim = vesper.animator;
   talk.womanSource = vesper.source;
 
-  Script(vesper.Say("Good evening! Do forgive us, we brought our own night. 🌙", 3.75f), talk.womanBubble1, talk.womanSound1);
+  Script(vesper.Say("Good evening! Do forgive us, we brought our own night. 🌙", 3.75f), talk.womanBubble1,
+         talk.womanSound1);
   ShowWith(Script(count.Say("What a lovely neck. May I?", 2.5f), talk.manBubble1, talk.manSound1), onCount);
-  talk.talkUI1 = AddChoice(scripts, "He is licking his fangs...",
-                           {{"No more blood!", Call(talk, &Talk::NoBloodAnymore)}, {"You can try!", Call(talk, &Talk::YouCanTry)}});
+  talk.talkUI1 = AddChoice(
+      scripts, "He is licking his fangs...",
+      {{"No more blood!", Call(talk, &Talk::NoBloodAnymore)}, {"You can try!", Call(talk, &Talk::YouCanTry)}});
 
   Object& diet = Script(count.Say("Fine. Tomato juice it is. 🍅", 3), talk.manBubble2, talk.manSound2);
   During(diet, scripts, 0.5f, InOrder({Showing(juice), Sounding(sfx::Pop()), Gesturing(count.animator, "Give")}));
@@ -110,11 +114,14 @@ void AddSmallTalk(const Hall& hall, const Couple& couple) {
                            {{"How old are you?", Call(talk, &Talk::HowOldAreYou)},
                             {"You're both spooky!", Call(talk, &Talk::YouBothAreFreak)}});
 
-  Object& age = Script(vesper.Say("Only 309. We've dated for two centuries. Too soon?", 4), talk.womanBubble3, talk.womanSound3);
+  Object& age =
+      Script(vesper.Say("Only 309. We've dated for two centuries. Too soon?", 4), talk.womanBubble3, talk.womanSound3);
   WhenShown(age, InOrder({Hiding(juice), Gesturing(count.animator, "Shy")}));
-  Object& thanks = Script(count.Say("Why, thank you! We practised all night. 🦇", 4), talk.manBubble4, talk.manSound4);
+  Object& thanks =
+      Script(count.Say("Why, thank you! We practised all night. 🦇", 4), talk.manBubble4, talk.manSound4);
   WhenShown(thanks, Hiding(juice));
-  During(thanks, scripts, 2, InOrder({Gesturing(count.animator, "Bow"), Gesturing(vesper.animator, "Evil"), Sounding(sfx::Thunder())}));
+  During(thanks, scripts, 2,
+         InOrder({Gesturing(count.animator, "Bow"), Gesturing(vesper.animator, "Evil"), Sounding(sfx::Thunder())}));
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ Shape Scissors() {
 }
 
 Shape DressForm() {
-  Shape form = Lathe({{0.001f, 0.68f}, {0.15f, 0.72f}, {0.105f, 0.92f}, {0.16f, 1.1f}, {0.15f, 1.2f}, {0.05f, 1.26f},
-                      {0.045f, 1.33f}}, 16);
+  Shape form = Lathe(
+      {{0.001f, 0.68f}, {0.15f, 0.72f}, {0.105f, 0.92f}, {0.16f, 1.1f}, {0.15f, 1.2f}, {0.05f, 1.26f}, {0.045f, 1.33f}},
+      16);
   return form.Paint(0xFFE9D2)
       .Add(Lathe({{0.2f, 0}, {0.17f, 0.04f}, {0.04f, 0.09f}, {0.025f, 0.3f}, {0.04f, 0.5f}, {0.025f, 0.7f}}, 12, 2)
                .Paint(kDarkWood, 0.5f))

@@ -18,7 +18,6 @@ int PiecesLeft() {
                            [](const Object* piece) { return !piece->Get<MeshRenderer>().IsEnabled(); }));
 }
 
-
 void ExpectBrideIn(int fabric) {
   const auto& wearer = Require<FabricWearer>();
   for (const Ref<MeshRenderer>& dress : wearer.charClothRenderer) {
@@ -53,7 +52,8 @@ void Sew(Player& player) {
         "the sewing");
     return sight::Named("cloth").empty();
   };
-  for (int reaction = 0;; reaction = 0) {
+  while (true) {
+    int reaction = 0;  // Frames.
     player.Press(kThumb);
     if (sewnUntil([&] { return player.Sees("warning") && ++reaction > 45; })) break;
     player.Release();

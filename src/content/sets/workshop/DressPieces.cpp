@@ -67,8 +67,16 @@ Shape Sash() {
 }
 
 Shape Bodice() {
-  Shape bodice = Extrude(Soften({{-0.06f, 0.41f}, {0.06f, 0.41f}, {0.065f, 0.46f}, {0.095f, 0.6f}, {0.04f, 0.6f},
-                                 {0, 0.56f}, {-0.04f, 0.6f}, {-0.095f, 0.6f}, {-0.065f, 0.46f}}), 0.024f, 0.008f);
+  Shape bodice = Extrude(Soften({{-0.06f, 0.41f},
+                                 {0.06f, 0.41f},
+                                 {0.065f, 0.46f},
+                                 {0.095f, 0.6f},
+                                 {0.04f, 0.6f},
+                                 {0, 0.56f},
+                                 {-0.04f, 0.6f},
+                                 {-0.095f, 0.6f},
+                                 {-0.065f, 0.46f}}),
+                         0.024f, 0.008f);
   return Printed(bodice.Turn({90, 0, 0}).Move({0, 0.016f, 0})).Slot(1);
 }
 
@@ -111,9 +119,9 @@ std::vector<DressPiece> DressPieces() {
     const float width = 2 / float(count);
     for (int step = 0; step < count; ++step) {
       const float left = -1 + width * float(tier == 1 ? count - 1 - step : step);
-      pieces.push_back({OnSkirt(left + width / 2, (float(tier) + 0.5f) * kTierLength),
-                        {0.04f, 0.1f, 0.1f},
-                        [=] { return Ruffle(tier, left, left + width); }});
+      pieces.push_back({OnSkirt(left + width / 2, (float(tier) + 0.5f) * kTierLength), {0.04f, 0.1f, 0.1f}, [=] {
+                          return Ruffle(tier, left, left + width);
+                        }});
     }
   }
   pieces.insert(pieces.end(), {{{0, 0, 0.44f}, {0.16f, 0.1f, 0.02f}, Sash},

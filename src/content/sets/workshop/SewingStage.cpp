@@ -20,9 +20,9 @@ namespace {
 
 constexpr Vec3 kNeedle = workshop::kTableTop + Vec3(-0.12f, 0, 0.05f);
 
-/// At speed 1. The whole dress then takes 16 s, and an unbroken hold sews 12.5 s of it before the machine breaks: the
-/// finger must be lifted at least once.
-constexpr float kPieceSeconds = 0.85f;
+/// At speed 1. The whole dress then takes nearly 18 s, and an unbroken hold sews 12.5 s of it before the machine
+/// breaks: the finger must be lifted at least once.
+constexpr float kPieceSeconds = 0.95f;
 
 /// Lets the machine's speed be seen and heard, and its end.
 class SpeedGauge : public Component {
@@ -64,7 +64,8 @@ void AddMachine(Object& room, DressController& sewing) {
   AddKinematicBody(needle);
   needle.Add<HapticSource>(haptic::kLight);
   ParticleSystem& glitter = AddEffect(machine, effect::SparkleBurst().OnRequest(), 0.05f * kUp, 0.16f);
-  needle.Add<Dress_MachineTrigger>().machhine.Add(InOrder({Call(glitter, &ParticleSystem::Play), Sounding(sfx::Pop())}));
+  needle.Add<Dress_MachineTrigger>().machhine.Add(
+      InOrder({Call(glitter, &ParticleSystem::Play), Sounding(sfx::Pop())}));
   sewing.trigger = needle;
 }
 
@@ -125,8 +126,10 @@ Object& AddWreck(Object& machine, Object& screen, Animator& client) {
   AddEffect(wreck, effect::Poof().Tinted(0x8A80A0), {}, 0.4f);
   AddEffect(wreck, effect::Smoke(), {}, 0.5f);
   AddEffect(wreck, effect::Sparks(), {}, 0.5f);
-  wreck.Add<Timeline>().Hold(client, "Cry", 0).clip.At(
-      0, InOrder({Sounding(sfx::Crash()), Hiding(screen), Call(wreck.Add<HapticSource>(haptic::kHeavy), &HapticSource::Play)}));
+  wreck.Add<Timeline>()
+      .Hold(client, "Cry", 0)
+      .clip.At(0, InOrder({Sounding(sfx::Crash()), Hiding(screen),
+                           Call(wreck.Add<HapticSource>(haptic::kHeavy), &HapticSource::Play)}));
   return wreck;
 }
 
@@ -150,7 +153,8 @@ void AddSewing(Object& room, Object& level, MakeDress& dress, Animator& client) 
   Object& screen = AddScreen(level, "sewing");
   sewing.txt = AddPraise(screen);
   dress.warning = sewing.warning = AddWarning(screen, *sewing.machine, client);
-  const Bar speed = AddBar(screen, "speed", AtTop(0, 340, {640, 70}), {kWhite, 0xE6E6E6, 0xC0C0C0, 0xA0A0A0}, Emoji{"🧵"});
+  const Bar speed =
+      AddBar(screen, "speed", AtTop(0, 340, {640, 70}), {kWhite, 0xE6E6E6, 0xC0C0C0, 0xA0A0A0}, Emoji{"🧵"});
   AddImage(*speed.root, "limit", Emoji{"💥"}, AtCentre(330, 0, Vec2(120)));
   dress.info = speed.root;
 

@@ -31,7 +31,8 @@ Object& InFabric(Object& model, int fabric) {
 Object& AddWorkshop(Object& parent) {
   Object& room = parent.AddChild("workshop");
   room.SetLocalScale(kRoomScale);
-  room.Add<Lighting>(Light{.hazeStart = 5.5f * kRoomScale, .hazeEnd = 14 * kRoomScale, .shadowDistance = 8 * kRoomScale});
+  room.Add<Lighting>(
+      Light{.hazeStart = 5.5f * kRoomScale, .hazeEnd = 14 * kRoomScale, .shadowDistance = 8 * kRoomScale});
   const RoomLook look{.size = {7, 5, 9}, .paper = {0xB5F0DC, 0x58C4C0}};
   AddRoom(room, "workshop room", look).SetLocalPosition({0, 0, workshop::kBackWall - look.size.z / 2});
   AddModel(room, "workshop fittings", workshop::Fittings);

@@ -38,8 +38,11 @@ Shape Shelves(int seed) {
 }
 
 Shape Bunting(float height, float z, int seed) {
-  const auto cord = [=](float t) { return Bezier(Vec3(-2.4f, height, z), {0, height - 0.9f, z}, {2.4f, height, z}, t); };
-  Shape bunting = Tube(cord, [](float) { return 0.01f; }, 16, 4);
+  const auto cord = [=](float t) {
+    return Bezier(Vec3(-2.4f, height, z), {0, height - 0.9f, z}, {2.4f, height, z}, t);
+  };
+  Shape bunting = Tube(
+      cord, [](float) { return 0.01f; }, 16, 4);
   for (int flag = 0; flag < 17; ++flag) {
     const float t = (float(flag) + 0.5f) / 17;
     bunting.Add(Fill({{-0.12f, 0}, {0, -0.26f}, {0.12f, 0}}).Paint(Dye(flag + seed)).Glow(0.4f), cord(t),
@@ -76,7 +79,7 @@ Shape WorkTable() {
   for (int i = 0; i < 3; ++i) top.Add(props::Spool(Dye(i)), {0.42f + 0.085f * float(i), -0.006f, 0.72f});
   for (int i = 0; i < 4; ++i) {
     const Shape button = Torus(0.017f, 0.005f, 10, 4).Add(Disc({}, 0.017f, 10)).Paint(Dye(i + 1), 0.8f);
-    top.Add(button, Vec3(-0.33f, 0.005f, -0.57f) + Around(0.27f * float(i), 0.04f));
+    top.Add(button, Vec3(0.36f, 0.005f, -0.24f) + Around(0.27f * float(i), 0.04f));
   }
   return top.Move(kTableTop).Add(props::Table({2, 1.7f}), {0, -0.006f, kTableTop.z});
 }
@@ -101,7 +104,8 @@ Shape FabricBolt() {
 }
 
 Shape DisplayGown() {
-  Shape gown = Lathe({{0.43f, 0.14f}, {0.39f, 0.45f}, {0.27f, 0.75f}, {0.125f, 0.92f}, {0.172f, 1.08f}, {0.172f, 1.15f}}, 24);
+  Shape gown =
+      Lathe({{0.43f, 0.14f}, {0.39f, 0.45f}, {0.27f, 0.75f}, {0.125f, 0.92f}, {0.172f, 1.08f}, {0.172f, 1.15f}}, 24);
   gown.Add(Ball({0.19f, 1.18f, 0}, 0.075f).Mirror())
       .Each([](Vertex& vertex) { vertex.uv = 1.3f * Vec2(vertex.position); })
       .Slot(1);

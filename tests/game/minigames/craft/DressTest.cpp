@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "game/minigames/craft/dress/DressController.h"
 #include "game/minigames/craft/dress/MakeDress.h"
 #include "support/GameTest.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/shapes/ReturningHint.h"
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/ReturningHint.h"
 
 namespace vow {
 
