@@ -148,6 +148,9 @@ Object& AddLottery(const Day& day, Object& hall) {
   game.stratchSound->loop = true;
   game.finishTimeline = AddFortune(park, root);
 
+  // The rule never stops scratching, and would be heard under every touch of the win panel.
+  WhenShown(*game.finishTimeline,
+            InOrder({Call(game, &PoorMan::SetEnabled, false), Call(*game.stratchSound, &AudioSource::Stop)}));
   AddScreens(game);
   AddHopefuls(game);
   AddCard(game, "Lucky Love", "💖", hue::kPink);

@@ -26,8 +26,8 @@ Person Sterling() {
           .accessories = {{Item::Buttonhole}}};
 }
 
-Person Goldie() {
-  return {.name = "Goldie",
+Person Jewel() {
+  return {.name = "Jewel",
           .build = Build::Woman,
           .skin = skin::kBrown,
           .face = {.lipstick = 0xD0385A},
@@ -46,7 +46,7 @@ void LoveMeterDay(Scene& scene) {
 
   const LoveMeter meter = AddLoveMeter(day.set, day.level,
                                        {.man = BuildFigure(day.set, Sterling(), {2.5f, 0, -1.5f}, 270),
-                                        .woman = BuildFigure(day.set, Goldie(), {-2.7f, 0, -1.4f}, 90),
+                                        .woman = BuildFigure(day.set, Jewel(), {-2.7f, 0, -1.4f}, 90),
                                         .love = 0.38f,
                                         .remark = "But I adore your money! Honey! I said honey! 😅"});
 

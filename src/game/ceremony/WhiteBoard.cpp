@@ -1,8 +1,8 @@
 #include "game/ceremony/WhiteBoard.h"
 
-#include "engine/input/Input.h"
 #include "engine/physics/Raycast.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/shapes/LevelPointer.h"
 
 namespace vow {
 namespace {
@@ -29,8 +29,8 @@ void WhiteBoardMarker::Clear() {
 void WhiteBoardMarker::OnStart() { ink_ = ToTexel(At(tip->Get<MeshRenderer>().materials, 0).color); }
 
 void WhiteBoardMarker::OnUpdate() {
-  if (Pointer().held) Draw();
-  if (Pointer().up) lastTouchPos_.reset();
+  if (LevelPointer().held) Draw();
+  if (LevelPointer().up) lastTouchPos_.reset();
 }
 
 void WhiteBoardMarker::Draw() {

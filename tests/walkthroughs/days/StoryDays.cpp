@@ -1,6 +1,8 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
+#include "game/ceremony/special/PoorMan.h"
 #include "player/Sight.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
@@ -72,6 +74,9 @@ void ScratchAndCashIn(Player& player, Vec2 middle) {
   player.Wait(1);
   player.Tap("Cash it in!");
   Await(player, {"win panel", 5.5f});
+  player.Press({60, 960});
+  Expect(!Find<PoorMan>()->stratchSound->IsPlaying(), "no scratching on the win panel");
+  player.Release();
 }
 
 constexpr Beat kAskForMoney{"How much do you have?", 8};
@@ -89,6 +94,9 @@ void ScratchForAMinute(Player& player) {
   player.WaitFor("Gem Rush");
   const Vec2 middle = PickCard(player, "Gem Rush");
   player.Hold(middle + Vec2(0, 700), 2);
+  player.Tap("Skip");
+  player.Drag({middle - Vec2(380, 0), middle + Vec2(380, 0)}, 1);
+  player.Tap("skip panel/Close");
   Expect(FoilLeft() > 0.99f, "the foil whole");
   for (int stroke = 0; stroke < 12; ++stroke) player.Drag({middle - Vec2(380, 0), middle + Vec2(380, 0), middle}, 5);
   Expect(FoilLeft() < 0.9f && !player.Sees("Cash it in!"), "one stripe scratched, and no prize yet");

@@ -1,3 +1,5 @@
+#include "engine/audio/AudioSource.h"
+#include "game/minigames/action/mafia_escape/MafiaChairPart.h"
 #include "walkthroughs/DirectPlay.h"
 #include "walkthroughs/Steps.h"
 
@@ -47,10 +49,20 @@ void EscapeByVideo(Player& player) {
   ExpectSeconds(player.WaitFor("win panel"), 7.4f, "the walk to freedom");
 }
 
+void TapBehindTheSettings(Player& player) {
+  player.Tap("Settings");
+  for (int tap = 0; tap < 8; ++tap) player.TapAt({540, 300});
+  const MafiaChairPart& chair = *Find<MafiaChairPart>();
+  Expect(chair.canSwing && !chair.source->IsPlaying(), "the chair rests in silence behind the settings");
+  player.Tap("settings/Close");
+}
+
 void EscapeByTicketWithPauses(Player& player) {
   ReachTheGate(player);
   player.Tap("Play now");
   PayByTicket(player);
+  player.WaitFor(kTapHint);
+  TapBehindTheSettings(player);
   player.WaitFor(kTapHint);
   Rock(player, 7);
   ExpectSeconds(player.WaitFor(kTapHint), 0.45f, "the hint's return after seven taps");

@@ -6,9 +6,9 @@
 #include "content/sets/hideout/HideoutShapes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/shapes/LevelPointer.h"
 
 namespace vow {
 namespace {
@@ -37,7 +37,7 @@ class ScrewThread : public Behaviour {
     GetObject().SetLocalPosition(hole - kForward * (kScrewLength * out));
     if (!screw->isDone) {
       // A finger that has stayed down since the screw before made no press to start the sound.
-      if (Pointer().held && screw->source && !screw->source->IsPlaying()) screw->source->Play();
+      if (LevelPointer().held && screw->source && !screw->source->IsPlaying()) screw->source->Play();
       return;
     }
 

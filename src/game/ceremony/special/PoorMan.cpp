@@ -1,10 +1,10 @@
 #include "game/ceremony/special/PoorMan.h"
 
-#include "engine/input/Input.h"
 #include "engine/physics/Raycast.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/shapes/LevelPointer.h"
 #include "game/core/shapes/Staging.h"
 
 namespace vow {
@@ -29,14 +29,14 @@ Routine PoorMan::Opening() {
 }
 
 void PoorMan::OnUpdate() {
-  if (Pointer().down && isDrawing) stratchSound->Play();
-  if (Pointer().up) stratchSound->Stop();
-  if (Pointer().held && isDrawing) Scratch();
+  if (LevelPointer().down && isDrawing) stratchSound->Play();
+  if (LevelPointer().up) stratchSound->Stop();
+  if (LevelPointer().held && isDrawing) Scratch();
   if (triggerCount >= kPointsToUncover) {
     triggerCount = 0;
     finishUI->Show();
   }
-  if (Pointer().down && selectCard) PickCard();
+  if (LevelPointer().down && selectCard) PickCard();
 }
 
 void PoorMan::Scratch() {
@@ -45,7 +45,7 @@ void PoorMan::Scratch() {
     point->Hide();
   }
   Object& stamp = maskPrefab(*card);
-  stamp.SetPosition(Camera::Main().ScreenToWorld(Pointer().position, kScratchDepth));
+  stamp.SetPosition(Camera::Main().ScreenToWorld(LevelPointer().position, kScratchDepth));
   stamp.SetRotation(card->Rotation());
   HideAll(cardsTutorial);
 }

@@ -3,10 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tween.h"
 #include "game/core/flow/DirectPlay.h"
+#include "game/core/shapes/LevelPointer.h"
 
 namespace vow {
 
@@ -18,7 +18,7 @@ void EscapeMafia_Screw::OnStart() {
 
 void EscapeMafia_Screw::OnUpdate() {
   if (isDone) return DropHint();
-  const PointerState& pointer = Pointer();
+  const PointerState pointer = LevelPointer();
   if (pointer.down) {
     hapticSource->Play();
     source->Play();

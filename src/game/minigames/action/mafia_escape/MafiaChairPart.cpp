@@ -26,6 +26,9 @@ void MafiaChairPart::OnStart() {
 }
 
 void MafiaChairPart::OnUpdate() {
+  // Behind a panel that stops time, no pause would ever end the creaking or undo the taps.
+  if (Time().delta == 0) return Hush();
+
   const float strain = (animationSpeed - kRestingSpeed) / (kBreakingSpeed - kRestingSpeed);
   progressBar->fillAmount = Lerp(progressBar->fillAmount, strain, kMeterCatchUp);
   resetTime += Time().delta;

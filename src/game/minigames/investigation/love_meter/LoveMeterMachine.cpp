@@ -3,13 +3,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Raycast.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/flow/DirectPlay.h"
+#include "game/core/shapes/LevelPointer.h"
 #include "game/core/shapes/Staging.h"
 #include "game/minigames/investigation/love_meter/MachineRotate.h"
 
@@ -55,7 +55,7 @@ Routine LoveMeterMachine::MoveChars() {
 }
 
 void LoveMeterMachine::MachineArm() {
-  if (!machineReady || !Pointer().down) return;
+  if (!machineReady || !LevelPointer().down) return;
   if (tutorial) tutorial->Hide();
   const std::optional<RayHit> hit = RaycastPointer();
   if (!hit || !hit->collider->HasTag("Trigger")) return;
