@@ -31,6 +31,7 @@ struct AdNotices {
   using Notice = Event<const AdInfo&>;
 
   Notice loaded, loadFailed, displayed, displayFailed, clicked, hidden, rewardReceived, revenuePaid;
+  Notice expanded, collapsed;  ///< For a banner that can open out.
 };
 
 /// The advertising service. Its notices arrive on the main loop, never inside the call that caused them.

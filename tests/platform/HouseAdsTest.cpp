@@ -92,5 +92,15 @@ TEST_F(HouseAdsTest, TheBannerShowsOnceLoadedAndLetsTheGameRun) {
   EXPECT_FALSE(presenter.banner);
 }
 
+TEST_F(HouseAdsTest, ARoutineThatRunsEveryFrameRestsBehindAnAdvert) {
+  int polls = 0;
+  Add().Add<Behaviour>().StartRoutine(Until([&] { return ++polls == 3; }));
+  ads.Show(AdFormat::Rewarded, "unit");
+  RunFor(4.9f);
+  EXPECT_EQ(polls, 1);
+  RunFor(0.3f);
+  EXPECT_EQ(polls, 3);
+}
+
 }  // namespace
 }  // namespace vow

@@ -1,51 +1,15 @@
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <cstdio>
 
 #include "platform/builtin/CurlWeb.h"
 #include "platform/builtin/JsonRemoteConfig.h"
+#include "player/TempFolder.h"
 #include "support/EngineTest.h"
+#include "support/OneShotServer.h"
 
 namespace vow {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// Answers one request on the loopback interface.
-class OneShotServer {
- public:
-  /// Takes the connection and never answers.
-  OneShotServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(listener_, generic, size) | listen(listener_, 1) | getsockname(listener_, generic, &size), 0);
-    url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
-  }
-  OneShotServer(int status, const std::string& body) : OneShotServer() {
-    thread_ = std::thread(&OneShotServer::Serve, this,
-                          fmt::format("HTTP/1.1 {} X\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body));
-  }
-  ~OneShotServer() {
-    shutdown(listener_, SHUT_RDWR);
-    if (thread_.joinable()) thread_.join();
-    close(listener_);
-  }
-
-  std::string url;
-
- private:
-  void Serve(const std::string& answer) const {
-    const int client = accept(listener_, nullptr, nullptr);
-    if (client < 0) return;
-    char request[4096];
-    if (recv(client, request, sizeof request, 0) > 0) send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-    close(client);
-  }
-
-  int listener_;
-  std::thread thread_;
-};
 
 class WebTest : public EngineTest {
  protected:
@@ -115,6 +79,21 @@ TEST_F(WebTest, ABadConfigurationFailsAndKeepsTheDefaults) {
     EXPECT_FALSE(Fetch(config)) << body.substr(0, 10);
     EXPECT_EQ(config.Value("a"), "default a");
   }
+}
+
+TEST_F(WebTest, AServerThatVouchesOnlyForItselfIsRefused) {
+  const TempFolder folder;
+  // Its certificate is right in all but its signer. It ends after one connection.
+  const std::string command = fmt::format(
+      "cd '{}' && exec 2>/dev/null && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
+      "-keyout key -out cert -subj /CN=test -addext subjectAltName=IP:127.0.0.1 && "
+      "timeout 30 openssl s_server -key key -cert cert -accept 127.0.0.1:0 -naccept 1 -www -no_dhe",
+      folder.Path().string());
+  const std::unique_ptr<FILE, int (*)(FILE*)> server(popen(command.c_str(), "r"), pclose);
+  int port = 0;
+  ASSERT_TRUE(server && std::fscanf(server.get(), " ACCEPT 127.0.0.1:%d", &port) == 1);
+  EXPECT_THAT(Get({.url = fmt::format("https://127.0.0.1:{}/", port)}).error.value_or("accepted"),
+              testing::HasSubstr("certificate"));
 }
 
 }  // namespace

@@ -21,8 +21,10 @@ class Curtain : public Component {
 
  private:
   void OnUpdate() override {
-    cloth->alpha = MoveTowards(cloth->alpha, closed_ ? 1 : 0, kFrameSeconds / kFadeSeconds);
-    cloth->blocksPointer = closed_ || cloth->alpha > 0.5f;
+    // A panel that has stopped time must stay within reach, since nothing else would ever lift the curtain.
+    const bool closed = closed_ && Time().scale > 0;
+    cloth->alpha = MoveTowards(cloth->alpha, closed ? 1 : 0, kFrameSeconds / kFadeSeconds);
+    cloth->blocksPointer = closed || cloth->alpha > 0.5f;
     cloth->GetObject().SetActive(cloth->alpha > 0);
     emblem->SetLocalScale(Lerp(2.2f, 1.f, SmoothStep(0, 1, cloth->alpha)));
   }

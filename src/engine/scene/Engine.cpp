@@ -62,15 +62,18 @@ void Engine::Step() {
   if (!frozen) RunPhase(Phase::Touches);
   lifecycle_->RunStarts();
   StepPhysics();
-  if (!frozen) lifecycle_->RunUpdates();
-  scheduler_->RunDue();
+  if (!frozen) {
+    lifecycle_->RunUpdates();
+    // Even a routine that only waits for the next frame rests, or it would take the touches meant for the cover.
+    scheduler_->RunDue();
+  }
   lifecycle_->WakeNew();
   RunPhase(Phase::Tweens);
   RunPhase(Phase::Animation);
   RunPhase(Phase::Cameras);
   lifecycle_->RunLateUpdates();
   RunPhase(Phase::Effects);
-  scheduler_->RunEndOfFrame();
+  if (!frozen) scheduler_->RunEndOfFrame();
   lifecycle_->RunDestruction(clock.now);
   AdvanceLoad();
   RunPhase(Phase::Output);

@@ -31,6 +31,8 @@ void CountImpression(int& count, const char* key) {
 
 }  // namespace
 
+const std::string& AdManager::SDK_Key() { return TheSettings().serviceKey; }
+
 void AdManager::OnCreate() {
   if (!BecomeTheOnlyOne(*this)) return;
   interstitialID = TheSettings().interstitialUnit;
@@ -42,7 +44,7 @@ void AdManager::OnCreate() {
 
 void AdManager::OnStart() {
   Service().started.Add(*this, &AdManager::OnServiceStarted);
-  Service().SetKey(TheSettings().serviceKey);
+  Service().SetKey(SDK_Key());
   Service().SetUserId(TheEngine().Get<DeviceService>().UniqueId());
   Service().Start();
   Mixer().Reset();
@@ -54,26 +56,25 @@ void AdManager::OnServiceStarted() {
   Service().SetBannerShown(bannerAdUnitId, false);
 }
 
-void AdManager::KeepLoaded(AdNotices& notices, void (AdManager::*load)()) {
-  const auto loadAgain = [this, load](const AdInfo&) { (this->*load)(); };
-  notices.displayFailed.Add(*this, loadAgain);
-  notices.hidden.Add(*this, loadAgain);
-  notices.loaded.Add(*this, [this](const AdInfo&) { retryAttempt = 0; });
-  notices.loadFailed.Add(*this, [this, load](const AdInfo&) {
-    ++retryAttempt;
-    Invoke(load, float(1 << std::min(kMaxRetryDoublings, retryAttempt)));
-  });
-  (this->*load)();
+void AdManager::RetryLater(void (AdManager::*load)()) {
+  ++retryAttempt;
+  Invoke(load, float(1 << std::min(kMaxRetryDoublings, retryAttempt)));
 }
 
 // Rewarded videos
 
 void AdManager::InitializeRewardedAds() {
   AdNotices& notices = Service().Notices(AdFormat::Rewarded);
+  notices.loaded.Add(*this, &AdManager::OnRewardedAdLoadedEvent);
+  notices.loadFailed.Add(*this, &AdManager::OnRewardedAdLoadFailedEvent);
+  notices.displayed.Add(*this, &AdManager::OnRewardedAdDisplayedEvent);
+  notices.displayFailed.Add(*this, &AdManager::OnRewardedAdFailedToDisplayEvent);
   notices.clicked.Add(*this, &AdManager::OnRewardedAdClickedEvent);
+  notices.hidden.Add(*this, &AdManager::OnRewardedAdHiddenEvent);
   notices.rewardReceived.Add(*this, &AdManager::OnRewardedAdReceivedRewardEvent);
+  notices.revenuePaid.Add(*this, &AdManager::OnRewardedAdRevenuePaidEvent);
   notices.revenuePaid.Add(*this, &AdManager::OnAdRevenuePaidEvent);
-  KeepLoaded(notices, &AdManager::LoadRewardedAd);
+  LoadRewardedAd();
 }
 
 void AdManager::LoadRewardedAd() { Service().Load(AdFormat::Rewarded, rvAdUnitID); }
@@ -112,9 +113,14 @@ void AdManager::OnRewardedAdReceivedRewardEvent(const AdInfo& adInfo) {
 
 void AdManager::InitializeInterstitialAds() {
   AdNotices& notices = Service().Notices(AdFormat::Interstitial);
+  notices.loaded.Add(*this, &AdManager::OnInterstitialLoadedEvent);
+  notices.loadFailed.Add(*this, &AdManager::OnInterstitialLoadFailedEvent);
   notices.displayed.Add(*this, &AdManager::OnInterstitialDisplayedEvent);
+  notices.displayFailed.Add(*this, &AdManager::OnInterstitialAdFailedToDisplayEvent);
+  notices.clicked.Add(*this, &AdManager::OnInterstitialClickedEvent);
+  notices.hidden.Add(*this, &AdManager::OnInterstitialHiddenEvent);
   notices.revenuePaid.Add(*this, &AdManager::OnAdRevenuePaidEvent);
-  KeepLoaded(notices, &AdManager::LoadInterstitial);
+  LoadInterstitial();
 }
 
 void AdManager::LoadInterstitial() { Service().Load(AdFormat::Interstitial, interstitialID); }
@@ -158,6 +164,11 @@ void AdManager::ShowBanner() {
 void AdManager::InitializeBannerAds() {
   AdNotices& notices = Service().Notices(AdFormat::Banner);
   notices.loaded.Add(*this, &AdManager::OnBannerAdLoadedEvent);
+  notices.loadFailed.Add(*this, &AdManager::OnBannerAdLoadFailedEvent);
+  notices.clicked.Add(*this, &AdManager::OnBannerAdClickedEvent);
+  notices.expanded.Add(*this, &AdManager::OnBannerAdExpandedEvent);
+  notices.collapsed.Add(*this, &AdManager::OnBannerAdCollapsedEvent);
+  notices.revenuePaid.Add(*this, &AdManager::OnBannerAdRevenuePaidEvent);
   notices.revenuePaid.Add(*this, &AdManager::OnAdRevenuePaidEvent);
 }
 

@@ -20,6 +20,8 @@ class AdManager : public Behaviour {
 
   // From the settings.
   std::string interstitialID, bannerAdUnitId, rvAdUnitID;
+  /// A secret: never logged or reported.
+  static const std::string& SDK_Key();
 
   int retryAttempt = 0;  ///< Load failures in a row, of either format.
   int rewardedAdImpressions = 0;
@@ -57,13 +59,32 @@ class AdManager : public Behaviour {
   void InitializeInterstitialAds();
   void InitializeRewardedAds();
   void InitializeBannerAds();
-  /// Loads now, again after each showing, and with growing waits after failures.
-  void KeepLoaded(AdNotices& notices, void (AdManager::*load)());
+  /// After a wait that doubles with each failure in a row.
+  void RetryLater(void (AdManager::*load)());
 
-  void OnInterstitialDisplayedEvent(const AdInfo& adInfo);
+  // The service's notices.
+  void OnRewardedAdLoadedEvent(const AdInfo&) { retryAttempt = 0; }
+  void OnRewardedAdLoadFailedEvent(const AdInfo&) { RetryLater(&AdManager::LoadRewardedAd); }
+  void OnRewardedAdFailedToDisplayEvent(const AdInfo&) { LoadRewardedAd(); }
+  void OnRewardedAdHiddenEvent(const AdInfo&) { LoadRewardedAd(); }
   void OnRewardedAdClickedEvent(const AdInfo& adInfo);
   void OnRewardedAdReceivedRewardEvent(const AdInfo& adInfo);
+  void OnInterstitialLoadedEvent(const AdInfo&) { retryAttempt = 0; }
+  void OnInterstitialLoadFailedEvent(const AdInfo&) { RetryLater(&AdManager::LoadInterstitial); }
+  void OnInterstitialAdFailedToDisplayEvent(const AdInfo&) { LoadInterstitial(); }
+  void OnInterstitialHiddenEvent(const AdInfo&) { LoadInterstitial(); }
+  void OnInterstitialDisplayedEvent(const AdInfo& adInfo);
   void OnBannerAdLoadedEvent(const AdInfo& adInfo);
+
+  // Notices that need no answer.
+  void OnRewardedAdDisplayedEvent(const AdInfo&) {}
+  void OnRewardedAdRevenuePaidEvent(const AdInfo&) {}
+  void OnInterstitialClickedEvent(const AdInfo&) {}
+  void OnBannerAdLoadFailedEvent(const AdInfo&) {}
+  void OnBannerAdClickedEvent(const AdInfo&) {}
+  void OnBannerAdExpandedEvent(const AdInfo&) {}
+  void OnBannerAdCollapsedEvent(const AdInfo&) {}
+  void OnBannerAdRevenuePaidEvent(const AdInfo&) {}
 
   void TrackRewardedAdImpressions();
   void TrackInterstitialAdImpressions();

@@ -1,6 +1,7 @@
 #include "game/services/AppOpenManager.h"
 
 #include "engine/storage/Preferences.h"
+#include "game/services/AdManager.h"
 #include "platform/AdService.h"
 #include "platform/Settings.h"
 
@@ -22,14 +23,16 @@ void AppOpenManager::ShowAdIfReady() {
 
 void AppOpenManager::OnStart() {
   Service().started.Add(*this, &AppOpenManager::OnServiceStarted);
-  Service().SetKey(TheSettings().serviceKey);
+  Service().SetKey(AdManager::SDK_Key());
   Service().Start();
 }
 
 void AppOpenManager::OnServiceStarted() {
-  Service().Notices(AdFormat::AppOpen).hidden.Add(*this, [](const AdInfo&) { LoadAd(); });
+  Service().Notices(AdFormat::AppOpen).hidden.Add(*this, &AppOpenManager::OnAppOpenDismissedEvent);
   ShowAdIfReady();
 }
+
+void AppOpenManager::OnAppOpenDismissedEvent(const AdInfo& /*adInfo*/) { LoadAd(); }
 
 void AppOpenManager::OnPause(bool paused) {
   if (!paused && Prefs().GetInt(kFirstAppOpenKey) == 1) ShowAdIfReady();

@@ -4,6 +4,8 @@
 
 namespace vow {
 
+struct AdInfo;
+
 /// Shows an advert when the game comes back from the background.
 class AppOpenManager : public Behaviour {
  public:
@@ -18,6 +20,7 @@ class AppOpenManager : public Behaviour {
   void OnStart() override;
   void OnPause(bool paused) override;
   void OnServiceStarted();
+  void OnAppOpenDismissedEvent(const AdInfo& adInfo);
 };
 
 }  // namespace vow

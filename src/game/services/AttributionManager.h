@@ -10,12 +10,19 @@ class AttributionManager : public Behaviour {
  public:
   static inline Ref<AttributionManager> instance;
 
-  void AttributionBannerShowEvent() { Send({.name = "bannershow"}); }
-  void AttributionInterAdShowEvent() { Send({.name = "interadshow"}); }
-  void AttributionInterClickShowEvent() { Send({.name = "interadclick"}); }
-  void AttributionRewardedShowEvent() { Send({.name = "rewardadshow"}); }
-  void AttributionRewardedClickEvent() { Send({.name = "rewardadclick"}); }
-  void AttributionRewardedCloseEvent() { Send({.name = "rewardadclose"}); }
+  const AttributionEvent eventtoken_bannershow{.name = "bannershow"};
+  const AttributionEvent eventtoken_interadshow{.name = "interadshow"};
+  const AttributionEvent eventtoken_interadclick{.name = "interadclick"};
+  const AttributionEvent eventtoken_rewardadshow{.name = "rewardadshow"};
+  const AttributionEvent eventtoken_rewardadclick{.name = "rewardadclick"};
+  const AttributionEvent eventtoken_rewardadclose{.name = "rewardadclose"};
+
+  void AttributionBannerShowEvent() { Send(eventtoken_bannershow); }
+  void AttributionInterAdShowEvent() { Send(eventtoken_interadshow); }
+  void AttributionInterClickShowEvent() { Send(eventtoken_interadclick); }
+  void AttributionRewardedShowEvent() { Send(eventtoken_rewardadshow); }
+  void AttributionRewardedClickEvent() { Send(eventtoken_rewardadclick); }
+  void AttributionRewardedCloseEvent() { Send(eventtoken_rewardadclose); }
 
   // These three send only at a milestone.
   void AttributionLevelEvent(int day);

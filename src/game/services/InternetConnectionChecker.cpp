@@ -23,6 +23,11 @@ Routine InternetConnectionChecker::CheckInternetConnection() {
   SetBlocked(NoInternet);
 }
 
+void InternetConnectionChecker::PlayOffline() {
+  StopAllRoutines();
+  SetBlocked(false);
+}
+
 void InternetConnectionChecker::SetBlocked(bool blocked) {
   Time().scale = blocked ? 0 : 1;
   popUp->SetActive(blocked);

@@ -12,8 +12,8 @@ class InternetConnectionChecker : public Behaviour {
 
   /// Starts a probe. For the settings' button and the popup's retry button.
   void TryAgain() { StartRoutine(CheckInternetConnection()); }
-  /// For the popup's other button: closes it and lets the game run.
-  void PlayOffline() { SetBlocked(false); }
+  /// For the popup's other button: closes it, gives up any probe, and lets the game run.
+  void PlayOffline();
 
  private:
   Routine CheckInternetConnection();

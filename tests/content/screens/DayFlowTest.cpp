@@ -5,6 +5,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/core/flow/GameManager.h"
 #include "game/core/money/WinPanelController.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
@@ -85,6 +86,30 @@ TEST_P(PaidFlow, ASkipThatWasCutShortCountsOnceWhenItIsPaidFor) {
   game.Tap("Skip day");
   Pay();
   ExpectStartOf(kDay + 1, 0);
+}
+
+TEST(DayFlow, ASkipThatWasCutShortTakesNeitherARestartNorARewardForItsOwn) {
+  Playthrough game({.save = SaveAtDay(kDay)});
+  PlayTo(Outcome::Fail, game);
+  game.Tap("Skip day");
+  ChooseVideo(game);
+  CloseVideoEarly(game);
+  game.Wait(1);
+  game.Tap("Try again");
+  PayByVideo(game);
+  game.Aim("start screen/Play");
+  ASSERT_EQ(game.SceneIndex(), kDay);
+
+  PressPlay(game);
+  game.Tap("Skip");
+  game.Tap("Skip day");
+  ChooseVideo(game);
+  CloseVideoEarly(game);
+  GameManager::instance->Win(1);
+  game.Tap("Multiply");
+  PayByVideo(game);
+  game.WaitForScene(kDay + 1);
+  EXPECT_GE(Prefs().GetInt("PlayerMoney"), 120);
 }
 
 const char* PaymentName(const testing::TestParamInfo<Payment>& info) {

@@ -3,6 +3,9 @@
 #include "content/kit/sound/Sfx.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/flow/LevelManager.h"
+#include "game/core/menus/ChapterSceneController.h"
+#include "support/OneShotServer.h"
 #include "walkthroughs/Playthrough.h"
 #include "walkthroughs/Steps.h"
 
@@ -13,8 +16,8 @@ using namespace std::chrono_literals;
 
 class Menus : public testing::Test {
  protected:
-  Playthrough& OpenDay(int day, SavedValues more = {}) {
-    game_.emplace(PlaythroughConfig{.save = SaveAtDay(day, std::move(more))});
+  Playthrough& OpenDay(int day, SavedValues more = {}, std::map<std::string, std::string> settings = {}) {
+    game_.emplace(PlaythroughConfig{.save = SaveAtDay(day, std::move(more)), .settings = std::move(settings)});
     game_->WaitForScene(day);
     game_->Wait(1);
     return *game_;
@@ -111,9 +114,19 @@ TEST_F(Menus, TheEarningScreenPaysTicketsAndMoney) {
 TEST_F(Menus, ANewChapterIsAnnouncedUntilTheBookIsOpened) {
   Player& player = OpenDay(23, {{"ChapterShowed23", 0}});
   ComeBack(0h);
+  const auto& overlay = Require<ChapterSceneController>();
   EXPECT_TRUE(player.Reads("Secrets"));
   EXPECT_FALSE(player.Sees("start screen"));
+  EXPECT_FALSE(player.Sees("Open the book"));
+  player.Wait(5.5f);
+  EXPECT_FALSE(overlay.tutorial->IsShown());
+  player.Wait(1);
+  EXPECT_TRUE(overlay.tutorial->IsShown());
   player.Tap("Open the book");
+  // Closing the book in mid-scroll would leave the input switched off.
+  player.Wait(0.5f);
+  player.TapAt(player.PlaceOf("chapter book/Close"));
+  EXPECT_TRUE(player.Sees("chapter book"));
   player.Aim("Secrets/Resume");
   player.Tap("chapter book/Close");
   player.Aim("start screen/Play");
@@ -191,6 +204,37 @@ TEST_F(Menus, WithoutAConnectionThePlayerCanPlayOn) {
   game.Tap("Play offline");
   game.Aim("start screen/Play");
   EXPECT_EQ(Time().scale, 1);
+}
+
+TEST_F(Menus, TheConnectionPopupGoesWhenARealServerAnswersWell) {
+  const OneShotServer server({503, 200}, "");
+  Player& player = OpenDay(3, {}, {{"VOW_PROBE_URL", server.url}});
+  const auto awaitTimeScale = [&](float scale) {
+    player.WaitUntil(
+        [&] {
+          std::this_thread::sleep_for(5ms);
+          return Time().scale == scale;
+        },
+        "the probe");
+  };
+  player.Tap("Settings");
+  player.Tap("Check");
+  awaitTimeScale(0);
+  player.Tap("no internet/Try again");
+  awaitTimeScale(1);
+  EXPECT_FALSE(player.Sees("no internet"));
+}
+
+TEST_F(Menus, APopupThatStopsTimeDuringAFadeCanStillBeAnswered) {
+  Player& player = OpenDay(3);
+  player.Tap("Settings");
+  const Vec2 check = player.Aim("Check");
+  player.Press(check);
+  LevelManager::instance->NextLevel();
+  player.Release();
+  player.Wait(2);
+  player.Tap("Play offline", 1);
+  player.WaitForScene(4, 2);
 }
 
 TEST_F(Menus, EveryButtonClicksOnceEvenOneMadeLater) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "game/core/flow/DirectPlay.h"
+#include "game/core/intro/Names.h"
 #include "game/core/verdict/VerdictFeedback.h"
 #include "game/services/InterstitialManager.h"
 #include "support/GameTest.h"
@@ -99,6 +100,14 @@ TEST_F(LevelFlowTest, TheKeyFActsOnlyInALevelAndNotWhileTyping) {
     TheInput().FeedKey(Key::F);
     RunFor(1.2f);
     EXPECT_EQ(Now()[0], day) << scene;
+  }
+  for (const bool direct : {true, false}) {
+    Start({5, 5, 5});
+    SetDirectPlay(direct);
+    if (!direct) Add("name panel").Add<NameScript>();
+    TheInput().FeedKey(Key::F);
+    RunFor(1.2f);
+    EXPECT_EQ(Now()[0], 5) << direct;
   }
 }
 
@@ -197,6 +206,19 @@ TEST_F(LevelFlowTest, TheMetersMoveWithEachEnding) {
     Frames(3);
     OpenDay(5);
     EXPECT_EQ(GameManager::instance->goodPercentText->text + GameManager::instance->evilPercentText->text, meters);
+  }
+}
+
+TEST_F(LevelFlowTest, APanelThatOpensAsTheLevelEndsDoesNotHoldTimeStill) {
+  for (const auto open : {&GameManager::OpenSettings, &GameManager::OpenSkip}) {
+    OpenDay(5);
+    GameManager& game = *GameManager::instance;
+    game.Win(0);
+    (game.*open)();
+    Frames(2);
+    EXPECT_TRUE(game.winUI->IsShown());
+    EXPECT_FALSE(game.SettingsUI->IsShown() || game.skipUI->IsShown());
+    EXPECT_EQ(Time().scale, 1);
   }
 }
 

@@ -65,6 +65,18 @@ TEST_F(WinRewardTest, AMultipliedRewardIsWholeThoughTheSceneEndsBeforeItsCoinsLa
   EXPECT_THAT(ads.shown, testing::ElementsAre(AdFormat::Rewarded));
 }
 
+TEST_F(WinRewardTest, OnceTheMultiplierIsPaidForNothingElseTakesItsPlace) {
+  Prefs().SetInt("Ticket", 2);
+  WinWith(100, 3);
+  Money().RvMoneyBTN();
+  ChooseTicket();
+  Money().RvMoneyBTN();
+  EXPECT_FALSE(PopupIsOpen());
+  Money().NextNoMoneyButton();
+  RunFor(4);
+  EXPECT_EQ(SavedMoney(), 130);
+}
+
 TEST_F(WinRewardTest, TheBalanceNeverOverflows) {
   WinWith(INT_MAX - 4, 5, 0);
   Money().RvMoneyBTNFree();

@@ -4,6 +4,7 @@
 #include "game/services/InterstitialManager.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/Rewarded.h"
+#include "game/services/Starters.h"
 #include "platform/Settings.h"
 #include "support/GameTest.h"
 
@@ -186,8 +187,19 @@ TEST_F(ServicesTest, AFailedProbeHoldsTheGameUntilOneWorksOrThePlayerGoesOn) {
     web.Answer(offline ? WebResult{.error = "offline"} : WebResult{});
     expectBlocked(offline);
   }
+  // A retry that is still on its way does not bring the popup back.
+  checker.TryAgain();
   checker.PlayOffline();
+  web.Answer({.error = "offline"});
   expectBlocked(false);
+}
+
+TEST_F(ServicesTest, ADeviceThatAsksBeforeTrackingReportsItsAnswer) {
+  device.asksBeforeTracking = true;
+  SdkManager::IsInit = false;
+  Open(0);
+  EXPECT_TRUE(SdkManager::IsInit);
+  EXPECT_THAT(reports.all, Contains(testing::Field(&Report::parameters, Contains(ReportParameter{"status", "1"}))));
 }
 
 }  // namespace

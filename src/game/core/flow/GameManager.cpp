@@ -72,6 +72,9 @@ Routine GameManager::FailEvent(float time) {
 
 void GameManager::Finish(Object& panel) {
   gameFinish = true;
+  // One that opened just as the level ended would hold time still from under the new panel.
+  if (SettingsUI && SettingsUI->IsShown()) CloseExit();
+  if (skipUI && skipUI->IsShown()) CloseSkip();
   if (music) music->volume = 0;
   panel.Show();
 }

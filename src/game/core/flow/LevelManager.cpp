@@ -10,6 +10,7 @@
 #include "game/core/flow/LevelRoute.h"
 #include "game/core/flow/LoadingScreen.h"
 #include "game/core/flow/SaveManager.h"
+#include "game/core/intro/Names.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AttributionManager.h"
 #include "game/services/InterstitialManager.h"
@@ -53,8 +54,10 @@ void LevelManager::OnStart() {
 }
 
 void LevelManager::OnUpdate() {
-  const Input& input = TheInput();
-  if (input.KeyDown(Key::F) && !input.typing && IsLevel(ActiveIndex(), TheEngine().SceneCount())) NextLevel();
+  if (!TheInput().KeyDown(Key::F)) return;
+  // A name is being typed for as long as its panel is up, even if a stray touch has taken the focus away.
+  const bool typing = TheInput().typing || Find<NameScript>();
+  if (!typing && IsLevel(ActiveIndex(), TheEngine().SceneCount()) && !IsDirectPlay()) NextLevel();
 }
 
 void LevelManager::ReadProgress() {
@@ -158,6 +161,8 @@ void LevelManager::RestartLevel() {
 }
 
 void LevelManager::RestartLevelFree() {
+  // A skip that was never paid for must not take the restart's video for its own.
+  AdManager::RewardedVideoCompleted.Remove(*this, &LevelManager::OnRewardedVideoCompleted);
   ResumeTime();
   StartRoutine(RestartLevelEvent());
 }

@@ -58,19 +58,22 @@ void MoneyManager::ShowBalance() {
 // Choosing the reward
 
 void MoneyManager::NextNoMoneyButton() {
-  if (!collected_) Collect(earnMoney, false);
+  if (!std::exchange(collected_, true)) Collect(earnMoney, false);
 }
 
 void MoneyManager::RvMoneyBTN() {
+  if (collected_) return;
   if (OfferTicket(Call(*this, &MoneyManager::RvMoneyBTN), Call(*this, &MoneyManager::RvMoneyBTNFree))) return;
   if (PlayRewarded({.placement = "MultipleMoney", .event = "multiple_money"})) RvMoneyBTNFree();
 }
 
 Routine MoneyManager::GrantMultiplied() {
+  if (std::exchange(collected_, true)) co_return;
+  // A skip that was never paid for would take this video for its own, and leave the scene without the reward.
+  AdManager::RewardedVideoCompleted.Remove(*LevelManager::instance, &LevelManager::OnRewardedVideoCompleted);
   // The needle stops at the press, so that the player gets the multiplier that was under it.
   StopNeedle();
   co_await Seconds(0.1f);
-  if (collected_) co_return;
   rv = true;
   winPanelMoney->text = fmt::format("+{}", winPanelController->theMoney);
   Collect(winPanelController->theMoney, true);
@@ -79,7 +82,6 @@ Routine MoneyManager::GrantMultiplied() {
 void MoneyManager::StopNeedle() { winPanelController->GetObject().Get<Animator>().SetFloat("speed", 0); }
 
 void MoneyManager::Collect(int reward, bool isRv) {
-  collected_ = true;
   StopNeedle();
   money = reward;
   StartRoutine(MoneyEffect(isRv));
