@@ -41,7 +41,9 @@ class Farewell : public Behaviour {
     camera->Show();
     const WeddingPart& hall = *WeddingPart::instance;
     if (hall.coupleNum >= hall.coupleCount) co_return;
-    co_await Seconds(heIsLast ? kLookAfterHim : kLookAfterHer);
+    // A couple with a script of its own starts it on the way up, and leaves time only for the shorter look.
+    const bool hurried = heIsLast || hall.CurrentCouple().coupleEvent->EventGameObject;
+    co_await Seconds(hurried ? kLookAfterHim : kLookAfterHer);
     camera->Hide();
   }
 };

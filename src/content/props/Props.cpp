@@ -1,6 +1,7 @@
 #include "content/props/Props.h"
 
 #include "content/props/Lakeside.h"
+#include "content/props/CrimeProps.h"
 #include "content/props/Science.h"
 #include "content/props/Sewing.h"
 #include "content/props/Spooky.h"
@@ -51,6 +52,10 @@ std::vector<Prop> AllProps() {
       {"dial", [] { return Dial(); }},
       {"spark coil", [] { return SparkCoil(); }},
       {"chair", [] { return Chair(); }},
+      {"handcuff", Handcuff},
+      {"briefcase", Briefcase},
+      {"cake evidence", CakeEvidence},
+      {"desk lamp", DeskLamp},
       {"violin", Violin},
       {"swag sack", SwagSack},
       {"candlestick", Candlestick},

@@ -2,6 +2,7 @@
 #include "content/cast/Cast.h"
 #include "content/cast/DressBride.h"
 #include "content/cast/Roster.h"
+#include "content/cast/CrimeCast.h"
 #include "content/cast/StoryCast.h"
 #include "content/kit/figure/Catalogue.h"
 #include "content/kit/figure/Portraits.h"
@@ -42,6 +43,7 @@ void AddCast(Gallery& gallery) {
   Sheet story{.name = "cast-story", .cell = {300, 420}};
   for (const Person& person : cast::StoryCast()) story.exhibits.push_back(Whole(person.name, person, kFront));
   story.exhibits.push_back(Whole("Dottie", cast::BrideWithoutDress(), kFront));
+  for (const Person& person : cast::CrimeCast()) story.exhibits.push_back(Whole(person.name, person, kFront));
   gallery.sheets.push_back(story);
   Sheet guests{.name = "cast-guests", .columns = 7};
   for (int number = 0; number < 14; ++number) {

@@ -56,6 +56,11 @@ void AddHandlings(ClipSet& set) {
       Pose().Right({{0.24f, 0.95f, 0.33f}, kIn, kFist, {0, 0, 1}, kElbowDown}).Chest(3, -8).Head(-2, 8, 5);
   AddSequence(set, "ShowID", {{0, rummage}, {0.45f, rummage.Head(12, -8)}, {1, show.Looking(kKeen), Ease::OutBack}});
 
+  const Pose cuffed = Pose()
+                          .Both({{0.09f, 0.8f, 0.28f}, kIn, kFist, {0, 0, 1}, kElbowDown})
+                          .Looking({.slope = -0.3f, .browTilt = -0.09f, .mouth = Mouth::Wobble});
+  AddCycle(set, "Cuffed", 0.7f, 2, {cuffed.Head(6, -10), cuffed.Head(6, 10)});
+
   const Pose give = Pose().Both(kReaching.Moved({-0.04f, -0.06f, 0})).Chest(9).Head(-8, 0, 6).Looking(kContent);
   AddSequence(set, "Give", {{0, rummage.Both(kCarrying)}, {0.6f, give}, {1.6f, give.Head(-8, 0, -4)}});
 

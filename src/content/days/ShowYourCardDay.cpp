@@ -1,0 +1,34 @@
+#include "content/cast/CrimeCast.h"
+#include "content/ceremony/CardCheck.h"
+#include "content/ceremony/Visitor.h"
+#include "content/days/Days.h"
+#include "game/ceremony/special/IDControlLevel.h"
+
+namespace vow {
+
+/// An honest groom, and then one who has borrowed his grandmother's card.
+void ShowYourCardDay(Scene& scene) {
+  const Day day = BuildDay(scene);
+  const Hall hall = BuildHall(day);
+  IDControlLevel& check = AddCardCheck(day);
+
+  const CoupleProfile& honest = cast::CoupleOf("Milo");
+  AddCardHolder(hall, check, honest,
+                {.holder = honest.man.person,
+                 .age = honest.man.age,
+                 .onShowing = "Be kind. It's an awful photo.",
+                 .onArrest = "But I'm really me!"});
+  AddCardHolder(hall, check, cast::ForgerCouple(),
+                {.holder = cast::Granny(),
+                 .age = 91,
+                 .forged = true,
+                 .onShowing = "Careful, the ink's still wet.",
+                 .onArrest = "Don't tell Granny!"});
+
+  StageVisit(day, hall, day.level.Add<IDControlStart>(),
+             {.visitor = cast::Inspector(),
+              .firstLine = "Psst! A forger is getting married today. For the twelfth time.",
+              .secondLine = "Check every groom's card. If the photo isn't him, arrest him! 🔍"});
+}
+
+}  // namespace vow

@@ -1,0 +1,72 @@
+#include "game/ceremony/special/InterrogationPart.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/shapes/Staging.h"
+#include "game/core/shapes/Visibility.h"
+#include "game/services/Rewarded.h"
+
+namespace vow {
+
+Routine InterrogationPart::SorguPart() {
+  co_await Seconds(3);
+  sorguCam2->Show();
+  co_await Seconds(1.5f);
+  weddingPart->Hide();
+  manAnim->SetTrigger("Talk");
+  co_await TalkLine(talk1).Voice(source, clip1).For(3);
+  rvPanel->Show();
+}
+
+void InterrogationPart::StartSorgu() {
+  const Action pass = Call(*this, &InterrogationPart::StartSorguFree);
+  if (OfferTicket(Call(*this, &InterrogationPart::StartSorgu), pass)) return;
+  PlayRewarded({.placement = "RV_PlayCriminal", .event = "PlayCriminal"}, pass);
+}
+
+void InterrogationPart::StartSorguFree() {
+  ResumeTime();
+  rvPanel->Hide();
+  StartRoutine(LevelStart());
+}
+
+Routine InterrogationPart::LevelStart() {
+  co_await Seconds(0.1f);
+  choice1->Show();
+}
+
+void InterrogationPart::GetProof() {
+  choice1->Hide();
+  StartRoutine(ProofPart());
+}
+
+Routine InterrogationPart::ProofPart() {
+  co_await Seconds(0.5f);
+  proof->Show();
+  manAnim->SetBool("Coward", true);
+  co_await Seconds(1);
+  manAnim->SetTrigger("Talk");
+  co_await TalkLine(talk2).Voice(source, clip2).For(3);
+  choice2->Show();
+}
+
+void InterrogationPart::PutJail() {
+  choice2->Hide();
+  StartRoutine(PutJailPart());
+}
+
+Routine InterrogationPart::PutJailPart() {
+  co_await FadeSwap(2, 0.5f);
+  ShowAll({jailPart, jailCam});
+  GameManager::instance->Win(3.5f);
+}
+
+void InterrogationPart::LeaveHim() {
+  HideAll({choice1, choice2});
+  manAnim->SetTrigger("Fail");
+  manAnim->SetBool("Coward", false);
+  GameManager::instance->Fail(2);
+}
+
+}  // namespace vow

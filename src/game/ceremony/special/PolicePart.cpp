@@ -1,0 +1,59 @@
+#include "game/ceremony/special/PolicePart.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
+#include "engine/haptics/Haptics.h"
+#include "game/ceremony/CoupleController.h"
+#include "game/ceremony/WeddingPart.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/shapes/Staging.h"
+
+namespace vow {
+
+Routine PolicePart::ManStartAndWalk() {
+  GameManager::instance->SpeedTimeButtonOpen();
+  co_await WalkUp(1, 1);
+  co_await TalkLine(talkBubble, manAnim).Voice(source, clip1).KeepTalking().For(4.5f);
+  co_await TalkLine(talkBubble2, manAnim).Voice(source, clip2).For(4.5f);
+  co_await Seconds(1);
+  GameManager::instance->SpeedTimeEnd();
+  co_await OpenHall();
+  Poster->Show();
+}
+
+void CriminalEvent::Choose(Routine outcome) {
+  StartRoutine(std::move(outcome));
+  HideAll({arrestUI, suspiciousUI});
+}
+
+Routine CriminalEvent::StartEvent() {
+  co_await Seconds(1);
+  suspiciousUI->Show();
+}
+
+Routine CriminalEvent::SuspiciousEvent() {
+  co_await TalkLine(bubbleSuspicious, criminal).Voice(source, bubbleClip).For(3.5f);
+  arrestUI->Show();
+}
+
+Routine CriminalEvent::ArrestEvent() {
+  arrestTimeline->Show();
+  co_await Seconds(2);
+  hapticSource->Play();
+  LogInfo("Haptic");
+  co_await FadeSwap(2, 0.5f);
+  weddingPart->Hide();
+  ShowAll({InterregationPart, sorguCam});
+}
+
+Routine CriminalEvent::ApproveEvent() {
+  criminal->SetTrigger("Evil");
+  TalkSound(source, evilLauhgh);
+  co_await Seconds(2.5f);
+  WeddingPart::instance->falseCount = 2;
+  WeddingPart::instance->CurrentCouple().WalkTogether();
+  GameManager::instance->Fail(1);
+}
+
+}  // namespace vow

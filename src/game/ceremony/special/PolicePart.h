@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/ceremony/special/VisitorIntro.h"
+
+namespace vow {
+
+class HapticSource;
+
+/// An officer warns of a wanted man, and leaves his poster.
+class PolicePart : public VisitorIntro {
+ public:
+  Ref<Object> Poster;
+
+ private:
+  Routine ManStartAndWalk() override;
+};
+
+/// On the event object of the wanted man's couple, which never reaches the verdict buttons.
+class CriminalEvent : public Behaviour {
+ public:
+  Ref<Object> suspiciousUI;
+  Ref<Object> arrestUI;  ///< The second choice, once he has answered.
+  Ref<Animator> criminal;
+  Ref<Object> bubbleSuspicious;
+  Ref<Object> arrestTimeline;
+  Ref<AudioSource> source;
+  AudioClip bubbleClip, evilLauhgh;  ///< Optional.
+  Ref<Object> InterregationPart, sorguCam;
+  Ref<Object> weddingPart;  ///< The hall's root.
+  Ref<HapticSource> hapticSource;
+
+  void Suspicious() { Choose(SuspiciousEvent()); }
+  void Arrest() { Choose(ArrestEvent()); }
+  void Approve() { Choose(ApproveEvent()); }
+
+ private:
+  void OnStart() override { StartRoutine(StartEvent()); }
+  void Choose(Routine outcome);
+  Routine StartEvent();
+  Routine SuspiciousEvent();
+  Routine ArrestEvent();
+  Routine ApproveEvent();
+};
+
+}  // namespace vow

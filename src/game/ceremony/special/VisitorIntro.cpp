@@ -1,0 +1,36 @@
+#include "game/ceremony/special/VisitorIntro.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/tween/Tween.h"
+#include "game/ceremony/NotebookController.h"
+#include "game/core/shapes/Staging.h"
+
+namespace vow {
+
+Routine VisitorIntro::StrollAndTalk(float first, float second) {
+  co_await WalkUp(3, 2.5f);
+  co_await TalkLine(talkBubble, manAnim, "Talk1").Voice(source, clip1).For(first);
+  co_await TalkLine(talkBubble2, manAnim, "Talk2").Voice(source, clip2).For(second);
+  co_await Seconds(1);
+  co_await OpenHall();
+}
+
+Routine VisitorIntro::WalkUp(float travel, float stride) {
+  co_await Seconds(2);
+  tween::Move(*man, walkPose->Position(), travel);
+  manAnim->SetBool("Walk", true);
+  co_await Seconds(stride);
+  manAnim->SetBool("Walk", false);
+  co_await Seconds(1);
+}
+
+Routine VisitorIntro::OpenHall() {
+  co_await FadeSwap(2.5f, 1);
+  notebook->GetObject().Show();
+  notebook->TextUpdate();
+  man->Hide();
+  ShowAll(couples);
+}
+
+}  // namespace vow

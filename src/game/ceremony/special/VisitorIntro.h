@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Visibility.h"
+
+namespace vow {
+
+class Animator;
+class AudioSource;
+class NotebookController;
+
+/// The opening of a day in the standard hall: a visitor walks up and says two lines, and a fade brings on the couples.
+class VisitorIntro : public Behaviour {
+ public:
+  Ref<Object> man;
+  Ref<Object> walkPose;  ///< Where he stops.
+  Ref<Animator> manAnim;
+  Ref<Object> talkBubble, talkBubble2;
+  Objects couples;  ///< All that stays hidden until he has gone.
+  Ref<NotebookController> notebook;
+  Ref<AudioSource> source;
+  AudioClip clip1, clip2;
+
+  void StartAndWalk() { StartRoutine(ManStartAndWalk()); }
+
+ protected:
+  virtual Routine ManStartAndWalk() = 0;
+  /// The whole intro of a visitor who is in no hurry, given the seconds of his lines.
+  Routine StrollAndTalk(float first, float second);
+  /// Sets off on a walk of `travel` seconds, and stands again after `stride`.
+  Routine WalkUp(float travel, float stride);
+  Routine OpenHall();
+};
+
+}  // namespace vow
