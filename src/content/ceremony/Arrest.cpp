@@ -22,7 +22,8 @@ void FlashLights(Timeline& arrest) {
     const Picture glow{{.source = RoundedBox{.radius = 200, .softness = 200},
                         .color = Color(side == 0 ? 0xFF3050 : 0x3070FF).WithAlpha(0.65f)}};
     Object& light = AddImage(screen, "light", glow, AtCentre(side == 0 ? -680 : 680, 200, {420, 1700})).GetObject();
-    for (int flash = side; flash < 6; flash += 2) arrest.clip.Show(light, kFlash * float(flash), kFlash * float(flash + 1));
+    for (int flash = side; flash < 6; flash += 2)
+      arrest.clip.Show(light, kFlash * float(flash), kFlash * float(flash + 1));
   }
 }
 

@@ -60,9 +60,10 @@ IDControlLevel& AddCardCheck(const Day& day) {
     const Ref<Object> card = link->selectedObject;
     tween::Scale(*card, 0.05f, 0.25f).Delay(0.2f).OnComplete(*card, Hiding(card));
   };
-  check.CardUI = AddChoice(day.level, "",
-                           {{"Arrest", InOrder({pocket, Call(check, &IDControlLevel::Arrest)}), hue::kRed, Emoji{"🚨"}},
-                            {"Pass", InOrder({pocket, Call(check, &IDControlLevel::Pass)}), hue::kGreen, icon::Tick()}});
+  check.CardUI =
+      AddChoice(day.level, "",
+                {{"Arrest", InOrder({pocket, Call(check, &IDControlLevel::Arrest)}), hue::kRed, Emoji{"🚨"}},
+                 {"Pass", InOrder({pocket, Call(check, &IDControlLevel::Pass)}), hue::kGreen, icon::Tick()}});
   WhenShown(*check.CardUI, Hiding(check.info));
   return check;
 }
@@ -89,7 +90,8 @@ void AddCardHolder(const Hall& hall, IDControlLevel& check, const CoupleProfile&
     link->CheckID();
   };
   couple.OnArrival<IDLevelCouple>().button =
-      AddChoice(couple.scripts, "", {{"Your card, please", InOrder({ask, Showing(showing.GetObject())}), hue::kBlue, Emoji{"🔍"}}});
+      AddChoice(couple.scripts, "",
+                {{"Your card, please", InOrder({ask, Showing(showing.GetObject())}), hue::kBlue, Emoji{"🔍"}}});
 }
 
 }  // namespace vow

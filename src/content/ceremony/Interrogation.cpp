@@ -36,7 +36,8 @@ Object& AddProof(Object& room) {
   AddModel(proof, "cake evidence", props::CakeEvidence, top + Vec3(0, 0, -0.2f)).Add<PopIn>().sound = sfx::Shock();
   AddEffect(proof, effect::SparkleBurst(), top, 0.6f);
 
-  Object& photo = AddImage(AddScreen(proof, "snapshot"), "photo", style::Card(12), AtTop(-350, 440, {300, 360})).GetObject();
+  Object& photo =
+      AddImage(AddScreen(proof, "snapshot"), "photo", style::Card(12), AtTop(-350, 440, {300, 360})).GetObject();
   photo.SetLocalEuler({0, 0, 7});
   photo.Add<PopIn>().sound = sfx::CameraShutter();
   KeepBubblesOff(photo);

@@ -25,7 +25,8 @@ Object& AddPoster(Object& parent, const Texture& mugshot, const Place& place, fl
   paper.Add<PopIn>().sound = sfx::Page();
   AddImage(paper, "tint", style::Gradient(0xFFF0C8, 0xF5D08C, 8), Filling(Vec2(12)));
   AddLabel(paper, "WANTED", AtTop(0, 78, {400, 110}), 88, hue::kRed.outline).thickness = 0.05f;
-  AddImage(AddImage(paper, "frame", style::Flat(0xE0A868, 12), AtCentre(0, -8, Vec2(330))).GetObject(), "face", mugshot);
+  AddImage(AddImage(paper, "frame", style::Flat(0xE0A868, 12), AtCentre(0, -8, Vec2(330))).GetObject(), "face",
+           mugshot);
   AddLabel(paper, "Jake the Cake", AtBottom(0, 66, {400, 80}), 54);
   AddImage(paper, "pin", style::Chip(hue::kRed), AtTop(0, 6, Vec2(44)));
   return screen;
@@ -64,7 +65,8 @@ void WantedManDay(Scene& scene) {
   AddInterrogation(day, hall.root, crime);
 
   Timeline& gloat = AddCutScene(couple.scripts, "gloat");
-  gloat.clip.Show(*jake.Say("A whole bakery! All mine! 🍰").bubble, 0.2f, 2.5f).At(0.8f, Reacting(hall.guests, Reaction::Gasp));
+  gloat.clip.Show(*jake.Say("A whole bakery! All mine! 🍰").bubble, 0.2f, 2.5f)
+      .At(0.8f, Reacting(hall.guests, Reaction::Gasp));
   const Answer arrest{"Arrest", Call(crime, &CriminalEvent::Arrest), hue::kRed, Emoji{"🚨"}};
   const Answer approve{"Approve", InOrder({Call(crime, &CriminalEvent::Approve), Showing(gloat.GetObject())}),
                        hue::kGreen, icon::Tick()};

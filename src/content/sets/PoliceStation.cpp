@@ -28,7 +28,8 @@ Shape HeightChart() {
 Shape ClueBoard() {
   Shape board = RoundedBox({}, {1, 1.1f, 0.05f}, 0.02f, 1).Paint(kDarkWood);
   board.Add(Panel({0, 0, -0.03f}, {0.9f, 1}).Paint(0xE8B070));
-  const Vec3 pins[] = {{-0.25f, 0.42f, -0.07f}, {0.24f, -0.08f, -0.07f}, {0.22f, 0.4f, -0.07f}, {-0.22f, -0.06f, -0.07f}};
+  const Vec3 pins[] = {
+      {-0.25f, 0.42f, -0.07f}, {0.24f, -0.08f, -0.07f}, {0.22f, 0.4f, -0.07f}, {-0.22f, -0.06f, -0.07f}};
   for (int i = 0; i < 4; ++i) {
     const Shape note = Panel({0, -0.15f, 0}, {0.3f, 0.36f})
                            .Paint(i % 2 == 0 ? kSky : kLilac)
@@ -60,7 +61,9 @@ Shape FilingCabinet() {
 
 Shape Doughnuts() {
   const auto doughnut = [](Color icing) {
-    return Torus(0.045f, 0.026f, 12, 6).Paint(0xE8B070).Add(Torus(0.045f, 0.023f, 12, 6).Paint(icing, 0.6f), {0, 0.009f, 0});
+    return Torus(0.045f, 0.026f, 12, 6)
+        .Paint(0xE8B070)
+        .Add(Torus(0.045f, 0.023f, 12, 6).Paint(icing, 0.6f), {0, 0.009f, 0});
   };
   return Cylinder({}, {0, 0.012f, 0}, 0.13f, 14)
       .Add(doughnut(kPink), {-0.03f, 0.038f, 0})
@@ -87,7 +90,8 @@ Shape Bars(int count) {
   constexpr float kGap = 0.4f;
   const float width = kGap * float(count - 1);
   Shape bars = Cylinder({}, {0, 2.7f, 0}, 0.024f, 8).Repeat(count, {kGap, 0, 0});
-  for (const float y : {0.06f, 0.55f, 2.66f}) bars.Add(RoundedBox({width / 2, y, 0}, {width + 0.08f, 0.08f, 0.07f}, 0.02f, 1));
+  for (const float y : {0.06f, 0.55f, 2.66f})
+    bars.Add(RoundedBox({width / 2, y, 0}, {width + 0.08f, 0.08f, 0.07f}, 0.02f, 1));
   return bars.Paint(kBars, 0.9f);
 }
 
@@ -104,19 +108,20 @@ Shape Cell() {
   cell.Add(RoundedBox({0, 2.85f, kBarsZ}, {6, 0.34f, 0.3f}, 0.04f, 1).Paint(0x7A6CC8));
   for (int row = 0; row < 11; ++row) {
     const Shape brick = RoundedBox({}, {0.62f, 0.3f, 0.06f}, 0.03f, 1).Paint(row % 2 == 0 ? 0xB4A8EC : 0xA498E4);
-    cell.Add(Shape(brick).Repeat(8, {0.66f, 0, 0}), {row % 2 == 0 ? -2.5f : -2.17f, 0.35f + 0.34f * float(row), kBackWall});
+    cell.Add(Shape(brick).Repeat(8, {0.66f, 0, 0}),
+             {row % 2 == 0 ? -2.5f : -2.17f, 0.35f + 0.34f * float(row), kBackWall});
   }
-  const Shape window = props::Window({0.7f, 0.75f})
-                           .Add(Cylinder({-0.18f, 0, -0.06f}, {-0.18f, 0.7f, -0.06f}, 0.016f, 6)
-                                    .Repeat(3, {0.18f, 0, 0})
-                                    .Paint(kIron));
+  const Shape window =
+      props::Window({0.7f, 0.75f})
+          .Add(Cylinder({-0.18f, 0, -0.06f}, {-0.18f, 0.7f, -0.06f}, 0.016f, 6).Repeat(3, {0.18f, 0, 0}).Paint(kIron));
   const Shape bunk = RoundedBox({0, 0.4f, 0}, {1.5f, 0.16f, 0.65f}, 0.05f)
                          .Add(RoundedBox({-0.52f, 0.53f, 0}, {0.36f, 0.12f, 0.45f}, 0.055f))
                          .Add(RoundedBox({0.2f, 0.42f, 0}, {1.05f, 0.18f, 0.69f}, 0.05f).Paint(0xF08A3C))
                          .Add(Box({0.68f, 0.17f, -0.26f}, {0.06f, 0.34f, 0.06f}).Mirror().Paint(kIron));
-  const Shape ballAndChain = Ball({0, 0.15f, 0}, 0.15f)
-                                 .Add(Torus(0.03f, 0.01f, 8, 5).Move({-0.13f, 0.03f, 0}).Repeat(5, {-0.055f, 0, 0.012f}))
-                                 .Paint(kIron, 1);
+  const Shape ballAndChain =
+      Ball({0, 0.15f, 0}, 0.15f)
+          .Add(Torus(0.03f, 0.01f, 8, 5).Move({-0.13f, 0.03f, 0}).Repeat(5, {-0.055f, 0, 0.012f}))
+          .Paint(kIron, 1);
   return cell.Add(window, {0.55f, 2, kBackWall - 0.05f})
       .Add(bunk, {-0.6f, 0, kBackWall - 0.4f})
       .Add(ballAndChain, {0.48f, 0, -0.15f});
@@ -125,11 +130,8 @@ Shape Cell() {
 Object& AddStationRoom(Object& parent, const std::string& name, const Wallpaper& paper, ShapeRecipe furniture) {
   Object& root = parent.AddChild(name);
   root.Add<Lighting>(Light{.sun = {0.32f, 0.28f, 0.12f}, .haze = {0.6f, 0.6f, 0.9f, 0.12f}});
-  const RoomLook look{.size = {7, 5, 8},
-                      .paper = paper,
-                      .floor = 0xB8C8F0,
-                      .floorPattern = 0x98ACE4,
-                      .tile = {0.5f, 0.5f}};
+  const RoomLook look{
+      .size = {7, 5, 8}, .paper = paper, .floor = 0xB8C8F0, .floorPattern = 0x98ACE4, .tile = {0.5f, 0.5f}};
   AddRoom(root, name + " walls", look).SetLocalPosition({0, 0, kBackWall - look.size.z / 2});
   AddModel(root, name + " furniture", std::move(furniture));
   return root;
