@@ -1,6 +1,7 @@
 #include "game/services/Rewarded.h"
 
 #include "game/core/flow/GameManager.h"
+#include "game/core/flow/LevelManager.h"
 #include "game/core/money/Popup_Controller.h"
 #include "game/core/money/TicketManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -21,6 +22,10 @@ bool IsVideoReady() { return AdManager::instance && AdManager::instance->IsRewar
 
 bool PlayRewarded(const RewardedVideo& video, const Action& beforeShow) {
   if (!IsVideoReady()) return false;
+  // A skip whose video was closed early would take this one for its own, and end the day under what was paid for.
+  if (LevelManager::instance) {
+    AdManager::RewardedVideoCompleted.Remove(*LevelManager::instance, &LevelManager::OnRewardedVideoCompleted);
+  }
   if (video.resumeTime) Time().scale = 1;
   if (beforeShow) beforeShow();
   if (video.resumeTime || video.followPitch) FollowPitch();

@@ -161,8 +161,6 @@ void LevelManager::RestartLevel() {
 }
 
 void LevelManager::RestartLevelFree() {
-  // A skip that was never paid for must not take the restart's video for its own.
-  AdManager::RewardedVideoCompleted.Remove(*this, &LevelManager::OnRewardedVideoCompleted);
   ResumeTime();
   StartRoutine(RestartLevelEvent());
 }
@@ -177,8 +175,9 @@ Routine LevelManager::RestartLevelEvent() {
 void LevelManager::SkipLevel() {
   EventsForSpecificLevels();
   if (OfferTicket(Call(*this, &LevelManager::SkipLevel), Call(*this, &LevelManager::SkipLevelFree))) return;
-  AdManager::RewardedVideoCompleted.Add(*this, &LevelManager::OnRewardedVideoCompleted);
-  PlayRewarded({.placement = "RV_SkipLevel"}, [] { GameManager::instance->CloseSkip(); });
+  if (PlayRewarded({.placement = "RV_SkipLevel"}, [] { GameManager::instance->CloseSkip(); })) {
+    AdManager::RewardedVideoCompleted.Add(*this, &LevelManager::OnRewardedVideoCompleted);
+  }
 }
 
 void LevelManager::SkipLevelFree() {

@@ -69,8 +69,6 @@ void MoneyManager::RvMoneyBTN() {
 
 Routine MoneyManager::GrantMultiplied() {
   if (std::exchange(collected_, true)) co_return;
-  // A skip that was never paid for would take this video for its own, and leave the scene without the reward.
-  AdManager::RewardedVideoCompleted.Remove(*LevelManager::instance, &LevelManager::OnRewardedVideoCompleted);
   // The needle stops at the press, so that the player gets the multiplier that was under it.
   StopNeedle();
   co_await Seconds(0.1f);
