@@ -29,6 +29,12 @@ void PressPlay(Player& player) {
   player.Tap("start screen/Play");
 }
 
+void DoubleTap(Player& player, Vec2 place) {
+  player.TapAt(place);
+  player.Wait(0.15f);
+  player.TapAt(place);
+}
+
 void WatchVideo(Player& player) {
   player.WaitFor("advert", 5);
   WaitOutAdvert(player);

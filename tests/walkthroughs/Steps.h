@@ -11,6 +11,9 @@ namespace vow {
 void ReachStartScreen(Player& player);
 void PressPlay(Player& player);
 
+/// Two taps, as quickly as a finger makes them by mistake.
+void DoubleTap(Player& player, Vec2 place);
+
 /// Waits for an advert to fill the screen, and sits through it.
 void WatchVideo(Player& player);
 /// Waits for an advert to fill the screen, and closes it.

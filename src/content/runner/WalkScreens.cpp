@@ -1,6 +1,7 @@
 #include "content/runner/WalkScreens.h"
 
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/widgets/DoubleTapGuard.h"
 #include "content/kit/widgets/Widgets.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioMixer.h"
@@ -32,6 +33,7 @@ Panel AddLowPanel(Object& parent, const std::string& name, PanelLook look) {
 Object& AddQuestion(Object& body, LieQuizController& quiz, const Fib& fib, int index, int count, Animator& heroine) {
   Object& page = AddElement(body, "question");
   page.Add<PopIn>().from = 0.85f;
+  GuardAgainstDoubleTap(page);
   AddImage(page, "picture", Emoji{fib.emoji}, AtTop(-330, 90, Vec2(160)));
   AddLabel(page, fib.story, AtTop(100, 90, {660, 170}), 50);
   const auto react = [&](const char* gesture, const AudioClip& sound) -> Action {
@@ -65,6 +67,7 @@ struct Verdict {
 Object& AddVerdict(Object& body, LieQuizController& quiz, const Verdict& verdict) {
   Object& page = AddElement(body, "verdict");
   page.Hide();
+  GuardAgainstDoubleTap(page);
   Object& clear = AddElement(page, "clear");
   clear.Hide();
   clear.Add<PopIn>().sound = sfx::Sparkle();

@@ -5,6 +5,7 @@
 #include "content/kit/animals/Pet.h"
 #include "content/kit/sound/Sfx.h"
 #include "content/kit/sound/Voice.h"
+#include "content/kit/widgets/DoubleTapGuard.h"
 #include "content/kit/widgets/Glove.h"
 #include "content/kit/widgets/Widgets.h"
 #include "engine/audio/AudioSource.h"
@@ -77,6 +78,7 @@ Object& CatGuide::AddPages(const std::vector<GuidePage>& pages, Action then) con
 
   for (const GuidePage& words : pages) {
     Object& page = AddElement(cat, "page", {});
+    GuardAgainstDoubleTap(page);
     AddPageCard(page, words);
     SpeakOnShow(page, words.text, words.gesture);
     const bool last = &words == &pages.back();

@@ -1,5 +1,6 @@
 #include "content/screens/TicketPopup.h"
 
+#include "content/kit/widgets/DoubleTapGuard.h"
 #include "content/screens/Day.h"
 #include "game/core/money/Popup_Controller.h"
 #include "game/core/money/TicketManager.h"
@@ -10,6 +11,7 @@ void AddTicketPopup(const Frame& frame) {
   const Panel panel =
       AddPanel(frame.Root(), "ticket popup",
                {.title = "Use a ticket?", .size = {860, 860}, .hue = hue::kPink, .layer = UiLayer::Popups});
+  GuardAgainstDoubleTap(*panel.body->Parent());
   AddImage(*panel.body, "ticket", Emoji{"🎟"}, AtTop(0, 110, Vec2(230)));
   AddLabel(*panel.body, "A ticket skips the video.", AtTop(0, 270));
 

@@ -2,6 +2,7 @@
 
 #include "content/kit/effects/Effects.h"
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/widgets/DoubleTapGuard.h"
 #include "content/screens/MenuLock.h"
 #include "content/screens/ShopSheet.h"
 #include "content/screens/StartScreen.h"
@@ -76,6 +77,7 @@ class LevelMarks : public Component {
 void AddOffers(ShopStoreController& store, const Action& tutorialDone) {
   Object& page = store.GetObject();
   Object& paid = AddElement(page, "paid");
+  GuardAgainstDoubleTap(paid);
   store.buyBTN = AddButton(paid, {"0000", hue::kGreen, Emoji{"🪙"}, "Buy"}, kOfferPlace,
                            Call(store, &ShopStoreController::BuyBTN))
                      .GetObject();

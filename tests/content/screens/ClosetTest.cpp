@@ -97,6 +97,15 @@ TEST(Closet, WhatIsBoughtIsWornAtOnceAndOnTheNextDayAfterARestart) {
   EXPECT_TRUE(game.HasChosen("Tea Party")) << "it is still owned";
 }
 
+TEST(Closet, ADoubleTapOnItsButtonBuysNothing) {
+  Shopper game({{"PlayerMoney", 1000}});
+  DoubleTap(game, game.Aim("Closet"));
+  game.Wait(0.5f);
+  EXPECT_EQ(Money(), 1000);
+  EXPECT_FALSE(game.Sees("Close advert"));
+  EXPECT_TRUE(game.HasChosen("Officiant"));
+}
+
 TEST(Closet, TooLittleMoneyOpensTheEarningScreenAndBuysNothing) {
   Shopper game({{"PlayerMoney", 119}});
   game.Tap("Closet");

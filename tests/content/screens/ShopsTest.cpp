@@ -102,10 +102,12 @@ TEST(Shops, TheHeroineWearsHerPiecesInADay) {
 }
 
 TEST(UpgradeStore, ItsTutorialComesBeforePlayAndIsFreeOnce) {
-  Shopper game(12, {{"ShopTutPlayed", 0}});
+  Shopper game(12, {{"ShopTutPlayed", 0}, {"PlayerMoney", 500}});
   game.WaitFor("Spruce up");
   EXPECT_FALSE(game.Sees("start screen/Play"));
-  for (const char* name : {"Upgrades", "Chairs", "Free", "Walls"}) game.Tap(name);
+  for (const char* name : {"Upgrades", "Chairs"}) game.Tap(name);
+  DoubleTap(game, game.Aim("Free"));  // Buy takes its place.
+  game.Tap("Walls");
   game.WaitFor("Buy");
   EXPECT_FALSE(game.Sees("Free"));
   game.WaitFor("showroom/rose arch", 2);

@@ -8,7 +8,7 @@ namespace vow {
 namespace {
 
 void HearTheCatOut(Player& player) {
-  player.Tap("Next");
+  DoubleTap(player, player.Aim("Next"));
   player.Tap("Next");
   player.Tap("Let's go!");
 }

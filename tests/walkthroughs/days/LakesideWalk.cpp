@@ -96,7 +96,12 @@ void QuizFailed(Player& player) {
 void FailInHall(Player& player) {
   PressPlay(player);
   ReachQuiz(player, Pace::Jog);
-  Answer(player, {"fib", "fib", "fib"});
+  for (const char* page : {"1 of 3", "2 of 3", "3 of 3"}) {
+    const Vec2 answer = player.Aim("quiz card/truth");
+    Expect(player.Reads(page), "a double tap answers one question");
+    DoubleTap(player, answer);
+  }
+  Expect(!player.Sees("Close advert"), "a double tap on the last answer starts no video");
   player.Tap("quiz card/No, thanks");
   ReachHall(player, Pace::Jog);
   JudgeBoth(player, hall_steps::JudgeWrongly);

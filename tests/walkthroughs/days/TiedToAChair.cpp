@@ -59,7 +59,7 @@ void TapBehindTheSettings(Player& player) {
 
 void EscapeByTicketWithPauses(Player& player) {
   ReachTheGate(player);
-  player.Tap("Play now");
+  DoubleTap(player, player.Aim("Play now"));
   PayByTicket(player);
   player.WaitFor(kTapHint);
   TapBehindTheSettings(player);

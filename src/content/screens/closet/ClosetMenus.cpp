@@ -7,6 +7,7 @@
 #include "content/kit/animals/Pet.h"
 #include "content/kit/figure/Portraits.h"
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/widgets/DoubleTapGuard.h"
 #include "content/screens/MenuLock.h"
 #include "content/screens/StartScreen.h"
 #include "content/screens/closet/ClosetTile.h"
@@ -89,6 +90,7 @@ Picture PetPortrait(Object& owner, int index) {
 template <class Item>
 void AddShelf(const Day& day, Object& parent, std::vector<Ref<Item>> items, Picture (*portrait)(Object&, int)) {
   Object& sheet = AddElement(AddScreen(parent, "shelf"), "sheet", kSheet);
+  GuardAgainstDoubleTap(sheet);
   Grid grid(sheet, "tiles", {.at = {0, -kSheetHead / 2}, .size = {0, -kSheetHead}, .stretch = {1, 1}},
             {.lanes = 4, .cell = {242, 300}, .gap = 18});
   Object* earning = day.Root().FindChild("earning screen");
