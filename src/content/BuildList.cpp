@@ -33,6 +33,10 @@ constexpr OwnScene kOwnScenes[] = {
     {27, "a shady groom", ShadyGroomDay},
     {37, "alien wedding", AlienDay},
     {42, "the poor man", PoorManDay},
+    {15, "a super groom", SuperGroomDay},
+    {23, "the photo", PhotoDay},
+    {31, "he loves a figure", CollectorDay},
+    {45, "the liar", LiarDay},
     {57, "skin shop", SkinShop},
     {58, "hall shop", HallShop},
 };

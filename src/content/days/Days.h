@@ -23,6 +23,10 @@ void MafiaDay(Scene& scene);
 void ShadyGroomDay(Scene& scene);
 void AlienDay(Scene& scene);
 void PoorManDay(Scene& scene);
+void SuperGroomDay(Scene& scene);
+void PhotoDay(Scene& scene);
+void CollectorDay(Scene& scene);
+void LiarDay(Scene& scene);
 void SkinShop(Scene& scene);
 void HallShop(Scene& scene);
 /// For every day that has no level of its own.

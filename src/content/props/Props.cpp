@@ -1,6 +1,7 @@
 #include "content/props/Props.h"
 
 #include "content/props/CrimeProps.h"
+#include "content/props/ComedyProps.h"
 #include "content/props/Lakeside.h"
 #include "content/props/Science.h"
 #include "content/props/Sewing.h"
@@ -63,6 +64,9 @@ std::vector<Prop> AllProps() {
       {"gold heap", GoldHeap},
       {"flying saucer", FlyingSaucer},
       {"lottery stall", LotteryStall},
+      {"long nose", [] { return LongNose(0xFAC8A2); }},
+      {"sprig", Sprig},
+      {"toy plinth", ToyPlinth},
       {"table", [] { return Table(); }},
       {"dining table", [] { return DiningTable(); }},
       {"bench", [] { return Bench(); }},

@@ -94,9 +94,10 @@ void AddDayHud(const Day& day) {
   }
 
   Object& speedUp = AddButton(day.hud, {"Faster", hue::kBlue, icon::Skip()},
-                              {.anchor = anchor::kBottomRight, .at = {-200, 110}, .size = {330, 116}},
+                              {.anchor = anchor::kTopRight, .at = {-190, -300}, .size = {330, 116}},
                               Call(day.game, &GameManager::SpeedTime))
                         .GetObject();
+  KeepBubblesOff(speedUp);
   speedUp.Hide();
   day.game.speedUpButton = speedUp;
 }

@@ -1,5 +1,6 @@
 #include "Gallery.h"
 #include "content/cast/Cast.h"
+#include "content/cast/ComedyCast.h"
 #include "content/cast/CrimeCast.h"
 #include "content/cast/DressBride.h"
 #include "content/cast/Roster.h"
@@ -44,6 +45,7 @@ void AddCast(Gallery& gallery) {
   for (const Person& person : cast::StoryCast()) story.exhibits.push_back(Whole(person.name, person, kFront));
   story.exhibits.push_back(Whole("Dottie", cast::BrideWithoutDress(), kFront));
   for (const Person& person : cast::CrimeCast()) story.exhibits.push_back(Whole(person.name, person, kFront));
+  for (const Person& person : cast::ComedyCast()) story.exhibits.push_back(Whole(person.name, person, kFront));
   gallery.sheets.push_back(story);
   Sheet guests{.name = "cast-guests", .columns = 7};
   for (int number = 0; number < 14; ++number) {

@@ -1,0 +1,29 @@
+#include "content/ceremony/Officiant.h"
+
+#include "content/cast/Heroine.h"
+#include "content/ceremony/HallRoom.h"
+#include "engine/render/Camera.h"
+
+namespace vow {
+namespace {
+
+class SeenFromTheFront : public Component {
+ public:
+  explicit SeenFromTheFront(Object& body) : body_(body) {}
+
+ private:
+  void OnUpdate() override { body_->SetActive(GetObject().ToLocal(Camera::Main().GetObject().Position()).z > 0); }
+
+  Ref<Object> body_;
+};
+
+}  // namespace
+
+Actor AddOfficiant(const HallRoom& room) {
+  Actor officiant(BuildHeroine(*room.set.spots.officiant), room.root);
+  officiant.root->Add<SeenFromTheFront>(officiant.body->GetObject());
+  officiant.shadow->Hide();
+  return officiant;
+}
+
+}  // namespace vow

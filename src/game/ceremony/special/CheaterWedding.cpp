@@ -1,0 +1,76 @@
+#include "game/ceremony/special/CheaterWedding.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/CameraRig.h"
+#include "game/ceremony/CoupleController.h"
+#include "game/ceremony/WeddingPart.h"
+#include "game/core/shapes/Staging.h"
+
+namespace vow {
+namespace {
+
+constexpr float kCalmBlendSeconds = 1.5f;
+constexpr float kRevealBlendSeconds = 1;
+
+}  // namespace
+
+void CheaterWedding::OnStart() {
+  camBrain->defaultBlendTime = kCalmBlendSeconds;
+  StartRoutine(OpenUI());
+}
+
+Routine CheaterWedding::OpenUI() {
+  co_await Seconds(2);
+  photoUI->Show();
+}
+
+void CheaterWedding::ShowPhoto() {
+  camBrain->defaultBlendTime = kRevealBlendSeconds;
+  StartRoutine(PhotoShow());
+}
+
+Routine CheaterWedding::PhotoShow() {
+  mainCharacterAnim->SetBool("PhotoIdle", true);
+  mainCharacterAnim->SetBool("PhotoTalk", true);
+  cameraJudge->Show();
+  photo->Show();
+  co_await Seconds(1.75f);
+  TalkSound(sourceChar, clip1w);
+  co_await Seconds(0.25f);
+  co_await TalkLine(talkBubble1, mainCharacterAnim, "PhotoTalk").For(2.75f);
+
+  cameraPhoto->Show();
+  co_await Seconds(3);
+  cameraPhoto->Hide();
+  co_await Seconds(2);
+
+  co_await TalkLine(talkBubble2, mainCharacterAnim, "PhotoTalk").Voice(sourceChar, clip2w).KeepTalking().For(2.5f);
+  cameraJudge->Hide();
+  co_await Seconds(0.5f);
+  mainCharacterAnim->SetBool("PhotoTalk", false);
+  mainCharacterAnim->SetBool("PhotoIdle", false);
+  photo->Hide();
+  co_await Seconds(1.3f);
+  co_await BreakUp();
+}
+
+Routine CheaterWedding::BreakUp() {
+  const Ref<WeddingPart> hall = WeddingPart::instance;
+  sourceMan->Play();
+  man->SetTrigger("Cry");
+  co_await Seconds(2);
+  hall->CurrentCouple().ManWalk();
+  co_await Seconds(1);
+
+  co_await TalkLine(talkBubble3, woman).Voice(sourceWoman, clipWoman).For(2.5f);
+  camBrain->defaultBlendTime = kCalmBlendSeconds;
+  hall->CurrentCouple().WomanWalk();
+  co_await Seconds(1);
+
+  ++hall->coupleNum;
+  ++hall->falseCount;
+  hall->MoveCouple();
+}
+
+}  // namespace vow
