@@ -1,7 +1,7 @@
 #include "content/props/Props.h"
 
-#include "content/props/CrimeProps.h"
 #include "content/props/ComedyProps.h"
+#include "content/props/CrimeProps.h"
 #include "content/props/Lakeside.h"
 #include "content/props/Science.h"
 #include "content/props/Sewing.h"
