@@ -51,6 +51,8 @@ void HangDresses(Figure& figure, MainCharacterAppearance& appearance) {
     for (const Accessory& extra : costume.extras) {
       Object& worn = AddAccessory(figure, extra);
       worn.SetParent(worn.IsUnder(*figure.head) ? &onHead : &dress);
+      if (extra.item == Item::Cape || extra.item == Item::HighCollar || extra.item == Item::Wings)
+        GiveWayToSkinPieces(figure, worn);
     }
   }
   figure.outfit = rail;

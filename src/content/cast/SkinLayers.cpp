@@ -23,13 +23,30 @@ constexpr std::array<std::array<SkinPiece, 6>, 3> kPieces{{
     {{{"No frills"},
       {"Balloons", finery::HeartBalloons},
       {"Stardust", finery::Stardust, true},
-      {"Fairy wings", finery::FairyWings},
+      {"Fairy wings", finery::FairyWings, false, true},
       {"Doves", finery::Doves, true},
-      {"Angel wings", finery::AngelWings}}},
+      {"Angel wings", finery::AngelWings, false, true}}},
 }};
 
 class Circling : public Component {
   void OnUpdate() override { GetObject().Rotate({0, 50 * Time().delta, 0}); }
+};
+
+class GivingWay : public Component {
+ public:
+  Ref<Object> heroine;
+  Ref<Object> worn;
+
+ private:
+  void OnLateUpdate() override {
+    const auto& customize = heroine->Get<CharacterCustomize>();
+    bool covered = false;
+    for (size_t index = 1; index < customize.outfits.size(); ++index) {
+      covered |= customize.outfits[index]->IsShown();
+      covered |= customize.accessories[index]->IsShown() && PiecesOf(SkinLayer::Accessory)[index].wings;
+    }
+    worn->SetActive(!covered);
+  }
 };
 
 }  // namespace
@@ -62,6 +79,12 @@ void AddSkinLayers(const Figure& heroine) {
   customize.accessories = hang(SkinLayer::Accessory);
   // Already now, for a heroine who is only ever a portrait's hidden sitter.
   customize.LoadCharacterPrefs();
+}
+
+void GiveWayToSkinPieces(const Figure& heroine, Object& worn) {
+  auto& givingWay = worn.Parent()->Add<GivingWay>();
+  givingWay.heroine = heroine.root;
+  givingWay.worn = worn;
 }
 
 void FitHairPieces(const Object& heroineRoot, HairStyle style) {

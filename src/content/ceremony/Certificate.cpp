@@ -35,6 +35,7 @@ Text& AddScript(Object& sheet, std::string words, float y, float fontSize, Color
 
 Routine Certificate::Stamp(bool approved) {
   const Ref<Object> seal = approved ? weddedSeal : refusedSeal;
+  if (stampDelay > 0) co_await Seconds(stampDelay);
   tween::Jump(*stamp, seal->Position() + 0.22f * kUp, 0.12f, 1, 0.55f).Ease(Ease::InOutSine);
   co_await Seconds(0.62f);
   tween::Move(*stamp, seal->Position(), 0.12f).Ease(Ease::InQuad);

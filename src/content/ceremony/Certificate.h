@@ -20,6 +20,7 @@ class Certificate : public Behaviour {
   Vec3 stampHome{0};
   Ref<Object> weddedSeal, refusedSeal;
   Ref<AudioSource> thump;
+  float stampDelay = 0;  ///< Seconds, for a day on which a fade follows the verdict.
 
   Routine Stamp(bool approved);
 

@@ -52,6 +52,16 @@ void AddLine(Timeline& timeline, float from, float to, const Actor& speaker, con
   });
 }
 
+void AddVow(Timeline& timeline, float from, float to, const Couple& couple, Who who, const std::string& text) {
+  const bool his = who == Who::Man;
+  const Vec3 side(his ? 1 : -1, 1, 1);
+  AddShot(timeline, from, to,
+          {side * Vec3(0.6f, 1.7f, -2.5f), side * Vec3(0.9f, 1.65f, -2.3f), side * Vec3(0.05f, 1.38f, 0), 60});
+  const float start = std::max(from, kFadeSeconds);
+  AddLine(timeline, start, to, couple.Speaker(who), text, "HappyTalk");
+  timeline.Hold(*(his ? couple.woman : couple.man).animator, his ? "Love" : "Shy", start, to);
+}
+
 void AddKiss(Timeline& timeline, float from, const Couple& couple) {
   AddShot(timeline, from, from + kKissSeconds, {{-0.9f, 1.7f, -1.95f}, {0.8f, 1.8f, -2.05f}, {0, 1.35f, 0}, 72});
   timeline.Trigger(*couple.woman.animator, "Kiss", from + 0.1f).Trigger(*couple.man.animator, "Kiss", from + 0.1f);
@@ -79,12 +89,8 @@ Timeline& AddVows(const Couple& couple, const std::string& his, const std::strin
   const float herTurn = kFadeSeconds + ReadingSeconds(his);
   const float kiss = herTurn + ReadingSeconds(hers);
   Timeline& timeline = AddApprovalCutScene(couple, kiss + kKissSeconds, CutSceneEnd::Signal);
-  AddShot(timeline, 0, herTurn, {{-0.5f, 1.6f, -2.4f}, {-0.3f, 1.55f, -2.1f}, {0.25f, 1.35f, 0}, 56});
-  AddLine(timeline, kFadeSeconds, herTurn, couple.man, his, "HappyTalk");
-  timeline.Hold(*couple.woman.animator, "Love", kFadeSeconds, herTurn);
-  AddShot(timeline, herTurn, kiss, {{0.5f, 1.6f, -2.4f}, {0.3f, 1.55f, -2.1f}, {-0.25f, 1.35f, 0}, 56});
-  AddLine(timeline, herTurn, kiss, couple.woman, hers, "HappyTalk");
-  timeline.Hold(*couple.man.animator, "Shy", herTurn, kiss);
+  AddVow(timeline, 0, herTurn, couple, Who::Man, his);
+  AddVow(timeline, herTurn, kiss, couple, Who::Woman, hers);
   AddKiss(timeline, kiss, couple);
   return timeline;
 }

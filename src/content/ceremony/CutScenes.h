@@ -26,6 +26,8 @@ void AddShot(Timeline& timeline, float from, float to, const Dolly& dolly);
 /// A bubble, a voice and a gesture for the span.
 void AddLine(Timeline& timeline, float from, float to, const Actor& speaker, const std::string& text,
              const std::string& gesture = "Talk");
+/// One of the couple speaks, nearer the camera, and the other is touched.
+void AddVow(Timeline& timeline, float from, float to, const Couple& couple, Who who, const std::string& text);
 /// A kiss of 4.5 s, as the camera sweeps round it.
 void AddKiss(Timeline& timeline, float from, const Couple& couple);
 

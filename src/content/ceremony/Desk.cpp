@@ -40,6 +40,8 @@ WhiteBoardMarker& AddPenAndBoard(const HallDesk& things) {
   AddSurfaceCollider(*things.board, HallDesk::kBoardSize);
   auto& board = things.board->Add<WhiteBoard>();
   board.textureSize = HallDesk::kBoardSize * kTexelsPerMetre;
+  // The pen inks whole texels; drawn smaller than it is, the sheet has smooth lines.
+  board.texture = Texture(Bitmap(glm::ivec2(board.textureSize)), {.mipmaps = true});
 
   things.pen->Add<PenHand>();
   auto& pen = things.pen->Add<WhiteBoardMarker>();
@@ -89,6 +91,8 @@ Desk BuildDesk(Object& parent, const HallSet& set) {
   desk.signing.source = desk.signing.GetObject().Add<AudioSource>(sfx::PenLoop());
   desk.signing.source->loop = true;
 
+  // Left in the air, the file would be in the camera's way.
+  WhenShown(desk.signCam, [&file, rest = set.desk.fileRest] { tween::ToPose(file.GetObject(), *rest, 0.4f); });
   desk.finish.onClick.Add(Call(desk.certificate, &Certificate::Stamp, true));
   desk.reject.onClick.Add(Call(desk.certificate, &Certificate::Stamp, false));
   return desk;

@@ -25,6 +25,7 @@ Couple Hall::AddCouple(const CoupleProfile& profile) const {
   Couple couple = BuildCouple(*this, couples, profile);
   couple.root.PlaceAt(*At(set.spots.waiting, int(part.couples.size())));
   if (part.couples.empty()) desk.file.Fill(couple.controller);
+  if (!part.couples.empty()) ShrinkWhileWaiting(set, couple.root);
   part.couples.emplace_back(couple.controller);
   dots.AddDot();
   AddFarewell(*this, couple);

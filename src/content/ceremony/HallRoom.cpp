@@ -5,6 +5,22 @@
 #include "game/core/flow/GameManager.h"
 
 namespace vow {
+namespace {
+
+class Foreshortening : public Component {
+ public:
+  Ref<Object> judging, waiting;
+
+ private:
+  void OnEnable() override { OnLateUpdate(); }
+  void OnLateUpdate() override {
+    constexpr float kWaitingScale = 0.7f;
+    const float back = judging->ToLocal(GetObject().Position()).z / judging->ToLocal(waiting->Position()).z;
+    GetObject().SetLocalScale(Lerp(1.f, kWaitingScale, Clamp01(back)));
+  }
+};
+
+}  // namespace
 
 HallRoom BuildHallRoom(const Day& day) {
   Object& root = day.set.AddChild("wedding hall");
@@ -14,6 +30,12 @@ HallRoom BuildHallRoom(const Day& day) {
   WhenShown(*day.game.trueDecisionEffect, Call(room.guests, &Guests::React, Reaction::Clap, 0.f));
   WhenShown(*day.game.falseDecisionEffect, Call(room.guests, &Guests::React, Reaction::Gasp, 0.f));
   return room;
+}
+
+void ShrinkWhileWaiting(const HallSet& set, Object& couple) {
+  auto& foreshortening = couple.Add<Foreshortening>();
+  foreshortening.judging = set.spots.judging;
+  foreshortening.waiting = set.spots.waiting[0];
 }
 
 Object& AddShotCamera(const HallShot& shot, float blendSeconds) {

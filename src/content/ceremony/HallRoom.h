@@ -19,6 +19,10 @@ struct HallRoom {
 
 HallRoom BuildHallRoom(const Day& day);
 
+/// Draws a couple that waits behind another at the guests' small scale, growing as it comes up the aisle, so that it
+/// does not crowd the faces at the desk.
+void ShrinkWhileWaiting(const HallSet& set, Object& couple);
+
 /// A hidden virtual camera for one of the set's shots.
 Object& AddShotCamera(const HallShot& shot, float blendSeconds);
 

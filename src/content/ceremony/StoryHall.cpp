@@ -39,7 +39,7 @@ Timeline& StoryHall::WalkIn(Object& level, float seconds) const {
 }
 
 Object& AddCloseUp(Object& parent, float x) {
-  VirtualCamera& camera = AddVirtualCamera(parent, "close-up", {0, 1.95f, -2.9f}, {x * 0.8f, 1.42f, 0}, 44);
+  VirtualCamera& camera = AddVirtualCamera(parent, "close-up", {x * 2.2f, 1.8f, -2.3f}, {x * 0.05f, 1.5f, 0}, 62);
   camera.blendIn = 0.6f;
   camera.GetObject().Hide();
   return camera.GetObject();

@@ -18,7 +18,7 @@ struct StoryHall : HallRoom {
 
 StoryHall BuildStoryHall(const Day& day, const Partner& man, const Partner& woman);
 
-/// A hidden camera on the face of someone who stands at the desk, `x` metres to the right of the aisle's middle.
+/// A hidden camera on both faces at the desk, and nearest to the one that is `x` metres right of the aisle's middle.
 Object& AddCloseUp(Object& parent, float x);
 /// The groom's x there; the bride's is its opposite.
 inline constexpr float kGroomX = 0.39f;

@@ -137,6 +137,7 @@ Couple ThreeCoupleHall::AddCouple(const CoupleProfile& profile) const {
   const float back = part.extraWeddingEvent ? 0 : kStepsBack.at(index);
   couple.root.SetPosition(At(part.couplesTransform, index)->ToWorld({0, 0, -back}));
   if (index == 0) desk.file.Fill(couple.controller);
+  if (index > 0) ShrinkWhileWaiting(set, couple.root);
   part.couples.emplace_back(couple.controller);
   dots.AddDot();
   turns.turns.push_back({AddOpening(couple, profile.opening), AddOutcome(part, couple, profile, true),

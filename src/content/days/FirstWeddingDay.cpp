@@ -1,4 +1,5 @@
 #include "content/cast/Heroine.h"
+#include "content/ceremony/Certificate.h"
 #include "content/ceremony/CutScenes.h"
 #include "content/ceremony/Hall.h"
 #include "content/ceremony/HallLessons.h"
@@ -28,12 +29,8 @@ Timeline& AddWedding(const Couple& couple, const Actor& heroine) {
   Timeline& timeline = AddApprovalCutScene(couple, kKiss + 4.5f, CutSceneEnd::Signal);
   AddShot(timeline, 0, kHis, {kMirrorShot, {0, 1.85f, -1.22f}, kHeroineWaist, kMirrorFieldOfView});
   AddLine(timeline, 0.2f, kHis, heroine, "Dear friends! Let's hear the vows.");
-  AddShot(timeline, kHis, kHers, {{-0.5f, 1.6f, -2.4f}, {-0.3f, 1.55f, -2.1f}, {0.25f, 1.35f, 0}, 56});
-  AddLine(timeline, kHis, kHers, couple.man, "I vow to always hold the umbrella.", "HappyTalk");
-  timeline.Hold(*couple.woman.animator, "Love", kHis, kHers);
-  AddShot(timeline, kHers, kBlessing, {{0.5f, 1.6f, -2.4f}, {0.3f, 1.55f, -2.1f}, {-0.25f, 1.35f, 0}, 56});
-  AddLine(timeline, kHers, kBlessing, couple.woman, "And I vow to be your sunshine! 🌞", "HappyTalk");
-  timeline.Hold(*couple.man.animator, "Shy", kHers, kBlessing);
+  AddVow(timeline, kHis, kHers, couple, Who::Man, "I vow to always hold the umbrella.");
+  AddVow(timeline, kHers, kBlessing, couple, Who::Woman, "And I vow to be your sunshine! 🌞");
   AddShot(timeline, kBlessing, kKiss, {{0.5f, 1.9f, -0.9f}, {0.2f, 1.9f, -1.2f}, {0, 1.6f, -3.1f}, 54});
   AddLine(timeline, kBlessing, kKiss, heroine, "You're married! Now kiss! 💍", "HappyTalk");
   AddKiss(timeline, kKiss, couple);
@@ -46,6 +43,8 @@ void AddCeremony(const Hall& hall, const Couple& couple) {
   Object& stage = couple.scripts.AddChild("ceremony");
   const Actor heroine(BuildHeroine(stage), stage);
   heroine.root->PlaceAt(*hall.set.spots.officiant);
+
+  hall.desk.certificate.stampDelay = 1.2f;
 
   TutorialLevelClothPart& dressing = AddSkinPanel(stage, heroine);
   auto& nerves = stage.AddChild("nerves").Add<Timeline>();

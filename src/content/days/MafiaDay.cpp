@@ -4,6 +4,7 @@
 #include "content/days/Days.h"
 #include "content/kit/effects/Effects.h"
 #include "content/kit/gestures/Gestures.h"
+#include "content/kit/gestures/Poser.h"
 #include "content/kit/modelling/Model.h"
 #include "content/kit/sound/Sfx.h"
 #include "content/props/StoryProps.h"
@@ -15,12 +16,15 @@ namespace {
 using Boys = std::array<Figure, 2>;
 
 /// Where a boy stands once he is past the chairs: a step out from behind the couple.
-Vec3 PostOf(const Figure& boy) { return {std::copysign(1.02f, boy.root->LocalPosition().x), 0, -0.7f}; }
+Vec3 PostOf(const Figure& boy) { return {std::copysign(0.94f, boy.root->LocalPosition().x), 0, -0.8f}; }
 
 Boys AddBoys(const StoryHall& hall) {
   Boys boys{BuildFigure(hall.couple, cast::Henchman(0), {-0.82f, 0, -0.95f}, 8),
             BuildFigure(hall.couple, cast::Henchman(1), {0.82f, 0, -0.95f}, -8)};
-  AddModel(AddUprightGrip(boys[0], Side::Left), "violin", props::Violin, {0, 0.08f, 0.04f}, {0, 180, 0});
+  auto& fiddler = boys[0].root->Get<Poser>();
+  fiddler.held =
+      AddModel(AddUprightGrip(boys[0], Side::Right), "violin", props::Violin, {-0.06f, 0.24f, 0.12f}, {0, 180, 20});
+  fiddler.carries = Held::Book;
   boys[1].animator->SetRest("ArmsFolded");
   return boys;
 }
@@ -76,7 +80,7 @@ void MafiaDay(Scene& scene) {
 
   Object& threat = Script(don.Say("Careful. Knuckles brought his violin. And he can't play. 🎻", 4),
                           mafia.manTalkBubble3, mafia.mafiaclip3);
-  WhenShown(threat, InOrder({Gesturing(boys[0].animator, "Cheer"), Gesturing(boys[1].animator, "Coward"),
+  WhenShown(threat, InOrder({Gesturing(boys[0].animator, "Nod"), Gesturing(boys[1].animator, "Coward"),
                              Reacting(hall.guests, Reaction::Gasp)}));
   Object& plea = Script(stella.Say("Help! I only came to deliver the flowers! 😰", 4), mafia.womanTalkBubbleRescue,
                         mafia.womanclip1);

@@ -21,7 +21,7 @@ Action Pocketing(Ref<Object> thing, Ref<Object> sack) {
 /// Coins that land on the desk as `line` is spoken, `x` from the couple file.
 Object& AddBribe(const HallSet& set, Object& line, float x) {
   Object& coins =
-      AddModel(*set.root, "coin stacks", props::CoinStacks, set.desk.fileRest->Position() + Vec3(x, -0.1f, -0.3f));
+      AddModel(*set.root, "coin stacks", props::CoinStacks, set.desk.fileRest->Position() + Vec3(x, -0.1f, -0.42f));
   coins.Hide();
   coins.Add<PopIn>().sound = sfx::CoinShower();
   WhenShown(line, Showing(coins));

@@ -89,12 +89,12 @@ void TiedToAChairDay(Scene& scene) {
   chair.mafia2 = AddGuard(room);
   AddBossTalk(day, hideout, chair);
 
-  const Figure freed = BuildHeroine(room, {0.08f, 0, -0.45f}, 240);
+  const Figure freed = BuildHeroine(room, {-0.3f, 0, -0.6f}, 232);
   freed.root->Hide();
   chair.fightCharacter = freed.root;
-  chair.fightCamera = AddShot(room, "hinge camera", {-2.5f, 1.65f, -3.05f}, {-0.27f, 0.98f, -0.25f}, 0);
+  chair.fightCamera = AddShot(room, "hinge camera", {-2.6f, 1.55f, -2.9f}, {-0.5f, 0.95f, -0.35f}, 0);
 
-  const auto screws = AddHingeScrews(hideout, day.level);
+  const auto screws = AddHingeScrews(hideout, day.level, freed);
   chair.screw = screws.front();
   chair.screwdriver = screws.front()->screwdriver;
   EscapeMafia_Screw& last = *screws.back();

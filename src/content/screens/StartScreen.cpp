@@ -17,10 +17,12 @@ Place PlaceOf(MenuSlot slot) {
           .size = kMenuButtonSize};
 }
 
-std::pair<Ref<Image>, Ref<Text>> AddMeter(Object& screen, std::string name, float x, const Hue& hue,
-                                          const char* emoji) {
+std::pair<Ref<Image>, Ref<Text>> AddMeter(Object& screen, std::string name, float x, const Hue& hue, const char* emoji,
+                                          const char* caption) {
   const Bar bar = AddBar(screen, std::move(name), AtTop(x, 300, {370, 60}), hue, Emoji{emoji});
-  Text& percent = AddTitle(*bar.root, "", Filling({50, 0}), 40);
+  AddTitle(*bar.root, caption, AtCentre(-50, 0, {140, 56}), 36).align = anchor::kLeft;
+  Text& percent = AddTitle(*bar.root, "", AtCentre(95, 0, {130, 56}), 38);
+  percent.align = anchor::kRight;
   percent.minFontSize = 12;
   return {bar.fill, percent};
 }
@@ -38,9 +40,9 @@ void FillStartScreen(const Day& day) {
   name.minFontSize = 14;
   name.GetObject().Add<PlayerName>().text = name;
   std::tie(day.game.GoodFillMenu, day.game.goodPercentText) =
-      AddMeter(day.startScreen, "good meter", -225, hue::kGold, "😇");
+      AddMeter(day.startScreen, "good meter", -225, hue::kGold, "😇", "Good");
   std::tie(day.game.EvilFillMenu, day.game.evilPercentText) =
-      AddMeter(day.startScreen, "evil meter", 260, hue::kRed, "😈");
+      AddMeter(day.startScreen, "evil meter", 260, hue::kRed, "😈", "Evil");
 }
 
 Button& AddMenuButton(const Day& day, MenuSlot slot, const std::string& caption, const Picture& icon, const Hue& hue,

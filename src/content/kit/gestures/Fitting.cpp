@@ -110,6 +110,19 @@ void Fit(const Pose& pose, Body& body, float skirt) {
   }
 }
 
+Pose Reaching(Pose pose, const Rig& rig, Vec3 point) {
+  constexpr float kWristToGrip = 0.06f;
+  pose.hipsOffset.y = std::clamp(point.y - 0.75f, -0.2f, 0.f);
+  const Vec3 inHips = glm::conjugate(FromEuler(pose.hips)) * (point - rig.Rest(Joint::Hips) - pose.hipsOffset);
+  const Vec3 fist =
+      rig.Rest(Joint::Chest) + glm::conjugate(FromEuler(pose.chest)) * (inHips - rig.Offset(Joint::Chest));
+  const Vec3 way = glm::normalize(fist - rig.Rest(Joint::ArmR));
+  pose.arms[int(Side::Right)] = {fist - way * kWristToGrip, -kUp, HandShape::Fist};
+  pose.head = {-16 * way.y, 28 * way.x, 0};
+  pose.face.gaze = Vec2(way) * 0.8f;
+  return pose;
+}
+
 Vec3 LipsIn(const Pose& pose, const Rig& rig) {
   const Vec3 inChest = rig.Offset(Joint::Head) + FromEuler(pose.head) * (rig.Lips() - rig.Rest(Joint::Head));
   const Vec3 inHips = rig.Offset(Joint::Chest) + FromEuler(pose.chest) * inChest;

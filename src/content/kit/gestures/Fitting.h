@@ -8,6 +8,9 @@ namespace vow {
 /// stands `skirt` from the spine at the height of the hips.
 void Fit(const Pose& pose, Body& body, float skirt);
 
+/// The pose with the right fist at `point`, in the rig's measures, and the eyes on it. It crouches for a low one.
+Pose Reaching(Pose pose, const Rig& rig, Vec3 point);
+
 /// Where the pose puts the lips, in the rig's measures.
 Vec3 LipsIn(const Pose& pose, const Rig& rig);
 

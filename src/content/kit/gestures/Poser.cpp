@@ -218,6 +218,10 @@ void Poser::Refresh() const {
   if (std::exchange(fresh_, true)) return;
   Pose pose = Compose();
   PlaceBody(pose);
+  if (reaching > 0) {
+    pose.armsUsed = {1, 1};  // The stance's arms are in it by now.
+    pose = Mix(pose, Reaching(pose, body_->rig, body_->GetObject().ToLocal(reachPoint)), reaching);
+  }
   Fit(pose, *body_, skirt_);
   body_->Follow();
   face_->SetExpression(pose.face);

@@ -22,6 +22,9 @@ class Poser : public Drawable {
   /// What the right hand carries while `held` is shown. The left then makes the one-handed gestures.
   Held carries = Held::Nothing;
   Ref<Object> held;
+  /// As `reaching` goes to 1, the right fist closes round this point of the world, whatever else is played.
+  Vec3 reachPoint{0};
+  float reaching = 0;
 
   /// Keeps the arms clear of that garment's skirt, after a change of clothes.
   void Wear(Garment garment);

@@ -132,8 +132,12 @@ Button& AddRoundButton(Object& parent, std::string name, const Picture& icon, co
 Button& AddSquareButton(Object& parent, std::string name, const Picture& icon, const Hue& hue, const Place& place,
                         Action onClick, std::string caption) {
   Button& button = AddIconButton(parent, std::move(name), icon, hue, place, std::move(onClick), 0.3f);
-  const Place across{.anchor = anchor::kBottom, .size = {50, 44}, .stretch = {1, 0}};
-  if (!caption.empty()) AddTitle(FaceOf(button).GetObject(), std::move(caption), across, 34, hue);
+  if (caption.empty()) return button;
+  Image& plate = AddImage(FaceOf(button).GetObject(), "caption", style::Flat(hue.outline, style::kRound), {});
+  constexpr float kFontSize = 32;
+  const float width = LayOutText(caption, Font::Rounded, kFontSize).size.x + 30;
+  plate.GetObject().Get<UiRect>().SetPlace(AtBottom(0, -4, {width, 46}));
+  AddTitle(plate.GetObject(), std::move(caption), Filling({-20, 0}), kFontSize, hue);
   return button;
 }
 

@@ -21,6 +21,7 @@ constexpr float kBorder = 8;
 constexpr float kSideMargin = 28;
 constexpr float kTagHeight = 52;
 constexpr float kHairReach = 1.25f;    ///< In head radii.
+constexpr float kLongestTail = 2.6f;   ///< Times its usual length.
 constexpr float kFollowShare = 0.16f;  ///< Of the way to its spot, each frame.
 
 /// The elements that bubbles keep off, bubbles among them, in the order in which they were shown.
@@ -34,8 +35,29 @@ class SpaceTaker : public Component {
   void OnDisable() override { std::erase(TheEngine().Get<TakenSpace>().elements, Ref(GetObject())); }
 };
 
+/// A head, and how far its hair and hat stand above its middle, in head radii.
+struct Head {
+  Ref<Object> object;
+  float crown = kHairReach;
+};
+
+/// Goes by what has been drawn, so that nothing is meshed for it.
+Head Measured(Ref<Object> object) {
+  Head head{object};
+  if (!object || !object->TryGet<Face>()) return head;
+  for (const MeshRenderer* part : object->FindAllInChildren<MeshRenderer>()) {
+    const Detail detail = part->mesh && part->mesh.IsMeshed(Detail::Fine) ? Detail::Fine : Detail::Coarse;
+    if (!part->mesh || !part->mesh.IsMeshed(detail)) continue;
+    float top = 0;
+    for (const Vertex& vertex : part->mesh.Data(detail).vertices) top = std::max(top, vertex.position.y);
+    head.crown = std::max(head.crown, top * part->GetObject().Scale().y / object->Scale().y);
+  }
+  return head;
+}
+
 /// The screen box of a head; nothing when it is hidden or behind the camera.
-std::optional<Rect> HeadBox(const Object* head, float radius) {
+std::optional<Rect> HeadBox(const Head& measured, float radius) {
+  const Object* head = measured.object.Get();
   const std::optional<Vec2> centre = head && head->IsActive() ? ScreenPointOf(*head) : std::nullopt;
   if (!centre) return std::nullopt;
   if (!head->TryGet<UiRect>()) {
@@ -43,7 +65,7 @@ std::optional<Rect> HeadBox(const Object* head, float radius) {
     const Camera& camera = Camera::Main();
     radius = camera.WorldToScreen(head->Position() + camera.GetObject().Up() * radius).y - centre->y;
   }
-  return Rect{*centre - radius, *centre + radius};
+  return Rect{*centre - radius, *centre + radius * Vec2(1, measured.crown / kHairReach)};
 }
 
 class SpeechBubble : public Component {
@@ -65,14 +87,15 @@ class SpeechBubble : public Component {
   void OnEnable() override {
     spot_ = -1;
     faces_.clear();
-    for (const Face* face : FindAll<Face>()) {
-      if (&face->GetObject() != speaker.head.Get()) faces_.emplace_back(face->GetObject());
+    head_ = Measured(speaker.head);
+    for (Face* face : FindAll<Face>()) {
+      if (&face->GetObject() != speaker.head.Get()) faces_.push_back(Measured(face->GetObject()));
     }
   }
 
   void OnLateUpdate() override {
     if (text->text != fitted_) FitText();
-    const std::optional<Rect> head = HeadBox(speaker.head.Get(), speaker.radius);
+    const std::optional<Rect> head = HeadBox(head_, speaker.radius);
     const BubbleSetting setting = Survey(head);
     const bool justShown = spot_ < 0;
     spot_ = BestBubbleSpot(setting, spot_);
@@ -80,7 +103,7 @@ class SpeechBubble : public Component {
     GetObject().SetPosition(Vec3(middle, 0));
 
     tail->SetActive(head.has_value());
-    const Vec2 root = head ? PointTail(head->Centre() - middle, setting.size / 2.f) : Vec2(0);
+    const Vec2 root = head ? PointTail({head->min - middle, head->max - middle}, setting.size / 2.f) : Vec2(0);
     if (justShown)
       pop->SetPlace({.anchor = root / setting.size + 0.5f, .stretch = {1, 1}, .pivot = root / setting.size + 0.5f});
     if (tag) {
@@ -97,10 +120,10 @@ class SpeechBubble : public Component {
         .room = {{kSideMargin, kButtonBandHeight}, screen - Vec2(kSideMargin, kHudHeight + kTagHeight * 0.75f)},
         .head = head.value_or(Rect{overhead, overhead})};
     if (!head) setting.head.min.y = setting.room.max.y + kBubbleTailLength;
-    for (const Ref<Object>& face : faces_) {
+    for (const Head& face : faces_) {
       // The small faces of the crowd behind may be covered.
-      const std::optional<Rect> box = HeadBox(face.Get(), 0);
-      if (box && box->Size().y > std::max(0.72f * setting.head.Size().x, 100.f)) setting.obstacles.push_back(*box);
+      const std::optional<Rect> box = HeadBox(face, 0);
+      if (box && box->Size().x > std::max(0.72f * setting.head.Size().x, 100.f)) setting.obstacles.push_back(*box);
     }
     bool shownLater = false;
     for (const Ref<Object>& element : TheEngine().Get<TakenSpace>().elements) {
@@ -113,8 +136,9 @@ class SpeechBubble : public Component {
     return setting;
   }
 
-  /// Returns where the tail leaves the bubble, from its middle.
-  Vec2 PointTail(Vec2 toHead, Vec2 half) const {
+  /// Returns where the tail leaves the bubble. That and `head` are measured from the bubble's middle.
+  Vec2 PointTail(const Rect& head, Vec2 half) const {
+    const Vec2 toHead = head.Centre();
     const float side = toHead.y > half.y ? 1 : -1;
     const float room = std::max(half.x - kCornerRadius - 36, 0.f);
     const Vec2 root{std::clamp(toHead.x * 0.8f, -room, room), side * (half.y - 12)};
@@ -122,12 +146,15 @@ class SpeechBubble : public Component {
     const float lean = std::clamp(glm::degrees(std::atan2(aim.x, std::abs(aim.y))), -32.f, 32.f);
     tail->SetLocalPosition(Vec3(root, 0));
     tail->SetLocalEuler({0, 0, side > 0 ? 180 - lean : lean});
+    const float gap = (side > 0 ? head.min.y : -head.max.y) - half.y;
+    tail->SetLocalScale({1, std::clamp(gap / kBubbleTailLength, 1.f, kLongestTail), 1});
     return root;
   }
 
   std::string fitted_;
   int spot_ = -1;
-  std::vector<Ref<Object>> faces_;
+  Head head_;
+  std::vector<Head> faces_;
 };
 
 Object& ScreenForBubbles(Object& parent) {

@@ -91,6 +91,33 @@ Shape Quill() {
       .Add(BlobShadow({0.1f, 0.1f}), {0.015f, -0.01f, 0});
 }
 
+/// What lies round the certificate: the rings on their cushion, two posies and fallen petals.
+Shape Keepsakes() {
+  const Shape band = Torus(0.021f, 0.0055f, 14, 5).Paint(kGold, 1).Glow(0.4f);
+  Shape things = RoundedBox({0, 0.018f, 0}, {0.17f, 0.036f, 0.11f}, 0.018f)
+                     .Paint(kBlush)
+                     .Add(Ball({0.082f, 0.016f, 0.052f}, 0.012f, 6).Mirror().RepeatAround(2).Paint(kGold, 1))
+                     .Add(Shape(band).Turn({0, 0, 8}).Move({0.016f, 0.042f, 0}).Mirror())
+                     .Add(Gem().Scale(0.012f), {-0.02f, 0.052f, 0.02f})
+                     .Turn({0, 7, 0})
+                     .Move({0, 0.004f, 0.085f});
+  things.Add(Posy(0.07f, 5).Move({0.31f, 0.02f, -0.56f}).Mirror());
+  const Shape petal = Disc({}, 0.016f, 8).Scale({1, 1, 0.68f}).Paint(0xFFA9C6).Glow(0.6f);
+  for (const Vec2& at : {Vec2(-0.19f, 0.05f),
+                         {-0.14f, 0.12f},
+                         {0.15f, 0.04f},
+                         {0.2f, 0.13f},
+                         {-0.18f, -0.52f},
+                         {-0.06f, -0.56f},
+                         {0.08f, -0.51f},
+                         {0.17f, -0.58f},
+                         {-0.35f, -0.33f},
+                         {0.35f, -0.16f}}) {
+    things.Add(petal, {at.x, 0.006f, at.y}, {0, 900 * at.x, 0});
+  }
+  return things;
+}
+
 /// Leans as if held in a right hand.
 Shape Pen() {
   return Capsule({0, 0.055f, 0}, {0, 0.21f, 0}, 0.011f, 0.013f)
@@ -106,8 +133,9 @@ Shape Pen() {
 HallDesk BuildDesk(Object& parent, const Object& cameraPose) {
   Object& top = parent.AddChild("desk things", kDeskTop);
   HallDesk desk;
-  desk.stamp = AddModel(top, "stamp", Stamp, {-0.5f, 0, 0.36f});
-  desk.quill = AddModel(top, "quill", Quill, {0.49f, 0, 0.33f});
+  desk.stamp = AddModel(top, "stamp", Stamp, {-0.315f, 0, 0.08f});
+  desk.quill = AddModel(top, "quill", Quill, {0.325f, 0, 0.08f});
+  AddScenery(top, "desk keepsakes", Keepsakes);
 
   AddModel(top, "book stand", BookStand, {0, 0, 0.3f});
   desk.fileRest = top.AddChild("file at rest", {0, 0.1f, 0.3f}, {kStandPitch, 0, 0});

@@ -144,7 +144,7 @@ HallSpots BuildSpots(Object& parent) {
   };
   HallSpots spots{
       .judging = spot("judging spot", {}, 180),
-      .waiting = {spot("first waiting spot", {0, 0, 3.6f}, 180), spot("second waiting spot", {0, 0, 6.4f}, 180)},
+      .waiting = {spot("first waiting spot", {0, 0, 4.9f}, 180), spot("second waiting spot", {0, 0, 6.8f}, 180)},
       .entrance = spot("entrance", {0, 0, kFarZ + 1.3f}, 180),
       .leftExit = spot("left exit", {-kHalfWidth - 1.2f, 0, 0}, -90),
       .rightExit = spot("right exit", {kHalfWidth + 1.2f, 0, 0}, 90),
@@ -165,7 +165,7 @@ HallShots BuildShots(Object& parent) {
     return HallShot{pose, fieldOfView};
   };
   return {.desk = shot("desk shot", {0, 2.6f, -4.4f}, {0, 1.22f, 0}),
-          .signing = shot("signing shot", {0, 2.36f, -2.66f}, kDeskTop + Vec3(0, 0, -0.22f)),
+          .signing = shot("signing shot", kDeskTop + Vec3(0, 1.56f, -0.53f), kDeskTop + Vec3(0, 0, -0.1f)),
           .couple = shot("couple shot", {0, 1.85f, -2.3f}, {0, 1.25f, 0}, 64),
           .wide = shot("wide shot", {-1.1f, 3.4f, -5}, {0, 1, 0.4f}, 66),
           .officiant = shot("officiant shot", {0, 1.9f, -0.55f}, {0, 1.5f, -3.1f}, 54),

@@ -38,9 +38,9 @@ Shape Edging(Color color) {
 }
 
 Shape Runner(Color cloth, Color hem) {
-  return Ground({0, kTop + 0.002f, -0.05f}, {0.8f, 1.2f})
+  return Ground({0, kTop + 0.002f, -0.05f}, {0.5f, 1.2f})
       .Paint(hem)
-      .Add(Ground({0, kTop + 0.004f, -0.05f}, {0.77f, 1.17f}).Paint(cloth));
+      .Add(Ground({0, kTop + 0.004f, -0.05f}, {0.47f, 1.17f}).Paint(cloth));
 }
 
 Shape Body(Color color) { return RoundedBox({0, 0.42f, 0}, {1.7f, 0.84f, 1.14f}, 0.05f, 1).Paint(color, 0.3f); }

@@ -19,6 +19,7 @@ Hideout BuildHideout(Object& parent);
 MafiaChairPart& AddChairStage(const Hideout& hideout, Object& level, Vec3 position, float yaw);
 
 /// The chain of screws in the door's hinges, all disabled. The last one needs its camera, character and pose linked.
-std::vector<Ref<EscapeMafia_Screw>> AddHingeScrews(const Hideout& hideout, Object& level);
+/// `worker` holds the screwdriver, and should stand with it at her right hand.
+std::vector<Ref<EscapeMafia_Screw>> AddHingeScrews(const Hideout& hideout, Object& level, const Figure& worker);
 
 }  // namespace vow

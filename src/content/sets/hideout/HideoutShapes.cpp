@@ -7,6 +7,9 @@
 namespace vow::hideout {
 namespace {
 
+/// The top one is riveted: the door swings on it once the screws are out.
+constexpr std::array kHinges{Vec3(-0.72f, 1.62f, -0.09f), kScrewHoles[0], kScrewHoles[1], kScrewHoles[2]};
+
 using namespace palette;
 
 constexpr Vec3 kRoomSize{6.4f, 4.4f, 7.5f};
@@ -39,13 +42,13 @@ Shape DoorSurround() {
   frame.Add(Box({radius + 0.09f, spring / 2, 0}, {0.28f, spring, 0.12f}).Mirror())
       .Add(RoundedBox({radius + 0.08f, spring + 0.03f, 0}, {0.34f, 0.1f, 0.2f}, 0.02f, 1).Mirror())
       .Paint(0x5E3030, 0.3f);
-  for (const Vec3& hole : kScrewHoles) {
+  for (const Vec3& hole : kHinges) {
     frame.Add(RoundedBox({hole.x, hole.y, -0.07f}, {0.23f, 0.26f, 0.04f}, 0.018f, 1).Paint(kGold, 0.8f))
         .Add(Capsule({-0.585f, hole.y - 0.12f, -0.08f}, {-0.585f, hole.y + 0.12f, -0.08f}, 0.03f, 0.03f, 8)
                  .Paint(kGold, 1))
         .Add(Fill(EllipseOutline(Vec2(0.035f), 10)).Paint(0x34203A), hole - kForward * 0.002f);
   }
-  return frame;
+  return frame.Add(Ball(kHinges[0], {0.06f, 0.06f, 0.03f}).Paint(kGold, 1));
 }
 
 Shape Sconce() {
@@ -176,7 +179,7 @@ Shape DoorLeaf() {
                                 {0.42f, 0.03f},
                                 {0.2f, 0.04f},
                                 {0, 0.1f}});
-  for (const Vec3& hole : kScrewHoles) leaf.Add(Extrude(strap, 0.03f).Paint(kGold, 0.8f), {0, hole.y, -0.04f});
+  for (const Vec3& hole : kHinges) leaf.Add(Extrude(strap, 0.03f).Paint(kGold, 0.8f), {0, hole.y, -0.04f});
   return leaf;
 }
 

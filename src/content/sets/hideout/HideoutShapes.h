@@ -9,9 +9,9 @@
 namespace vow::hideout {
 
 inline constexpr Vec2 kDoorway{1.14f, 2.35f};
-/// Where the screws sit in the hinges, from the top down.
+/// Where the screws sit in the hinges, from the top down, all within the heroine's reach.
 inline constexpr std::array<Vec3, 3> kScrewHoles{
-    Vec3{-0.72f, 1.55f, -0.09f}, {-0.72f, 1.05f, -0.09f}, {-0.72f, 0.55f, -0.09f}};
+    Vec3{-0.72f, 1.18f, -0.09f}, {-0.72f, 0.85f, -0.09f}, {-0.72f, 0.52f, -0.09f}};
 inline constexpr float kScrewLength = 0.17f;
 
 Shape Shell();

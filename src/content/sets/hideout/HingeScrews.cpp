@@ -1,4 +1,5 @@
 #include "content/kit/effects/Effects.h"
+#include "content/kit/gestures/Poser.h"
 #include "content/kit/modelling/Model.h"
 #include "content/kit/sound/Sfx.h"
 #include "content/kit/widgets/Widgets.h"
@@ -17,6 +18,7 @@ using hideout::kScrewHoles;
 using hideout::kScrewLength;
 
 constexpr float kHoldSeconds = 1.6f;
+constexpr float kScrewdriverScale = 0.9f;
 
 /// Draws a screw out of its hole as it is turned, flicks it clear at the end, and lets it ring on the floor.
 class ScrewThread : public Behaviour {
@@ -42,7 +44,7 @@ class ScrewThread : public Behaviour {
     }
 
     auto& body = GetObject().Get<Rigidbody>();
-    body.velocity = {0.05f, 0.6f, -0.3f};
+    body.velocity = {-0.45f, 0.6f, -0.3f};
     body.angularVelocity = {-6, 2, 0};
     clink->PlayOneShot(sfx::Pop());
     sparkle->Show();
@@ -54,14 +56,31 @@ class ScrewThread : public Behaviour {
   }
 };
 
+/// Keeps a figure's fist round whichever screwdriver is out, and lets go as the last one shrinks away.
+class ScrewdriverHand : public Component {
+ public:
+  std::vector<Ref<Object>> screwdrivers;
+
+ private:
+  void OnUpdate() override {
+    auto& poser = GetObject().Get<Poser>();
+    for (const Ref<Object>& screwdriver : screwdrivers) {
+      if (!screwdriver->IsShown()) continue;
+      poser.reachPoint = screwdriver->ToWorld({0, 0.33f, 0});
+      poser.reaching = Clamp01(screwdriver->LocalScale().y / kScrewdriverScale);
+    }
+  }
+};
+
 }  // namespace
 
-std::vector<Ref<EscapeMafia_Screw>> AddHingeScrews(const Hideout& hideout, Object& level) {
+std::vector<Ref<EscapeMafia_Screw>> AddHingeScrews(const Hideout& hideout, Object& level, const Figure& worker) {
   Object& screen = AddScreen(level, "screw screen");
   const Bar bar = AddBar(screen, "loosened", AtTop(30, 340, {700, 84}), hue::kGreen, Emoji{"🪛"});
   AddImage(*bar.root, "goal", Emoji{"🚪"}, {.anchor = anchor::kRight, .size = Vec2(140)});
   bar.root->Hide();
 
+  auto& hand = worker.root->Add<ScrewdriverHand>();
   std::vector<Ref<EscapeMafia_Screw>> screws;
   for (const Vec3& hole : kScrewHoles) {
     Object& object = AddModel(hideout.root, "hideout screw", hideout::Screw, hole, {-90, 0, 0});
@@ -78,9 +97,10 @@ std::vector<Ref<EscapeMafia_Screw>> AddHingeScrews(const Hideout& hideout, Objec
     screw.rotateTimer = kHoldSeconds;
     screw.rotateSpeed = -540;
     screw.screwdriver = AddModel(object, "hideout screwdriver", hideout::Screwdriver, {0, 0.03f, 0});
-    screw.screwdriver->SetLocalScale(1.25f);
+    screw.screwdriver->SetLocalScale(kScrewdriverScale);
+    hand.screwdrivers.push_back(screw.screwdriver);
     screw.screwdriver->Hide();
-    screw.tut = AddHint(screen, {.move = HintMove::Hold, .target = object, .at = {150, -110}});
+    screw.tut = AddHint(screen, {.move = HintMove::Hold, .target = object, .at = {-150, -110}});
     screw.tut->Hide();
     screw.door = hideout.door;
 
