@@ -24,6 +24,11 @@ void TuneHeap() {
 #endif
 }
 
+/// A driver that is unloaded leaves its one-time allocations behind with no owner, where they look like our leaks.
+void KeepDriverLoaded() {
+  [[maybe_unused]] static const bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 }  // namespace
 
 void RequestGlEs3() {
@@ -47,7 +52,10 @@ GlContext::GlContext() {
     window_ = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   }
   if (window_) context_ = SDL_GL_CreateContext(window_);
-  if (context_) return;
+  if (context_) {
+    KeepDriverLoaded();
+    return;
+  }
   const std::string reason = SDL_GetError();
   Close();
   ThrowNoGlEs3(reason);
