@@ -16,7 +16,7 @@ constexpr float kCardWidth = 0.34f;
 /// The forger's handiwork: a moustache in marker pen, and a strip of tape with his name.
 void Forge(Object& face, Object& photo, const std::string& name) {
   for (const float side : {-1.f, 1.f}) {
-    AddImage(photo, "scribble", style::Flat(0x2C2436, style::kRound), AtCentre(side * 30, -50, {68, 18}))
+    AddImage(photo, "scribble", style::Flat(0x2C2436, style::kRound), AtCentre(side * 30, -82, {68, 18}))
         .GetObject()
         .SetLocalEuler({0, 0, side * -16});
   }

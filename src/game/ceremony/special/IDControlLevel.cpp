@@ -1,13 +1,13 @@
 #include "game/ceremony/special/IDControlLevel.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Raycast.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "game/ceremony/CoupleController.h"
 #include "game/ceremony/WeddingPart.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/shapes/LevelPointer.h"
 
 namespace vow {
 
@@ -29,7 +29,7 @@ Routine IDControlLevel::CheckIDEvent() {
 }
 
 void IDControlLevel::OnUpdate() {
-  if (!select || !Pointer().down) return;
+  if (!select || !LevelPointer().down) return;
   const std::optional<RayHit> hit = RaycastPointer();
   if (!hit || !hit->collider->HasTag(kCardTag)) return;
   selectedObject = hit->object;
