@@ -2,7 +2,7 @@
 
 #include "content/kit/figure/Person.h"
 
-// The people of the mafia's, the thief's, the alien's and the poor man's weddings.
+// The people of the mafia's, the thief's, the alien's, the poor man's and the vampire's weddings.
 namespace vow::cast {
 
 Person Florist();
@@ -17,6 +17,7 @@ Person PoorGroom();
 Person PoorBride();
 /// The poor groom, once he has won.
 Person LuckyGroom();
+Person VampireBride();
 
 std::vector<Person> StoryCast();
 

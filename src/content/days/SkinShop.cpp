@@ -24,7 +24,7 @@ Texture PortraitIn(Object& studio, SkinLayer layer, int index) {
   sitter.shadow->Hide();
   AddSkinPiece(sitter, layer, index);
   // The height to look at, and the distance.
-  const Vec2 view = std::array<Vec2, 3>{{{1.44f, 2.9f}, {1.05f, 3.5f}, {1.1f, 4.6f}}}[int(layer)];
+  const Vec2 view = std::array<Vec2, 3>{{{1.47f, 3.1f}, {1.05f, 3.5f}, {1.1f, 4.6f}}}[int(layer)];
   return Texture(Portrait{.subject = sitter.root,
                           .eye = {0.2f * view.y, view.x + 0.3f, view.y},
                           .lookAt = kUp * view.x,

@@ -1,5 +1,6 @@
 #include "content/cast/Cast.h"
 #include "content/cast/DressBride.h"
+#include "content/cast/StoryCast.h"
 #include "content/ceremony/Hall.h"
 #include "content/ceremony/StoryHall.h"
 #include "content/days/Days.h"
@@ -17,16 +18,8 @@ namespace {
 CoupleProfile Vampires() {
   Person count = cast::Vampire();
   count.name = "Count Nibble";
-  const Person bride{
-      .name = "Vesper",
-      .build = Build::Woman,
-      .skin = count.skin,
-      .face = {.species = Species::Vampire, .iris = 0xA040E0, .lipstick = 0x9A1848, .rest = {.lid = 0.25f}},
-      .hair = {HairStyle::Long, 0x322A4E},
-      .outfit = {Garment::MermaidGown, 0x5A2A78, 0xDB2448, 0xDB2448},
-      .accessories = {{Item::HairFlower, 0xDB2448}, {Item::Necklace}}};
   return {.man = {count, 412, {{{"Loyal forever"}, {"A bit bitey", false}}}},
-          .woman = {bride, 309, {{{"Night owl"}, {"Rescues bats"}}}},
+          .woman = {cast::VampireBride(), 309, {{{"Night owl"}, {"Rescues bats"}}}},
           .approved = {Who::Man, {"Fangs a lot! It was love at first bite. 🦇"}},
           .refused = {Who::Woman, {"Never mind. We'll ask again in a hundred years."}}};
 }

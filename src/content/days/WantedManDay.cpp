@@ -37,7 +37,7 @@ Object& AddPoster(Object& parent, const Texture& mugshot, const Place& place, fl
 void WantedManDay(Scene& scene) {
   const Day day = BuildDay(scene);
   const Hall hall = BuildHall(day);
-  hall.AddCouple(cast::CoupleOf("Kofi"));
+  hall.AddCouple(cast::CoupleOf("Bruno"));
   const Couple couple = hall.AddCouple(cast::WantedCouple());
   const Actor& jake = couple.man;
 

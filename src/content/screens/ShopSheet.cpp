@@ -12,18 +12,18 @@ namespace vow {
 namespace {
 
 constexpr float kTabsHeight = 200;
-constexpr Vec2 kTileSize{312, 300};
-constexpr float kTileGap = 30;
+constexpr Vec2 kTileSize{308, 294};
+constexpr float kTileGap = 36;
 constexpr float kShopHeight = kTabsHeight + 2 * (kTileSize.y + kTileGap) + 20;
 
 /// Says what an item costs, on the corner of its tile.
 void AddPriceTag(ShopItem& item, Object& face, int price) {
   const Hue& hue = price == kForVideo ? hue::kBlue : price == kAsGift ? hue::kPink : hue::kGold;
   const Picture icon = price == kForVideo ? Picture(icon::Video()) : Emoji{price == kAsGift ? "🎁" : "🪙"};
-  Object& tag = AddImage(face, "price", style::Glossy(hue, 66),
-                         {.anchor = anchor::kTopRight, .at = {-76, -20}, .size = {168, 66}})
-                    .GetObject();
-  AddImage(tag, "icon", style::Outlined(icon, hue.outline), AtCentre(-48, 3, Vec2(50)));
+  Object& tag =
+      AddImage(face, "price", style::Glossy(hue, 58), {.anchor = anchor::kTopRight, .at = {-68, 0}, .size = {160, 58}})
+          .GetObject();
+  AddImage(tag, "icon", style::Outlined(icon, hue.outline), AtCentre(-48, 3, Vec2(46)));
   Text& text = AddTitle(tag, price == kForVideo ? "Free" : "Gift", AtCentre(25, 3, {100, 56}), 38, hue);
   item.buyUI = tag;
   if (price >= 0) item.priceText = text;
@@ -33,7 +33,7 @@ void AddWare(ShopTab& tab, const Ware& ware, const Hue& hue) {
   const int column = int(tab.items.size()) % 3, row = int(tab.items.size()) / 3;
   const Vec2 at = Vec2(column - 1, row) * (kTileSize + kTileGap);
   const Tile tile = AddTile(*tab.Part, ware.name, {ware.picture, ware.name, hue},
-                            AtTop(at.x, at.y + kTileSize.y / 2 + 16, kTileSize), ware.choose);
+                            AtTop(at.x, at.y + kTileSize.y / 2 + 24, kTileSize), ware.choose);
   Object& face = tile.background->GetObject();
   ShopItem& item = tab.items.emplace_back(
       ShopItem{.selectUI = tile.selected, .price = std::max(ware.price, 0), .RV = ware.price == kForVideo});

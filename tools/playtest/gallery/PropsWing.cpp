@@ -1,6 +1,7 @@
 #include "content/props/Props.h"
 #include "content/sets/Backdrop.h"
 #include "content/sets/Room.h"
+#include "content/sets/hideout/HideoutShapes.h"
 #include "engine/render/MeshRenderer.h"
 #include "playtest/gallery/Gallery.h"
 
@@ -35,9 +36,19 @@ void Parlour(Object& stage) {
   AddBlobShadow(AddModel(stage, "table", [] { return props::Table(); }, {0, 0, 2}), 1);
 }
 
+Shape RopedChair() {
+  Shape chair;
+  for (const hideout::Splinter& piece : hideout::ChairSplinters())
+    chair.Add(piece.shape(), piece.place, {0, piece.yaw, 0});
+  return chair.Turn({0, 180, 0});
+}
+
 const GalleryWing wing([](Gallery& gallery) {
   Sheet sheet{"props", {}, {220, 240}, 8};
-  for (const Prop& prop : AllProps()) {
+  std::vector<Prop> props = AllProps();
+  props.insert(props.end(),
+               {{"roped chair", RopedChair}, {"screw", hideout::Screw}, {"screwdriver", hideout::Screwdriver}});
+  for (const Prop& prop : props) {
     sheet.exhibits.push_back({.label = prop.name,
                               .build = [prop](Object& stage) { ShowProp(stage, prop); },
                               .target = kUp,

@@ -82,6 +82,8 @@ void AddGauge(Object& body, LoveMeterMachine& machine) {
   AddTitle(gauge, "60", AtCentre(-135, 135, {200, 120}), 96).color = hue::kGreen.top;
   machine.valueText = AddTitle(gauge, "%0", AtCentre(0, -45, {380, 170}), 140);
 
+  KeepBubblesOff(AddElement(gauge, "reading", AtCentre(0, 40, {460, 340})));
+
   machine.colorAlpha.color = kUnlit;
   const Mesh lamp = Model("love meter lamp", [] { return props::Heart(kWhite).Scale(0.18f).Glow(0.5f); });
   for (int index = 0; index < 3; ++index) {

@@ -116,7 +116,10 @@ Object& AddWarning(Object& screen, Object& machine, Animator& client) {
   plate.Add<Throb>().period = 0.35f;
   Timeline& alarm = plate.Add<Timeline>().Hold(client, "Nervous", 0);
   for (int beep = 0; beep < 7; ++beep) alarm.clip.At(0.5f * float(beep), Sounding(sfx::Beep()));
-  ShowWith(plate, AddEffect(machine, effect::Smoke(), {0.25f, 0.33f, 0}, 0.25f).GetObject());
+  Object& strain = machine.AddChild("strain", {0.2f, 0.3f, -0.1f});
+  AddEffect(strain, effect::Smoke(), {}, 0.5f);
+  AddEffect(strain, effect::Sparks(), {-0.2f, -0.2f, 0}, 0.4f);
+  ShowWith(plate, strain);
   return plate;
 }
 
@@ -160,16 +163,21 @@ void AddSewing(Object& room, Object& level, MakeDress& dress, Animator& client) 
 
   auto& tutorial = cloth.Add<Dress_TutorialController>();
   tutorial.info = dress.info;
-  tutorial.holdTut = AddHint(screen, {.move = HintMove::Hold, .at = {60, -380}});
+  tutorial.holdTut = AddHint(screen, {.move = HintMove::Hold, .at = {230, -480}});
 
   auto& gauge = cloth.Add<SpeedGauge>();
   gauge.sewing = sewing;
   gauge.bar = speed.fill;
   gauge.wreck = AddWreck(*sewing.machine, screen, client);
 
-  VirtualCamera& camera = AddVirtualCamera(room, "sewing camera", {0, 2.25f, -3.8f}, {0, 0.8f, -2.52f}, 50);
+  VirtualCamera& camera = AddVirtualCamera(room, "sewing camera", {0, 2.05f, -3.3f}, {0, 0.7f, -2.5f}, 54);
   camera.blendIn = 0.9f;
   dress.dikisCam = camera.GetObject();
+  // The client steps aside, or the shot would have her without her head.
+  const Vec3 watching = dress.walkPose->LocalPosition();
+  dress.dikisCam->Add<Timeline>()
+      .Hold(client, "Walk", 0, 0.9f)
+      .clip.Move(client.GetObject(), {{0, watching}, {0.9f, watching - 1.3f * kRight}});
   HideAll({dress.dikisCam, dress.info, tutorial.holdTut});
 }
 
