@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/BuildList.h"
+#include "engine/input/Screen.h"
 #include "playtest/Commands.h"
 #include "playtest/Support.h"
 #include "walkthroughs/Way.h"
@@ -14,9 +15,7 @@ constexpr int kFramesBetweenShots = 180;
 class Photographer : public Tracked {
  public:
   Photographer(Renderer& renderer, Player& player, const Way& way, const PlayOptions& options)
-      : renderer_(renderer),
-        stem_(options.shots / fmt::format("{:02}-{}", way.scene, FileName(way.name))),
-        pixels_(options.window) {
+      : renderer_(renderer), stem_(options.shots / fmt::format("{:02}-{}", way.scene, FileName(way.name))) {
     player.touching.Add(*this, [this] { Shoot("-touch"); });
     player.afterFrame.Add(*this, [this] {
       if (++frames_ % kFramesBetweenShots == 0) Shoot("");
@@ -25,13 +24,14 @@ class Photographer : public Tracked {
 
   void Shoot(std::string_view mark) {
     if (TheEngine().SceneIsNew()) return;
-    WritePng(renderer_.Capture(pixels_), fmt::format("{}-{:03}{}.png", stem_.string(), count_++, mark));
+    // Without the bars that a wide window gets.
+    const glm::ivec2 pixels = glm::round(TheEngine().Get<Screen>().Viewport().Size());
+    WritePng(renderer_.Capture(pixels), fmt::format("{}-{:03}{}.png", stem_.string(), count_++, mark));
   }
 
  private:
   Renderer& renderer_;
   std::filesystem::path stem_;
-  glm::ivec2 pixels_;
   int frames_ = kFramesBetweenShots / 2;
   int count_ = 0;
 };

@@ -12,7 +12,12 @@ class SeenFromTheFront : public Component {
   explicit SeenFromTheFront(Object& body) : body_(body) {}
 
  private:
-  void OnUpdate() override { body_->SetActive(GetObject().ToLocal(Camera::Main().GetObject().Position()).z > 0); }
+  void OnUpdate() override {
+    const Object& camera = Camera::Main().GetObject();
+    const Vec3 place = GetObject().ToLocal(camera.Position());
+    // The signing shot is in front of her too, but looks away.
+    body_->SetActive(place.z > 0 && glm::dot(camera.Forward(), GetObject().Forward()) < 0);
+  }
 
   Ref<Object> body_;
 };

@@ -100,7 +100,7 @@ void HearInspector(Player& player) { HearVisitor(player, "Psst!", "every groom",
 void Inspect(Player& player, const char* nameOnCard, const char* answer) {
   player.Tap("Your card, please");
   Await(player, "card hint/hand", 3);
-  player.TapAt({540, 1300});
+  player.TapAt({1000, 700});
   player.Wait(1.2f);
   Expect(player.Sees("card hint/hand") && !player.Sees("Pass"), "a tap beside the card does nothing");
   player.Tap("identity card");
