@@ -2,27 +2,13 @@
 
 #include <SDL.h>
 
-#if __has_include(<malloc.h>)
-#include <malloc.h>
-#endif
-
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/Heap.h"
+
 namespace vow {
 namespace {
-
-/// Must come before the driver starts its threads.
-void TuneHeap() {
-#ifdef __GLIBC__
-  // A software renderer takes and frees megabytes for every draw call. Handing those back to the system each time
-  // triples the cost of a triangle.
-  mallopt(M_MMAP_THRESHOLD, 4 << 20);
-  mallopt(M_TRIM_THRESHOLD, 32 << 20);
-  // With a heap for each worker thread, the gaps that meshing leaves add up from scene to scene.
-  mallopt(M_ARENA_MAX, 2);
-#endif
-}
 
 /// A driver that is unloaded leaves its one-time allocations behind with no owner, where they look like our leaks.
 void KeepDriverLoaded() {

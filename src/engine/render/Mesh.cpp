@@ -1,7 +1,5 @@
 #include "engine/render/Mesh.h"
 
-#include <atomic>
-
 #include "engine/render/SharedByKey.h"
 
 namespace vow {
@@ -9,7 +7,6 @@ namespace vow {
 struct Mesh::Shared {
   struct Level {
     std::once_flag meshing;
-    std::atomic<bool> meshed = false;
     MeshData data;
   };
 
@@ -25,15 +22,12 @@ Mesh::Mesh(MeshData data) : shared_(std::make_shared<Shared>()) { shared_->level
 const MeshData& Mesh::Data(Detail detail) const {
   if (!HasLevels()) return shared_->levels[0].data;
   Shared::Level& level = shared_->levels[std::size_t(detail)];
-  std::call_once(level.meshing, [&] {
-    level.data = shared_->recipe(detail);
-    level.meshed = true;
-  });
+  std::call_once(level.meshing, [&] { level.data = Make(detail); });
   return level.data;
 }
 
 bool Mesh::HasLevels() const { return bool(shared_->recipe); }
 
-bool Mesh::IsMeshed(Detail detail) const { return !HasLevels() || shared_->levels[std::size_t(detail)].meshed; }
+MeshData Mesh::Make(Detail detail) const { return HasLevels() ? shared_->recipe(detail) : shared_->levels[0].data; }
 
 }  // namespace vow

@@ -11,7 +11,7 @@ namespace vow {
 /// A shared handle to a shape that is meshed only when something draws it.
 class Mesh {
  public:
-  /// Runs on any thread, at most once a level of detail, so it must hold what it needs by value.
+  /// Runs on any thread, so it must hold what it needs by value.
   using Recipe = std::function<MeshData(Detail)>;
 
   Mesh() = default;
@@ -23,7 +23,7 @@ class Mesh {
   explicit operator bool() const { return shared_ != nullptr; }
   bool operator==(const Mesh&) const = default;
 
-  /// Meshes it now if that has not been done. Any thread may ask.
+  /// Meshes it now if that has not been done, and keeps the result. Any thread may ask.
   const MeshData& Data(Detail detail = Detail::Fine) const;
 
   // For the renderer
@@ -32,7 +32,8 @@ class Mesh {
   bool IsLastHandle() const { return shared_.use_count() == 1; }
   /// False for a finished mesh, which is the same at every level.
   bool HasLevels() const;
-  bool IsMeshed(Detail detail) const;
+  /// Like Data, but keeps nothing: the renderer has a packed copy that takes half the room.
+  MeshData Make(Detail detail) const;
 
  private:
   struct Shared;

@@ -1,6 +1,7 @@
 #include "engine/ui/Atlas.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/ui/Fonts.h"
 
@@ -8,30 +9,24 @@ namespace vow {
 namespace {
 
 constexpr int kPageSize = 2048;
+constexpr int kShelfStep = 16;       ///< Cells whose heights round up to the same multiple of this share a shelf.
 constexpr int kGutter = 6;           ///< Keeps neighbours apart in the smaller mipmaps.
 constexpr float kLetterTexels = 56;  ///< To a font size.
 constexpr float kLetterReach = 0.22f;
 constexpr float kSilhouetteTexels = 40;  ///< From the middle to a side.
 constexpr float kSilhouetteReach = 0.25f;
 
-/// Packs cells in rows, and takes a new page when one is full.
+/// Packs cells on shelves. A page begins at half its height, grows when that is full, and is then followed by another.
 class Atlas {
  public:
   AtlasCell Add(const Bitmap& bitmap, const Rect& area, float fieldRange = 0) {
-    if (pen_.x + bitmap.size.x + kGutter > kPageSize) pen_ = {kGutter, rowEnd_ + kGutter};
-    if (!page_ || pen_.y + bitmap.size.y + kGutter > kPageSize) {
-      page_ = Texture(Bitmap({kPageSize, kPageSize}), {.mipmaps = true});
-      pen_ = {kGutter, kGutter};
-      rowEnd_ = 0;
-    }
-    const TexelRect texels{pen_, pen_ + bitmap.size};
+    const glm::ivec2 corner = Reserve(bitmap.size);
+    const TexelRect texels{corner, corner + bitmap.size};
     Bitmap& page = page_.Edit(texels);
     for (int y = 0; y < bitmap.size.y; ++y) {
-      for (int x = 0; x < bitmap.size.x; ++x) page.At(pen_.x + x, pen_.y + y) = bitmap.At(x, y);
+      for (int x = 0; x < bitmap.size.x; ++x) page.At(corner.x + x, corner.y + y) = bitmap.At(x, y);
     }
-    pen_.x = texels.max.x + kGutter;
-    rowEnd_ = std::max(rowEnd_, texels.max.y);
-    return {page_, {Vec2(texels.min) / float(kPageSize), Vec2(texels.max) / float(kPageSize)}, area, fieldRange};
+    return {page_, {Vec2(texels.min) / Vec2(page.size), Vec2(texels.max) / Vec2(page.size)}, area, fieldRange};
   }
 
   /// `distance(Vec2)` is negative inside an outline that lies within `bounds`.
@@ -50,9 +45,49 @@ class Atlas {
   std::map<float (*)(Vec2), AtlasCell> silhouettes;
 
  private:
+  glm::ivec2 Reserve(glm::ivec2 size) {
+    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    if (!pens_.contains(height) || pens_[height].x + size.x + kGutter > kPageSize) {
+      const int end = shelvesEnd_ + height + kGutter;
+      if (!page_ || end > kPageSize) {
+        BeginPage();
+      } else if (end > page_.Texels().size.y) {
+        GrowPage();
+      }
+      pens_[height] = {kGutter, shelvesEnd_};
+      shelvesEnd_ += height + kGutter;
+    }
+    glm::ivec2& pen = pens_[height];
+    return std::exchange(pen, pen + glm::ivec2(size.x + kGutter, 0));
+  }
+
+  void BeginPage() {
+    page_ = Texture(Bitmap({kPageSize, kPageSize / 2}), {.mipmaps = true});
+    pens_.clear();
+    shelvesEnd_ = kGutter;
+  }
+
+  /// Into another texture, because what this frame has drawn so far has the old one's uvs.
+  void GrowPage() {
+    Bitmap whole({kPageSize, kPageSize});
+    std::copy(page_.Texels().texels.begin(), page_.Texels().texels.end(), whole.texels.begin());
+    const Texture half = std::exchange(page_, Texture(std::move(whole), {.mipmaps = true}));
+    const auto move = [&](auto& cells) {
+      for (auto& [key, cell] : cells) {
+        if (cell.page != half) continue;
+        cell.page = page_;
+        cell.uv.min.y /= 2;
+        cell.uv.max.y /= 2;
+      }
+    };
+    move(letters);
+    move(emoji);
+    move(silhouettes);
+  }
+
   Texture page_;
-  glm::ivec2 pen_{0};
-  int rowEnd_ = 0;
+  std::map<int, glm::ivec2> pens_;  ///< Where the next cell goes, by the height of its shelf.
+  int shelvesEnd_ = 0;
 };
 
 Atlas& TheAtlas() {

@@ -43,6 +43,31 @@ TEST_F(QuadDrawing, BoxesPicturesFieldsAndClippingShareOneDraw) {
   EXPECT_EQ(renderer.Stats().draws, 2);
 }
 
+TEST_F(QuadDrawing, ALargePanelBetweenPicturesIsDrawnApartAndInItsTurn) {
+  const Texture white(PaintBitmap({1, 1}, [](Vec2) { return kWhite; }));
+  AddPanel({{0, 0}, {1000, 600}}, kRed, white);
+  AddPanel({{0, 200}, {1000, 1900}}, kGreen);
+  AddPanel({{0, 400}, {1000, 600}}, kBlue, white);
+  Draw();
+  EXPECT_THAT(OnScreen({500, 100}), Shows(kRed));
+  EXPECT_THAT(OnScreen({500, 300}), Shows(kGreen));
+  EXPECT_THAT(OnScreen({500, 500}), Shows(kBlue));
+  EXPECT_EQ(renderer.Stats().draws, 4);
+}
+
+TEST_F(QuadDrawing, APictureThatWasLongOutOfSightComesBackWithoutBeingPaintedAgain) {
+  std::atomic<int> painted = 0;
+  const Texture red("red", [&] { return ++painted, PaintBitmap({4, 4}, [](Vec2) { return kRed; }); });
+  Object& panel = AddPanel({{0, 0}, {400, 400}}, kWhite, red).GetObject();
+  Draw();
+  panel.Hide();
+  for (int frame = 0; frame < 40; ++frame) Draw();
+  panel.Show();
+  Draw();
+  EXPECT_THAT(OnScreen({200, 200}), Shows(kRed));
+  EXPECT_EQ(painted, 1);
+}
+
 TEST_F(QuadDrawing, ScreenCanvasesGoInOrderAndNeedNoCamera) {
   AddPanel({{0, 0}, {500, 500}}, kRed).order = 1;
   AddPanel({{0, 0}, {900, 900}}, kBlue);

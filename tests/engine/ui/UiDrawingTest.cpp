@@ -1,4 +1,5 @@
 #include "engine/render/DrawingTest.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,22 @@ TEST_F(UiDrawingTest, LettersAndEmojiStandUprightOnACanvasInTheWorld) {
   EXPECT_THAT(seenAt(50, 280), Shows(kBlack));
   EXPECT_GT(seenAt(60, -260).r, 0.7f);
   EXPECT_THAT(seenAt(60, -140), Shows(kBlack));
+}
+
+TEST(Atlas, ACellKeepsItsPictureAsPagesGrowAndFill) {
+  const auto pictureOf = [](const AtlasCell& cell) {
+    const Bitmap& page = cell.page.Texels();
+    const glm::ivec2 low = glm::round(cell.uv.min * Vec2(page.size)), high = glm::round(cell.uv.max * Vec2(page.size));
+    std::vector<int> alphas;
+    for (int y = low.y; y < high.y; ++y) {
+      for (int x = low.x; x < high.x; ++x) alphas.push_back(page.At(x, y).a);
+    }
+    return alphas;
+  };
+  std::map<char32_t, std::vector<int>> first;
+  for (char32_t code = U'🐀'; code < U'🐀' + 250; ++code) first[code] = pictureOf(EmojiCell(code));
+  for (const auto& [code, picture] : first) EXPECT_TRUE(pictureOf(EmojiCell(code)) == picture) << int(code);
+  EXPECT_NE(EmojiCell(first.begin()->first).page, EmojiCell(first.rbegin()->first).page);
 }
 
 }  // namespace

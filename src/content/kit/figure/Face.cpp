@@ -57,9 +57,9 @@ Face::Face(const Person& person) : makeup_(MakeupOf(person)) {
   materials = {{.color = person.skin}, {.color = person.hair.color}};
 }
 
-Texture Face::Painted(Layer layer, const Expression& wanted) const {
+Texture Face::Painted(Layer layer, const Expression& wanted, Detail detail) const {
   // Only what this layer shows goes into its key, and in steps, so that a few pictures serve every expression.
-  std::uint64_t key = layer + 1;
+  std::uint64_t key = (layer + 1) * 2 + int(detail);
   const auto step = [&](float value, float size) {
     const float steps = std::round(value / size);
     key = key << 8 | std::uint8_t(int(steps));
@@ -95,13 +95,15 @@ Texture Face::Painted(Layer layer, const Expression& wanted) const {
                                      int(face.whiskers), Packed(face.mask), Packed(makeup_.brow), face.freckles,
                                      face.browWeight, makeup_.lashes, makeup_.wrinkles, makeup_.eyeSize);
   constexpr std::array kPainters{PaintCheeks, PaintEyes, PaintMouth};
-  texture = Texture(name, [paint = kPainters[layer], makeup = makeup_, shown] { return paint(makeup, shown); });
+  texture = Texture(
+      name, [paint = kPainters[layer], makeup = makeup_, shown, detail] { return paint(makeup, shown, detail); });
   return texture;
 }
 
-void Face::PaintAhead() const {
-  std::vector<Texture> soon{Painted(kEyes, {.eyes = Eye::Shut})};
-  for (Mouth mouth : {Mouth::Ah, Mouth::Eh, Mouth::Oo}) soon.push_back(Painted(kMouth, {.mouth = mouth}));
+void Face::PaintAhead(Detail detail) const {
+  paintedAhead_ = detail;
+  std::vector<Texture> soon{Painted(kEyes, {.eyes = Eye::Shut}, detail)};
+  for (Mouth mouth : {Mouth::Ah, Mouth::Eh, Mouth::Oo}) soon.push_back(Painted(kMouth, {.mouth = mouth}, detail));
   RunInBackground([soon] {
     for (const Texture& texture : soon) texture.Texels();
   });
@@ -109,13 +111,14 @@ void Face::PaintAhead() const {
 
 void Face::Submit(DrawList& list) const {
   if (!mesh) return;
-  if (painted_.empty()) PaintAhead();
   const bool far = glm::distance(list.eye, GetObject().Position()) > kFarAway * GetObject().Scale().y;
+  const Detail detail = far ? Detail::Coarse : Detail::Fine;
+  if (paintedAhead_ != detail) PaintAhead(detail);
   const Expression whole = OnTopOf(makeup_.features.rest, far ? FromAfar(expression_) : expression_);
   shown_ = materials;
-  shown_[0].overlays = {Overlay{Painted(kCheeks, whole), InUv(kCheeksArea)},
-                        Overlay{Painted(kEyes, whole), InUv(kEyesArea)},
-                        Overlay{Painted(kMouth, whole), InUv(kMouthArea)}};
+  shown_[0].overlays = {Overlay{Painted(kCheeks, whole, detail), InUv(kCheeksArea)},
+                        Overlay{Painted(kEyes, whole, detail), InUv(kEyesArea)},
+                        Overlay{Painted(kMouth, whole, detail), InUv(kMouthArea)}};
   MeshRenderer::Submit(list);
   list.meshes.back().materials = shown_;
 }

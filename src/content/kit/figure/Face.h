@@ -21,11 +21,12 @@ class Face : public MeshRenderer {
  private:
   enum Layer { kCheeks, kEyes, kMouth };
 
-  Texture Painted(Layer layer, const Expression& wanted) const;
-  void PaintAhead() const;
+  Texture Painted(Layer layer, const Expression& wanted, Detail detail) const;
+  void PaintAhead(Detail detail) const;
 
   Makeup makeup_;
   Expression expression_;
+  mutable std::optional<Detail> paintedAhead_;
   mutable std::vector<Material> shown_;
   mutable std::unordered_map<std::uint64_t, Texture> painted_;
 };

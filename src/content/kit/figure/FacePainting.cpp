@@ -15,6 +15,11 @@ Color Scaled(Color color, float factor, float add = 0) {
 }
 
 /// Paints one eye. Its shapes are given from the eye's centre, with +x toward the ear, at the usual size.
+Painter PainterFor(glm::ivec2 fineSize, const Rect& area, Detail detail) {
+  const glm::ivec2 size = detail == Detail::Fine ? fineSize : fineSize / 2;
+  return {size.x, size.y, area};
+}
+
 struct EyePainter {
   Painter& painter;
   const Makeup& makeup;
@@ -221,9 +226,9 @@ Makeup MakeupOf(const Person& person) {
           .eyeSize = young ? 1.1f : (feminine ? 1.05f : 0.93f) - (old || person.face.jaw == Jaw::Heavy ? 0.08f : 0)};
 }
 
-Bitmap PaintCheeks(const Makeup& makeup, const Expression& expression) {
+Bitmap PaintCheeks(const Makeup& makeup, const Expression& expression, Detail detail) {
   const Features& features = makeup.features;
-  Painter painter(160, 128, kCheeksArea);
+  Painter painter = PainterFor({256, 216}, kCheeksArea, detail);
   const auto both = [&](const Blot& blot, Color color, float softness = 0) {
     painter.Fill(blot, color, softness).Fill(blot.Flipped(), color, softness);
   };
@@ -257,14 +262,14 @@ Bitmap PaintCheeks(const Makeup& makeup, const Expression& expression) {
   return painter.ToBitmap();
 }
 
-Bitmap PaintEyes(const Makeup& makeup, const Expression& expression) {
-  Painter painter(336, 160, kEyesArea);
+Bitmap PaintEyes(const Makeup& makeup, const Expression& expression, Detail detail) {
+  Painter painter = PainterFor({336, 160}, kEyesArea, detail);
   for (float side : {-1.f, 1.f}) EyePainter{painter, makeup, expression, side}.Paint();
   return painter.ToBitmap();
 }
 
-Bitmap PaintMouth(const Makeup& makeup, const Expression& expression) {
-  Painter painter(144, 96, {kMouthArea.min - kMouthCentre, kMouthArea.max - kMouthCentre});
+Bitmap PaintMouth(const Makeup& makeup, const Expression& expression, Detail detail) {
+  Painter painter = PainterFor({144, 96}, {kMouthArea.min - kMouthCentre, kMouthArea.max - kMouthCentre}, detail);
   MouthPainter{painter, makeup.features}.Paint(expression.mouth);
   return painter.ToBitmap();
 }

@@ -2,6 +2,7 @@
 
 #include "content/kit/figure/Person.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/MeshData.h"
 
 // A face is painted flat, from -1 to 1 across the head, and projected from the front.
 namespace vow {
@@ -22,8 +23,8 @@ inline constexpr Rect kEyesArea{{-0.82f, -0.5f}, {0.82f, 0.28f}};
 inline constexpr Rect kMouthArea{{-0.36f, -0.84f}, {0.36f, -0.36f}};
 
 /// With the brows, and whatever else lies under the eyes.
-Bitmap PaintCheeks(const Makeup& makeup, const Expression& expression);
-Bitmap PaintEyes(const Makeup& makeup, const Expression& expression);
-Bitmap PaintMouth(const Makeup& makeup, const Expression& expression);
+Bitmap PaintCheeks(const Makeup& makeup, const Expression& expression, Detail detail);
+Bitmap PaintEyes(const Makeup& makeup, const Expression& expression, Detail detail);
+Bitmap PaintMouth(const Makeup& makeup, const Expression& expression, Detail detail);
 
 }  // namespace vow

@@ -20,14 +20,27 @@ const Skeleton* WearerOf(const MeshInstance& instance) {
 
 }  // namespace
 
-const PackedMesh* MeshStore::Entry::Nearest(Detail detail) const {
-  const auto level = std::size_t(detail);
-  return (levels[level].packed ? levels[level] : levels[1 - level]).packed.get();
+void MeshStore::Entry::Make(Detail detail) {
+  Level& level = At(detail);
+  std::call_once(level.packing, [&] {
+    level.packed = Pack(mesh.Make(detail));
+    level.ready = true;
+  });
 }
 
-MeshStore::Entry& MeshStore::EntryFor(const Mesh& mesh) {
-  Entry& entry = entries_[mesh.Id()];
-  if (!entry.mesh) entry.mesh = mesh;
+const PackedMesh* MeshStore::Entry::Nearest(Detail detail) const {
+  for (const std::size_t level : {std::size_t(detail), 1 - std::size_t(detail)}) {
+    if (levels[level].ready) return &levels[level].packed;
+  }
+  return nullptr;
+}
+
+const std::shared_ptr<MeshStore::Entry>& MeshStore::EntryFor(const Mesh& mesh) {
+  std::shared_ptr<Entry>& entry = entries_[mesh.Id()];
+  if (!entry) {
+    entry = std::make_shared<Entry>();
+    entry->mesh = mesh;
+  }
   return entry;
 }
 
@@ -63,9 +76,9 @@ std::vector<Action> MeshStore::WorkFor(std::span<Shot> shots, Backlog* backlog) 
   for (Shot& shot : shots) {
     const Frustum frustum(shot.worldToClip);
     for (const MeshInstance& instance : shot.list.meshes) {
-      Entry& entry = EntryFor(*instance.mesh);
+      const std::shared_ptr<Entry>& entry = EntryFor(*instance.mesh);
       Detail detail = GuessDetail(instance, shot);
-      const PackedMesh* known = entry.Nearest(Detail::Coarse);
+      const PackedMesh* known = entry->Nearest(Detail::Coarse);
       if (!known) {
         const Vec3 origin(instance.world[3]);
         const bool likelySeen = frustum.Touches({origin - kGuessedReach, origin + kGuessedReach});
@@ -76,25 +89,30 @@ std::vector<Action> MeshStore::WorkFor(std::span<Shot> shots, Backlog* backlog) 
         detail = ChooseDetail(posed, shot);
       }
 
-      Level& level = entry.At(detail);
-      if (level.asked) continue;
-      if (known && backlog && !shot.detail && !entry.mesh.IsMeshed(detail)) {
-        if (!std::exchange(level.backlogged, true)) backlog->Add([mesh = entry.mesh, detail] { mesh.Data(detail); });
+      Level& level = entry->At(detail);
+      if (level.ready || level.asked) continue;
+      const auto make = [entry, detail] { entry->Make(detail); };
+      if (known && backlog && !shot.detail) {
+        if (!std::exchange(level.backlogged, true)) backlog->Add(make);
         continue;
       }
       level.asked = true;
       // The longest jobs go first, so that all cores finish together.
-      work.insert(
-          detail == Detail::Fine ? work.begin() + std::ptrdiff_t(fineJobs++) : work.end(),
-          [&entry, &level, detail] { level.packed = std::make_unique<PackedMesh>(Pack(entry.mesh.Data(detail))); });
+      work.insert(detail == Detail::Fine ? work.begin() + std::ptrdiff_t(fineJobs++) : work.end(), make);
     }
   }
   return work;
 }
 
+void MeshStore::MakeAhead(const MeshInstance& instance, const Shot& shot, Backlog& backlog) {
+  const std::shared_ptr<Entry>& entry = EntryFor(*instance.mesh);
+  const Detail detail = GuessDetail(instance, shot);
+  if (!entry->At(detail).ready) backlog.Add([entry, detail] { entry->Make(detail); });
+}
+
 void MeshStore::Pose(Shot& shot) {
   for (const MeshInstance& instance : shot.list.meshes) {
-    const Entry& entry = EntryFor(*instance.mesh);
+    const Entry& entry = *EntryFor(*instance.mesh);
     const PackedMesh* known = entry.Nearest(Detail::Coarse);
     if (!known) continue;  // Its recipe failed, which has been reported.
     PosedMesh posed = Place(instance, *known, shot);
@@ -111,13 +129,9 @@ void MeshStore::Pose(Shot& shot) {
 
 void MeshStore::Sweep(bool thorough) {
   std::erase_if(entries_, [thorough](const auto& entry) {
-    const Mesh& mesh = entry.second.mesh;
+    const Mesh& mesh = entry.second->mesh;
     return mesh.IsLastHandle() && (thorough || !mesh.HasLevels());
   });
-  if (!thorough) return;
-  for (auto& [id, entry] : entries_) {
-    for (Level& level : entry.levels) level.backlogged = false;
-  }
 }
 
 }  // namespace vow

@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/base/Heap.h"
 #include "engine/base/Parallel.h"
 #include "engine/input/Screen.h"
 
@@ -39,10 +40,6 @@ void Fit(std::optional<Stage>& stage, glm::ivec2 size, bool multisampled) {
   if (!stage || stage->size != size || stage->multisampled != multisampled) stage.emplace(size, multisampled);
 }
 
-void AddMeshing(Backlog& backlog, const Mesh& mesh, Detail detail) {
-  if (!mesh.IsMeshed(detail)) backlog.Add([mesh, detail] { mesh.Data(detail); });
-}
-
 }  // namespace
 
 const Stage& Pipeline::Draw(glm::ivec2 pixels, Quality quality, bool exact) {
@@ -54,9 +51,7 @@ const Stage& Pipeline::Draw(glm::ivec2 pixels, Quality quality, bool exact) {
   PaintFrame(quality, exact || isNewScene);
   drawnScene_ = scene;
 
-  const bool thorough = ++frame_ % kFramesBetweenSweeps == 0 || isNewScene;
-  meshes_.Sweep(thorough);
-  textures_.Sweep(thorough);
+  ++frame_;
   batcher_.EndFrame();
   painter_.EndFrame();
   return *screenStage_;
@@ -72,13 +67,19 @@ void Pipeline::PaintFrame(Quality quality, bool exact) {
     Guarded(nullptr, [&] { canvas->Fill(screen_); });
   }
 
+  // Only now does a new scene hold all that it shares with the last, and what it lacks can take the room of the rest.
+  const bool isNewScene = TheEngine().ActiveScene().Root().Id() != drawnScene_;
+  const bool thorough = isNewScene || frame_ % kFramesBetweenSweeps == 0;
+  meshes_.Sweep(thorough);
+  textures_.Sweep(thorough);
+
   const std::vector<DrawPlan> plans = Develop({&shot, 1}, screen_, exact);
   const bool shadowed = quality.shadows && !plans[0].opaque.empty();
   if (shadowed) painter_.PaintShadows(shot, batcher_.PlanShadows(shot, ShotPainter::WorldToSun(shot)));
   stats.triangles = painter_.PaintWorld(shot, plans[0], *screenStage_, shadowed);
   painter_.PaintScreen(screen_, ScreenSize());
   screen_.Clear();
-  if (TheEngine().ActiveScene().Root().Id() != drawnScene_) LookAhead(shot);
+  if (isNewScene) LookAhead(shot);
 }
 
 std::vector<DrawPlan> Pipeline::Develop(std::span<Shot> shots, const QuadBatch& screen, bool exact) {
@@ -135,10 +136,9 @@ void Pipeline::LookAhead(const Shot& shot) {
     renderer->Submit(rest.list);
     painting.Add(renderer->materials);
   }
-  for (const MeshInstance& instance : rest.list.meshes) {
-    AddMeshing(lookAhead_, *instance.mesh, MeshStore::GuessDetail(instance, shot));
-  }
+  for (const MeshInstance& instance : rest.list.meshes) meshes_.MakeAhead(instance, shot, lookAhead_);
   for (Action& job : painting.jobs) lookAhead_.Add(std::move(job));
+  lookAhead_.Add(TrimHeap);  // The last scene and all this meshing leave tens of megabytes free.
 }
 
 float Pipeline::Prepare(Object& root) {
@@ -146,9 +146,7 @@ float Pipeline::Prepare(Object& root) {
     const Shot shot = ShootBuiltScene(root);
     PaintJobs painting;
     painting.Add(shot);
-    for (const MeshInstance& instance : shot.list.meshes) {
-      AddMeshing(urgent_, *instance.mesh, MeshStore::GuessDetail(instance, shot));
-    }
+    for (const MeshInstance& instance : shot.list.meshes) meshes_.MakeAhead(instance, shot, urgent_);
     for (Action& job : painting.jobs) urgent_.Add(std::move(job));
     loadingJobs_ = std::max(urgent_.Unfinished(), 1);
   }

@@ -160,9 +160,13 @@ float Cover(float depth, float softness) {
 
 void main() {
   bool isField = edge.y > 0.;
+#ifdef TEXTURED
   vec4 texel = texture(picture, uvAndLocal.xy, -.5);
   float field = Cover(texel.a - edge.y, edge.x);
   texel = isField ? vec4(field) : mix(vec4(1), texel, edge.z);
+#else
+  vec4 texel = vec4(1);
+#endif
 
   vec2 corner = abs(uvAndLocal.zw) - shape.xy + shape.z;
   float depth = shape.z - length(max(corner, 0.)) - min(max(corner.x, corner.y), 0.);
@@ -185,25 +189,19 @@ uniform sampler2D world;
 uniform vec4 backgroundTop, backgroundBottom;
 out vec4 result;
 
-vec4 At(vec2 place) { return textureLod(world, place, 0.); }
-
-float Brightness(vec2 place) {
-  vec4 seen = At(place);
-  return dot(seen, vec4(.3, .55, .15, -.9));
-}
-
 void main() {
+  ivec2 here = ivec2(gl_FragCoord.xy);
+  vec4 seen = texelFetch(world, here, 0);
 #ifdef SMOOTH_EDGES
-  // Finds which way an edge runs through this pixel, and blurs along it but not across.
-  vec2 texel = 1. / vec2(textureSize(world, 0));
-  float rising = Brightness(uv + texel * .5) - Brightness(uv - texel * .5);
-  float falling = Brightness(uv + texel * vec2(.5, -.5)) - Brightness(uv - texel * vec2(.5, -.5));
-  vec2 along = vec2(falling - rising, rising + falling);
-  vec2 size = abs(along);
-  vec2 reach = along / (max(size.x, size.y) + .03) * mix(1.25, .55, min(size.x, size.y) / (max(size.x, size.y) + 1e-4));
-  vec4 seen = (At(uv + reach * texel) + At(uv - reach * texel) + At(uv)) / 3.;
-#else
-  vec4 seen = At(uv);
+  // Finds which way an edge runs through this pixel, and blurs along it but not across. It reads whole texels,
+  // because a filtered read costs a software renderer several times as much.
+  ivec2 low = max(here - 1, 0), high = min(here + 1, textureSize(world, 0) - 1);
+  vec4 left = texelFetch(world, ivec2(low.x, here.y), 0), right = texelFetch(world, ivec2(high.x, here.y), 0);
+  vec4 below = texelFetch(world, ivec2(here.x, low.y), 0), above = texelFetch(world, ivec2(here.x, high.y), 0);
+  const vec4 kBrightness = vec4(.3, .55, .15, -.9);
+  vec2 across = abs(vec2(dot(right - left, kBrightness), dot(above - below, kBrightness)));
+  vec2 along = across.yx * (.33 / (across.x + across.y + .02));
+  seen += (left + right - 2. * seen) * along.x + (below + above - 2. * seen) * along.y;
 #endif
   result = seen + mix(backgroundBottom, backgroundTop, uv.y) * (1. - seen.a);
 })";

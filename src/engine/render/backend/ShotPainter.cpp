@@ -6,8 +6,11 @@ namespace vow {
 namespace {
 
 constexpr int kShadowMapSize = 2048;
+/// Untextured shapes that cover this much of the screen are worth a draw call of their own.
+constexpr float kLargeShare = 0.08f;
 
 using Corner = QuadBatch::Corner;
+using Run = QuadBatch::Run;
 constexpr std::array<GlGeometry::Attribute, 5> kQuadLayout{{
     {3, GL_FLOAT, offsetof(Corner, position)},
     {4, GL_UNSIGNED_BYTE, offsetof(Corner, color)},
@@ -17,6 +20,34 @@ constexpr std::array<GlGeometry::Attribute, 5> kQuadLayout{{
 }};
 
 Vec4 Premultiplied(const Color& color) { return {color.Rgb() * color.a, color.a}; }
+
+/// The batch's runs, with each stretch of untextured triangles that covers `leastArea` as a run without a texture.
+/// Reading a texture that goes unused would be most of what a software renderer pays for panels and backdrops.
+std::vector<Run> WithPlainApart(const QuadBatch& quads, float leastArea) {
+  const auto corner = [&](int index) -> const Corner& { return quads.Corners()[quads.Indices()[index]]; };
+  std::vector<Run> runs;
+  for (const Run& run : quads.Runs()) {
+    const int end = run.first + run.count;
+    int taken = run.first;
+    const auto takeUpTo = [&](int index, const Texture& texture) {
+      if (index > taken) runs.push_back({texture, taken, index - taken});
+      taken = index;
+    };
+    for (int index = run.first; index < end; index += 3) {
+      const int first = index;
+      float area = 0;
+      for (; index < end && corner(index).edge.z == 0; index += 3) {
+        const Vec3 origin = corner(index).position;
+        area += glm::length(glm::cross(corner(index + 1).position - origin, corner(index + 2).position - origin)) / 2;
+      }
+      if (area < leastArea) continue;
+      takeUpTo(first, run.texture);
+      takeUpTo(index, {});
+    }
+    takeUpTo(end, run.texture);
+  }
+  return runs;
+}
 
 void BeginSolids(GLuint framebuffer, glm::ivec2 size) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -39,7 +70,8 @@ ShotPainter::ShotPainter(TextureStore& textures, RenderStats& stats)
     : textures_(textures),
       stats_(stats),
       meshes_(textures),
-      quadProgram_("", shaders::kQuadVertex, shaders::kQuadFragment),
+      texturedQuads_("#define TEXTURED\n", shaders::kQuadVertex, shaders::kQuadFragment),
+      plainQuads_("", shaders::kQuadVertex, shaders::kQuadFragment),
       quadGeometry_(kQuadLayout, sizeof(Corner)) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
@@ -98,7 +130,7 @@ int ShotPainter::PaintSheer(const Shot& shot, const DrawPlan& plan) {
   int triangles = 0;
   for (const SheerLayer& layer : plan.sheer) {
     if (!layer.batch.pieces.empty()) triangles += PaintBatch(layer.batch, {shot, shot.worldToClip});
-    PaintQuads(layer.quads, shot.worldToClip);
+    PaintQuads(layer.quads, layer.quads.Runs(), shot.worldToClip);
     triangles += int(layer.quads.Indices().size() / 3);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -108,17 +140,19 @@ int ShotPainter::PaintSheer(const Shot& shot, const DrawPlan& plan) {
 void ShotPainter::PaintScreen(const QuadBatch& quads, Vec2 screenSize) {
   glEnable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
-  PaintQuads(quads, glm::ortho(0.f, screenSize.x, 0.f, screenSize.y));
+  PaintQuads(quads, WithPlainApart(quads, kLargeShare * screenSize.x * screenSize.y),
+             glm::ortho(0.f, screenSize.x, 0.f, screenSize.y));
 }
 
-void ShotPainter::PaintQuads(const QuadBatch& quads, const Mat4& toClip) {
+void ShotPainter::PaintQuads(const QuadBatch& quads, std::span<const Run> runs, const Mat4& toClip) {
   if (quads.Indices().empty()) return;
   glDisable(GL_CULL_FACE);
-  quadProgram_.Use();
-  quadProgram_.Set("toClip", toClip);
   quadGeometry_.Upload(std::as_bytes(std::span(quads.Corners())), quads.Indices(), GL_STREAM_DRAW);
-  for (const QuadBatch::Run& run : quads.Runs()) {
-    textures_.Bind(0, run.texture);
+  for (const Run& run : runs) {
+    GlProgram& program = run.texture ? texturedQuads_ : plainQuads_;
+    program.Use();
+    program.Set("toClip", toClip);
+    if (run.texture) textures_.Bind(0, run.texture);
     quadGeometry_.Draw(run.first, run.count);
     ++stats_.draws;
   }

@@ -32,13 +32,14 @@ class ShotPainter {
 
   int PaintBatch(const Batch& batch, const MeshPass& pass);
   int PaintSheer(const Shot& shot, const DrawPlan& plan);
-  void PaintQuads(const QuadBatch& quads, const Mat4& toClip);
+  void PaintQuads(const QuadBatch& quads, std::span<const QuadBatch::Run> runs, const Mat4& toClip);
   void Composite(const Shot& shot, const Stage& stage);
 
   TextureStore& textures_;
   RenderStats& stats_;
   MeshPainter meshes_;
-  GlProgram quadProgram_;
+  GlProgram texturedQuads_;
+  GlProgram plainQuads_;
   GlGeometry quadGeometry_;
   std::array<std::optional<GlProgram>, 2> compositePrograms_;  ///< By Stage::multisampled.
   GlVertexArray noVertices_;

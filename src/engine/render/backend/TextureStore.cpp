@@ -9,6 +9,8 @@ namespace {
 
 /// Few enough that the mipmaps of an edit can be made from a small block around it.
 constexpr int kMaxMipmaps = 5;
+/// Faces go through dozens of pictures, and sending one again takes a tenth of a millisecond.
+constexpr int kMostIdleFrames = 30;
 
 int MipmapsOf(const Texture& texture, glm::ivec2 size) {
   const int halvings = int(std::bit_width(unsigned(std::min(size.x, size.y)))) - 1;
@@ -47,6 +49,7 @@ void Upload(const Bitmap& bitmap, TexelRect area, glm::ivec2 corner, int level, 
 
 TextureStore::Entry& TextureStore::BindEntry(int unit, const Texture& texture) {
   Entry& entry = entries_[texture.Id()];
+  entry.idleFrames = 0;
   BindTexture(unit, entry.name);
   if (!entry.texture) {
     entry.texture = texture;
@@ -109,8 +112,10 @@ void TextureStore::StorePortrait(const Texture& portrait, GLuint source, glm::iv
 }
 
 void TextureStore::Sweep(bool thorough) {
+  for (auto& [id, entry] : entries_) ++entry.idleFrames;
   std::erase_if(entries_, [thorough](const auto& entry) {
     const Texture& texture = entry.second.texture;
+    if (texture.HasKey() && entry.second.idleFrames > kMostIdleFrames) return true;
     return texture.IsLastHandle() && (thorough || !texture.HasKey());
   });
 }

@@ -18,7 +18,7 @@ class TextureStore {
   /// Scales the picture in the framebuffer `source` into `portrait`.
   void StorePortrait(const Texture& portrait, GLuint source, glm::ivec2 sourceSize);
 
-  /// See MeshStore::Sweep.
+  /// Once a frame. As MeshStore::Sweep; besides, a painted picture that has not been drawn lately leaves the card.
   void Sweep(bool thorough);
   void Clear() { entries_.clear(); }
 
@@ -28,6 +28,7 @@ class TextureStore {
     GlTexture name;
     glm::ivec2 size{0};
     std::int64_t takenInFrame = -1;
+    int idleFrames = 0;
   };
 
   Entry& BindEntry(int unit, const Texture& texture);
