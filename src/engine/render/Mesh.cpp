@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <atomic>
+
 #include "engine/render/SharedByKey.h"
 
 namespace vow {
@@ -12,6 +14,7 @@ struct Mesh::Shared {
 
   Recipe recipe;
   std::array<Level, 2> levels;
+  std::atomic<float> top = 0;
 };
 
 Mesh::Mesh(const std::string& key, Recipe recipe)
@@ -26,8 +29,16 @@ const MeshData& Mesh::Data(Detail detail) const {
   return level.data;
 }
 
+float Mesh::KnownTop() const { return shared_->top; }
+
 bool Mesh::HasLevels() const { return bool(shared_->recipe); }
 
-MeshData Mesh::Make(Detail detail) const { return HasLevels() ? shared_->recipe(detail) : shared_->levels[0].data; }
+MeshData Mesh::Make(Detail detail) const {
+  MeshData data = HasLevels() ? shared_->recipe(detail) : shared_->levels[0].data;
+  float top = 0;
+  for (const Vertex& vertex : data.vertices) top = std::max(top, vertex.position.y);
+  shared_->top = top;
+  return data;
+}
 
 }  // namespace vow

@@ -25,6 +25,8 @@ class Mesh {
 
   /// Meshes it now if that has not been done, and keeps the result. Any thread may ask.
   const MeshData& Data(Detail detail = Detail::Fine) const;
+  /// How far it reaches above its origin: 0 until some level has been meshed, for this meshes nothing.
+  float KnownTop() const;
 
   // For the renderer
 

@@ -46,10 +46,7 @@ Head Measured(Ref<Object> object) {
   Head head{object};
   if (!object || !object->TryGet<Face>()) return head;
   for (const MeshRenderer* part : object->FindAllInChildren<MeshRenderer>()) {
-    const Detail detail = part->mesh && part->mesh.IsMeshed(Detail::Fine) ? Detail::Fine : Detail::Coarse;
-    if (!part->mesh || !part->mesh.IsMeshed(detail)) continue;
-    float top = 0;
-    for (const Vertex& vertex : part->mesh.Data(detail).vertices) top = std::max(top, vertex.position.y);
+    const float top = part->mesh ? part->mesh.KnownTop() : 0;
     head.crown = std::max(head.crown, top * part->GetObject().Scale().y / object->Scale().y);
   }
   return head;
