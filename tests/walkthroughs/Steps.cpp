@@ -64,12 +64,35 @@ void CollectReward(Player& player) {
   WaitOutAdvert(player);
 }
 
+void TouchThroughSettings(Player& player, std::string_view thing, const std::function<void()>& whileHeld) {
+  const Vec2 place = player.PlaceOf(thing);
+  player.Tap("Settings");
+  player.Press(place);
+  player.Wait(0.5f);
+  whileHeld();
+  // Away, so as not to work a switch that lies there.
+  player.MoveTo({20, 20}, 0.1f);
+  player.Release();
+  player.Tap("settings/Close");
+}
+
 void Expect(bool holds, std::string_view what) {
   if (!holds) throw PlayFailure(fmt::format("expected {}", what));
 }
 
 void ExpectSeconds(float took, float expected, std::string_view what, float slack) {
   Expect(std::abs(took - expected) <= slack, fmt::format("{} after {:.2f} s, not {:.2f} s", what, expected, took));
+}
+
+void Await(Player& player, std::string_view name, float seconds) { ExpectSeconds(player.WaitFor(name), seconds, name); }
+
+void Hear(Player& player, std::string_view words, float seconds) {
+  ExpectSeconds(player.WaitToRead(words), seconds, words);
+}
+
+void Choose(Player& player, std::string_view answer, float seconds) {
+  Await(player, answer, seconds);
+  player.Tap(answer);
 }
 
 }  // namespace vow

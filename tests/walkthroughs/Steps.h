@@ -14,6 +14,10 @@ void PressPlay(Player& player);
 /// Two taps, as quickly as a finger makes them by mistake.
 void DoubleTap(Player& player, Vec2 place);
 
+/// Opens the settings, holds a finger on the place where `thing` lies under them, and closes them again.
+void TouchThroughSettings(
+    Player& player, std::string_view thing, const std::function<void()>& whileHeld = [] {});
+
 /// Waits for an advert to fill the screen, and sits through it.
 void WatchVideo(Player& player);
 /// Waits for an advert to fill the screen, and closes it.
@@ -35,5 +39,12 @@ void CollectReward(Player& player);
 void Expect(bool holds, std::string_view what);
 /// For the seconds that a wait returns. The slack allows for the frames of a touch.
 void ExpectSeconds(float took, float expected, std::string_view what, float slack = 0.15f);
+
+// These wait for something that should come `seconds` after whatever was last waited for or touched.
+
+void Await(Player& player, std::string_view name, float seconds);
+void Hear(Player& player, std::string_view words, float seconds);
+/// Taps it too.
+void Choose(Player& player, std::string_view answer, float seconds);
 
 }  // namespace vow

@@ -48,13 +48,12 @@ Object& AddArrest(const HallRoom& room, const Couple& couple, const std::string&
     cuff.Hide();
     arrest.clip.Show(cuff, kCuffedAt);
   }
-  const Line line = groom.Say(words, 1.5f);
+  AddRemark(arrest, kCuffedAt, kSeconds, groom.Say(words, 1.5f));
   arrest.Hold(*groom.animator, "Gasp", 0, kCuffedAt - 0.2f).Hold(*groom.animator, "Cuffed", kCuffedAt - 0.2f);
   arrest.Trigger(*couple.woman.animator, "Gasp", 0.2f);
   arrest.clip.Show(AddHiddenEffect(stage, effect::Stars(), {kGroomX, 0.85f, -0.35f}, 0.6f), kCuffedAt)
-      .Show(*line.bubble, kCuffedAt, kSeconds)
       .At(0.1f, Reacting(room.guests, Reaction::Gasp))
-      .At(kCuffedAt, InOrder({Sounding(sfx::Handcuffs()), Sounding(line.clip)}));
+      .At(kCuffedAt, Sounding(sfx::Handcuffs()));
   return stage;
 }
 

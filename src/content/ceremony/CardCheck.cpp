@@ -1,9 +1,9 @@
 #include "content/ceremony/CardCheck.h"
 
 #include "content/ceremony/Arrest.h"
+#include "content/ceremony/CutScenes.h"
 #include "content/kit/figure/Portraits.h"
 #include "content/kit/sound/Sfx.h"
-#include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Collider.h"
 #include "game/ceremony/special/IDControlLevel.h"
 
@@ -47,10 +47,7 @@ Object& AddCard(Object& hand, const Identity& identity, const std::string& beare
 
 IDControlLevel& AddCardCheck(const Day& day) {
   auto& check = day.level.Add<IDControlLevel>();
-  VirtualCamera& camera = AddVirtualCamera(day.level, "card camera", {0.28f, 1.85f, -2.5f}, {0.3f, 1.05f, 0}, 52);
-  camera.blendIn = 1;
-  check.cardCam = camera.GetObject();
-  check.cardCam->Hide();
+  check.cardCam = AddHiddenCamera(day.level, "card camera", {0.28f, 1.85f, -2.5f}, {0.3f, 1.05f, 0}, 52, 1);
   // Under the groom's face, so that the two can be compared.
   check.cardPose = check.cardCam->AddChild("card pose", {0, -0.11f, 0.7f});
 
@@ -81,10 +78,8 @@ void AddCardHolder(const Hall& hall, IDControlLevel& check, const CoupleProfile&
   check.arrestTimelines.emplace_back(AddArrest(hall, couple, identity.onArrest));
 
   Timeline& showing = AddCutScene(couple.scripts, "showing the card");
-  const Line line = couple.man.Say(identity.onShowing, 2.5f);
-  showing.clip.Show(*line.bubble, 0.3f, 3)
-      .At(0.3f, Sounding(line.clip))
-      .At(0.6f, InOrder({Showing(card), Sounding(sfx::Page())}));
+  AddRemark(showing, 0.3f, 3, couple.man.Say(identity.onShowing, 2.5f));
+  showing.clip.At(0.6f, InOrder({Showing(card), Sounding(sfx::Page())}));
   const Action ask = [link = Ref(check), place = Ref(held)] {
     link->handCardTransform = place;
     link->CheckID();

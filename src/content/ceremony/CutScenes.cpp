@@ -14,20 +14,26 @@ constexpr float kKissSeconds = 4.5f;
 }  // namespace
 
 Timeline& AddApprovalCutScene(const Couple& couple, float seconds, CutSceneEnd end) {
-  Object& object = couple.scripts.AddChild("cut-scene");
-  object.Hide();
-  auto& timeline = object.Add<Timeline>();
+  Timeline& timeline = AddCutScene(couple.scripts, "cut-scene");
   timeline.clip.Lasts(seconds);
 
   CoupleEvent& event = couple.event;
   event.haveTimeline = true;
-  event.timeline = object;
+  event.timeline = timeline.GetObject();
   event.TimelineTimer = seconds;
   event.firsCouple = end == CutSceneEnd::Signal;
   if (event.firsCouple) {
     timeline.clip.At(seconds - kFadeSeconds, Call(event, &CoupleEvent::FirstCoupleFinishTimeline, Ref(timeline)));
   }
   return timeline;
+}
+
+Object& AddHiddenCamera(Object& parent, std::string name, Vec3 position, Vec3 target, float fieldOfView,
+                        std::optional<float> blendSeconds) {
+  VirtualCamera& camera = AddVirtualCamera(parent, std::move(name), position, target, fieldOfView);
+  camera.blendIn = blendSeconds;
+  camera.GetObject().Hide();
+  return camera.GetObject();
 }
 
 void AddShot(Timeline& timeline, float from, float to, const Dolly& dolly) {
@@ -39,6 +45,10 @@ void AddShot(Timeline& timeline, float from, float to, const Dolly& dolly) {
   object.SetActive(from <= 0);
   // It stays shown under the later shots, so that the hall's camera is never live between two.
   timeline.clip.Show(object, from).Move(object, {{from, dolly.from}, {to, dolly.to}});
+}
+
+void AddRemark(Timeline& timeline, float from, float to, const Line& line) {
+  timeline.clip.Show(*line.bubble, from, to).At(from, Sounding(line.clip));
 }
 
 void AddLine(Timeline& timeline, float from, float to, const Actor& speaker, const std::string& text,

@@ -13,20 +13,12 @@
 #include "content/props/Furniture.h"
 #include "content/screens/MinigameGate.h"
 #include "content/sets/PoliceStation.h"
-#include "engine/camera/VirtualCamera.h"
 #include "game/ceremony/special/InterrogationPart.h"
 #include "game/ceremony/special/PolicePart.h"
 #include "game/core/flow/LevelManager.h"
 
 namespace vow {
 namespace {
-
-Object& AddCamera(Object& parent, Vec3 position, Vec3 target, float blendSeconds) {
-  VirtualCamera& camera = AddVirtualCamera(parent, "station camera", position, target, 56);
-  camera.blendIn = blendSeconds;
-  camera.GetObject().Hide();
-  return camera.GetObject();
-}
 
 /// The cake itself, and a snapshot of him at it.
 Object& AddProof(Object& room) {
@@ -59,7 +51,7 @@ void AddJail(Object& station, Object& room, InterrogationPart& part) {
   lockUp.clip.Move(jail.door, {{1.6f, {-1.25f, 0, 0}}, {2.1f, {}, Ease::InQuad}}).At(2, Sounding(sfx::JailDoor()));
   WhenShown(stage, Hiding(room));
   part.jailPart = stage;
-  part.jailCam = AddCamera(station, {0, 1.6f, -3.7f}, {0, 1.3f, 0}, 0);
+  part.jailCam = AddHiddenCamera(station, "station camera", {0, 1.6f, -3.7f}, {0, 1.3f, 0}, 56, 0);
 }
 
 }  // namespace
@@ -75,8 +67,8 @@ void AddInterrogation(const Day& day, Object& hall, CriminalEvent& crime) {
   auto& part = station.Add<Part>();
   crime.weddingPart = part.weddingPart = hall;
   crime.InterregationPart = station;
-  crime.sorguCam = AddCamera(station, {-1.5f, 2.7f, -4.4f}, {0.15f, 1.15f, 0}, 0);
-  part.sorguCam2 = AddCamera(station, {0, 1.85f, -3.1f}, {0, 1.1f, 0}, 1.4f);
+  crime.sorguCam = AddHiddenCamera(station, "station camera", {-1.5f, 2.7f, -4.4f}, {0.15f, 1.15f, 0}, 56, 0);
+  part.sorguCam2 = AddHiddenCamera(station, "station camera", {0, 1.85f, -3.1f}, {0, 1.1f, 0}, 56, 1.4f);
 
   Object& room = AddInterrogationRoom(station);
   const Figure officer = BuildFigure(room, cast::Policeman(), {0.85f, 0, 0.8f}, 200);

@@ -11,7 +11,6 @@
 #include "content/props/StoryProps.h"
 #include "content/screens/Day.h"
 #include "content/sets/Backdrop.h"
-#include "engine/camera/VirtualCamera.h"
 #include "engine/render/Lighting.h"
 #include "game/ceremony/special/PoorMan.h"
 
@@ -33,13 +32,6 @@ void AddPark(Object& park) {
     AddModel(park, "bush", [] { return props::Bush(); }, {side * 2.3f, 0, 3});
     AddModel(park, "flower urn", [] { return props::FlowerUrn(); }, {side * 1.2f, 0, -0.4f});
   }
-}
-
-Object& AddHiddenCamera(Object& parent, Vec3 position, Vec3 target, float fieldOfView, float blend) {
-  VirtualCamera& camera = AddVirtualCamera(parent, "lottery camera", position, target, fieldOfView);
-  camera.blendIn = blend;
-  camera.GetObject().Hide();
-  return camera.GetObject();
 }
 
 /// They watch over the top of the card.
@@ -140,8 +132,8 @@ Object& AddLottery(const Day& day, Object& hall) {
   game.mainMap = hall;
   game.minigameMap = AddScenery(park, "lottery stall", props::LotteryStall);
   game.minigameMap->Hide();
-  game.minigameCam = AddHiddenCamera(park, {0, 2, -5.5f}, {0, 1.85f, 0}, 46, 0);
-  game.camGambling = AddHiddenCamera(park, {0, 1.9f, -7.9f}, {0, 0.95f, -0.95f}, 18, 1.2f);
+  game.minigameCam = AddHiddenCamera(park, "lottery camera", {0, 2, -5.5f}, {0, 1.85f, 0}, 46, 0);
+  game.camGambling = AddHiddenCamera(park, "lottery camera", {0, 1.9f, -7.9f}, {0, 0.95f, -0.95f}, 18, 1.2f);
   game.cardPose = game.camGambling->AddChild("card pose", {0, -0.3f, PoorMan::kScratchDepth});
   game.maskPrefab = AddScratchStamp;
   game.stratchSound = root.Add<AudioSource>(sfx::ScratchLoop());

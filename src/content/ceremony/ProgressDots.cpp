@@ -23,11 +23,19 @@ void ProgressDots::AddDot() {
   tray.SetActive(dots_.size() > 1);
 }
 
+void ProgressDots::MarkWithoutStamp(CoupleController& couple) { unstamped_ = couple; }
+
 void ProgressDots::OnUpdate() {
+  if (unstamped_ && queue->coupleNum > 0 && At(queue->couples, queue->coupleNum - 1).Get() == unstamped_.Get()) {
+    unstamped_ = {};
+    Mark(queue->falseCount == wrongBefore_);
+  }
   if (lit_ > queue->coupleNum || lit_ == std::ssize(dots_)) return;
   // The count moves on at the verdict, but the file only when the next couple is called.
   const bool called = queue->NotebookController->ManName->text == At(queue->couples, lit_)->ManName;
-  if (called) dots_[lit_++]->picture = style::Chip(hue::kGold);
+  if (!called) return;
+  dots_[lit_++]->picture = style::Chip(hue::kGold);
+  wrongBefore_ = queue->falseCount;
 }
 
 void ProgressDots::Mark(bool right) {
@@ -35,7 +43,7 @@ void ProgressDots::Mark(bool right) {
   if (judged < 0 || judged >= lit_) return;
   Image& dot = *dots_[judged];
   dot.picture = style::Chip(right ? hue::kGreen : hue::kRed);
-  AddImage(dot.GetObject(), "mark", right ? icon::Tick() : icon::Cross(), Filling(Vec2(9)));
+  AddImage(dot.GetObject(), right ? "tick" : "cross", right ? icon::Tick() : icon::Cross(), Filling(Vec2(9)));
   tween::PunchScale(dot.GetObject(), Vec3(0.6f), 0.4f, 4);
 }
 

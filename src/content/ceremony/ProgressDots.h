@@ -6,6 +6,7 @@
 
 namespace vow {
 
+class CoupleController;
 class CoupleQueue;
 class Image;
 struct Day;
@@ -18,12 +19,16 @@ class ProgressDots : public Behaviour {
   void AddDot();
   /// Marks the couple that was judged last.
   void Mark(bool right);
+  /// For a couple whose own script counts its verdict: their dot shows whether it went against the day.
+  void MarkWithoutStamp(CoupleController& couple);
 
  private:
   void OnUpdate() override;
 
   std::vector<Ref<Image>> dots_;
   int lit_ = 0;
+  Ref<CoupleController> unstamped_;
+  int wrongBefore_ = 0;  ///< Wrong verdicts when the last dot was lit.
 };
 
 /// Shown with the queue, and marked by the day's verdict stamps.

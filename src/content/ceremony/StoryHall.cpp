@@ -1,7 +1,7 @@
 #include "content/ceremony/StoryHall.h"
 
+#include "content/ceremony/CutScenes.h"
 #include "content/kit/sound/Sfx.h"
-#include "engine/camera/VirtualCamera.h"
 #include "game/ceremony/NotebookController.h"
 
 namespace vow {
@@ -39,10 +39,7 @@ Timeline& StoryHall::WalkIn(Object& level, float seconds) const {
 }
 
 Object& AddCloseUp(Object& parent, float x) {
-  VirtualCamera& camera = AddVirtualCamera(parent, "close-up", {x * 2.2f, 1.8f, -2.3f}, {x * 0.05f, 1.5f, 0}, 62);
-  camera.blendIn = 0.6f;
-  camera.GetObject().Hide();
-  return camera.GetObject();
+  return AddHiddenCamera(parent, "close-up", {x * 2.2f, 1.8f, -2.3f}, {x * 0.05f, 1.5f, 0}, 62, 0.6f);
 }
 
 Action Reacting(Guests& guests, Reaction reaction) {

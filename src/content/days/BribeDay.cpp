@@ -1,5 +1,6 @@
 #include "content/cast/Cast.h"
 #include "content/cast/CrimeCast.h"
+#include "content/ceremony/CutScenes.h"
 #include "content/ceremony/StoryHall.h"
 #include "content/ceremony/Visitor.h"
 #include "content/days/Days.h"
@@ -19,13 +20,11 @@ constexpr Vec3 kOnTheDesk{0, 0.92f, -2.02f};
 /// Whichever the answer, he leaves with his gold: it hops after him, `leaves` seconds in.
 Action AddParting(const Couple& couple, Object& gold, const std::string& words, float speaks, float leaves) {
   Timeline& parting = AddCutScene(couple.scripts, "parting");
-  const Line line = couple.man.Say(words, 2);
+  AddRemark(parting, speaks, leaves + 0.5f, couple.man.Say(words, 2));
   const Action snatch = [link = Ref(gold)] {
     tween::Jump(*link, {2.4f, 0.6f, 0}, 0.7f, 1, 0.9f).OnComplete(*link, Hiding(link));
   };
-  parting.clip.Show(*line.bubble, speaks, leaves + 0.5f)
-      .At(speaks, Sounding(line.clip))
-      .At(leaves, InOrder({snatch, Sounding(sfx::Whoosh())}));
+  parting.clip.At(leaves, InOrder({snatch, Sounding(sfx::Whoosh())}));
   return Showing(parting.GetObject());
 }
 

@@ -1,5 +1,7 @@
 #include "content/cast/ComedyCast.h"
+#include "content/ceremony/CutScenes.h"
 #include "content/ceremony/Hall.h"
+#include "content/ceremony/ProgressDots.h"
 #include "content/ceremony/StoryHall.h"
 #include "content/days/Days.h"
 #include "content/kit/effects/Effects.h"
@@ -47,10 +49,8 @@ Object& AddToyAnswer(const Couple& couple) {
   const std::string words = "Please replace my batteries! 🔋";
   Speaker toy = SpeakerOf(couple.woman);
   toy.radius = 0.12f;
-  answer.clip.Show(AddToyCloseUp(couple.scripts), 0, 2.5f)
-      .Show(AddBubble(couple.scripts, toy, words), 0.4f, 2.5f)
-      .At(0.1f, Sounding(sfx::Beep()))
-      .At(0.4f, Sounding(voice::Say(couple.woman.voice, words, 2)));
+  answer.clip.Show(AddToyCloseUp(couple.scripts), 0, 2.5f).At(0.1f, Sounding(sfx::Beep()));
+  AddRemark(answer, 0.4f, 2.5f, {AddBubble(couple.scripts, toy, words), voice::Say(couple.woman.voice, words, 2)});
   return answer.GetObject();
 }
 
@@ -90,6 +90,7 @@ void CollectorDay(Scene& scene) {
       hall.AddCouple({.man = {cast::Collector(), 35, {{{"Devoted"}, {"Dusts daily"}}}},
                       .woman = {cast::StarPrincess(), 900, {{{"Made of plastic", false}, {"Needs batteries", false}}}},
                       .approve = false});
+  hall.dots.MarkWithoutStamp(couple.controller);
   hall.AddCouple(cast::CoupleOf("Colette"));
   const Actor& norbert = couple.man;
 

@@ -1,6 +1,8 @@
 #include "content/cast/ComedyCast.h"
+#include "content/ceremony/CutScenes.h"
 #include "content/ceremony/Hall.h"
 #include "content/ceremony/Officiant.h"
+#include "content/ceremony/ProgressDots.h"
 #include "content/ceremony/StoryHall.h"
 #include "content/days/Days.h"
 #include "content/kit/gestures/Gestures.h"
@@ -47,12 +49,6 @@ Object& AddPhoto(const Actor& officiant, Object& owner) {
   return photo;
 }
 
-Object& AddHiddenCamera(Object& parent, const char* name, Vec3 position, Vec3 target) {
-  Object& camera = AddVirtualCamera(parent, name, position, target, 52).GetObject();
-  camera.Hide();
-  return camera;
-}
-
 }  // namespace
 
 void PhotoDay(Scene& scene) {
@@ -63,6 +59,7 @@ void PhotoDay(Scene& scene) {
       hall.AddCouple({.man = {cast::CheatingGroom(), 33, {{{"Sweet tooth", false}, {"Never home", false}}}},
                       .woman = {cast::CheatedBride(), 29, {{{"Faithful"}, {"Patient"}}}},
                       .approve = false});
+  hall.dots.MarkWithoutStamp(couple.controller);
   const Actor &lance = couple.man, &nora = couple.woman;
   const Actor officiant = AddOfficiant(hall);
 
@@ -77,8 +74,10 @@ void PhotoDay(Scene& scene) {
   reveal.mainCharacterAnim = officiant.animator;
   reveal.sourceChar = officiant.source;
   reveal.photo = AddPhoto(officiant, couple.scripts);
-  reveal.cameraJudge = AddHiddenCamera(couple.scripts, "on the officiant", {0.2f, 1.8f, -0.65f}, {0.2f, 1.55f, -3.1f});
-  reveal.cameraPhoto = AddHiddenCamera(couple.scripts, "on the photo", {0.43f, 1.66f, -1.78f}, {0.43f, 1.63f, -2.8f});
+  reveal.cameraJudge =
+      AddHiddenCamera(couple.scripts, "on the officiant", {0.2f, 1.8f, -0.65f}, {0.2f, 1.55f, -3.1f}, 52);
+  reveal.cameraPhoto =
+      AddHiddenCamera(couple.scripts, "on the photo", {0.43f, 1.66f, -1.78f}, {0.43f, 1.63f, -2.8f}, 52);
   WhenShown(*reveal.cameraPhoto, InOrder({Sounding(sfx::Shock()), Reacting(hall.guests, Reaction::Gasp)}));
 
   Timeline& caught = AddCutScene(couple.scripts, "caught");

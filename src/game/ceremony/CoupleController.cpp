@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/tween/Tween.h"
 #include "game/ceremony/CoupleEvent.h"
 #include "game/ceremony/WeddingPart.h"
 #include "game/core/shapes/Staging.h"
@@ -13,13 +12,6 @@ namespace {
 constexpr float kCrySeconds = 2.5f;
 constexpr float kManWalkSeconds = 2;
 constexpr float kWomanWalkSeconds = 3;
-
-/// The turn is over a second before the walk.
-void Leave(Object& partner, Animator& animator, const Object& exit, float seconds) {
-  tween::Move(partner, exit.Position(), seconds);
-  tween::Rotate(partner, exit.Euler(), seconds - 1);
-  animator.SetBool("Walk", true);
-}
 
 }  // namespace
 
@@ -77,14 +69,14 @@ Routine CoupleController::WomanCries() {
   WomanWalk();
 }
 
-void CoupleController::ManWalk() { Leave(*Man, *ManAnimator, *rightTransform, kManWalkSeconds); }
+void CoupleController::ManWalk() { WalkOut(*Man, *ManAnimator, *rightTransform, kManWalkSeconds); }
 
-void CoupleController::WomanWalk() { Leave(*Woman, *WomanAnimator, *leftTransform, kWomanWalkSeconds); }
+void CoupleController::WomanWalk() { WalkOut(*Woman, *WomanAnimator, *leftTransform, kWomanWalkSeconds); }
 
 Routine CoupleController::LeaveTogether() {
   ManWalk();
   co_await Seconds(0.2f);
-  Leave(*Woman, *WomanAnimator, *rightTransform, kWomanWalkSeconds);
+  WalkOut(*Woman, *WomanAnimator, *rightTransform, kWomanWalkSeconds);
   co_await NextCouple(1);
 }
 

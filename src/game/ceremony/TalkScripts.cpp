@@ -8,15 +8,8 @@
 #include "game/core/shapes/Staging.h"
 
 namespace vow {
-namespace {
 
-void PlayOrRepeat(Ref<AudioSource> source, const AudioClip& clip) {
-  if (source) TalkSound(source, clip ? clip : source->clip);
-}
-
-}  // namespace
-
-void EventTalkScript::TalkSound(const AudioClip& clip) { PlayOrRepeat(TalkerSource, clip); }
+void EventTalkScript::TalkSound(const AudioClip& clip) { TalkSoundOrRepeat(TalkerSource, clip); }
 
 void EventTalkScript::OnStart() {
   if (oneTalk) StartRoutine(OneLine());
@@ -48,7 +41,7 @@ void EventTalkScript::Finish(bool standardHall) {
   hall->Judgement(1);
 }
 
-void GeneralFirstTalk::TalkSound(const AudioClip& clip) { PlayOrRepeat(TalkerSource, clip); }
+void GeneralFirstTalk::TalkSound(const AudioClip& clip) { TalkSoundOrRepeat(TalkerSource, clip); }
 
 Routine GeneralFirstTalk::Intro() {
   GameManager::instance->SpeedTimeButtonOpen();

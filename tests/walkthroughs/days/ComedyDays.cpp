@@ -10,13 +10,7 @@ namespace {
 
 using namespace hall_steps;
 
-/// Waits for words, which should come `seconds` after whatever was last waited for or touched.
-void Hear(Player& player, const char* words, float seconds) { ExpectSeconds(player.WaitToRead(words), seconds, words); }
-
-void Choose(Player& player, const char* answer, float seconds) {
-  ExpectSeconds(player.WaitFor(answer), seconds, answer);
-  player.Tap(answer);
-}
+int Marks(const std::string& mark) { return int(sight::Named("dots/" + mark).size()); }
 
 void MarryTheHero(Player& player) {
   PressPlay(player);
@@ -50,7 +44,8 @@ Way Reveal(std::string name, Outcome outcome) {
             Expect(player.Sees("snapshot"), "the photo in view");
             Hear(player, "NOT the cake", 7.75f);
             Hear(player, "ELEVEN tastings!", 7.3f);
-            ExpectSeconds(player.WaitFor(won ? "win panel" : "fail panel"), 3.5f + 1, "the day's end");
+            Await(player, won ? "win panel" : "fail panel", 3.5f + 1);
+            Expect(Marks("cross") == (won ? 1 : 2), "a cross for each verdict that counted as wrong");
           }};
 }
 
@@ -62,12 +57,13 @@ Way Toy(std::string name, const char* first, const char* second, bool marry, Out
             Expect(player.Sees("Faster"), "the speed-up offered");
             Choose(player, first, 8.5f);
             Choose(player, second, 4.5f);
-            ExpectSeconds(player.WaitFor("Marry them"), 5, "the last choice");
+            Await(player, "Marry them", 5);
             player.Tap("Faster");
             player.Tap(marry ? "Marry them" : "Refuse");
             Expect(Time().scale == 1, "the speed-up over");
             Hear(player, "Colette", marry ? 6 : 5);
             player.Aim("Approve");
+            Expect(Marks("cross") == (marry ? 1 : 0) && Marks("tick") == (marry ? 0 : 1), "his dot marked");
             Expect(player.Sees("toy plinth") != marry, "the toy left behind only when refused");
             JudgeWrongly(player);
           }};

@@ -9,13 +9,11 @@ namespace {
 
 using Step = std::function<void(Player&)>;
 
-void Await(Player& player, const char* name, float seconds) { ExpectSeconds(player.WaitFor(name), seconds, name); }
-
 /// Presses Play, and checks when the visitor's two lines begin and when the couples come on.
 void HearVisitor(Player& player, const char* first, const char* second, Vec3 seconds) {
   PressPlay(player);
-  ExpectSeconds(player.WaitToRead(first), seconds[0], "the first line");
-  ExpectSeconds(player.WaitToRead(second), seconds[1], "the second line");
+  Hear(player, first, seconds[0]);
+  Hear(player, second, seconds[1]);
   Expect(!player.Sees("her page"), "no file during the visit");
   Await(player, "dots", seconds[2]);
 }
@@ -103,6 +101,8 @@ void Inspect(Player& player, const char* nameOnCard, const char* answer) {
   player.TapAt({1000, 700});
   player.Wait(1.2f);
   Expect(player.Sees("card hint/hand") && !player.Sees("Pass"), "a tap beside the card does nothing");
+  TouchThroughSettings(player, "identity card");
+  Expect(player.Sees("card hint/hand"), "the card is not taken through the settings");
   player.Tap("identity card");
   Await(player, "Pass", 1);
   Expect(player.Reads(nameOnCard) && !player.Sees("card hint/hand"), "the card in close-up");

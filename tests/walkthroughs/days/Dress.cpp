@@ -1,6 +1,8 @@
 #include "content/cast/DressBride.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Preferences.h"
+#include "game/minigames/craft/dress/DressController.h"
 #include "game/minigames/craft/dress/SaveCloth.h"
 #include "player/Sight.h"
 #include "walkthroughs/HallSteps.h"
@@ -28,14 +30,14 @@ void ExpectBrideIn(int fabric) {
 /// Slides a finger from one bolt to another.
 void ChooseFabric(Player& player, const char* from, const char* to) {
   PressPlay(player);
-  ExpectSeconds(player.WaitFor("Help her"), 13.5f, "the bride's request");
-  player.Tap("Help her");
+  Choose(player, "Help her", 13.5f);
   player.Wait(3.2f);
+  TouchThroughSettings(player, from);
   Expect(!player.Sees("Sew it!"), "nothing to confirm before a choice");
   player.Drag({player.Aim(from), player.Aim(to)}, 0.4f);
   player.Wait(1);
   player.Tap("Sew it!");
-  ExpectSeconds(player.WaitFor("speed"), 3.25f, "the sewing to open");
+  Await(player, "speed", 3.25f);
   player.Wait(1);
 }
 
@@ -57,17 +59,22 @@ void Sew(Player& player) {
     player.Press(kThumb);
     if (sewnUntil([&] { return player.Sees("warning") && ++reaction > 45; })) break;
     player.Release();
-    player.Wait(2.2f);
+    // As the shaken machine settles, its needle may still come upon the next piece.
+    player.Wait(1.2f);
+    left = PiecesLeft();
+    player.Wait(1);
     Expect(!player.Sees("warning") && player.Sees("sewing/hint/hand"), "a calm machine, and the hint back");
     Expect(PiecesLeft() == left, "no sewing without a finger");
   }
   player.Release();
   Expect(left == 0, "every piece sewn");
-  ExpectSeconds(player.WaitFor("win panel"), 4, "the reveal");
+  Await(player, "win panel", 4);
 }
 
 void MakeDressOf(Player& player, const char* from, const char* to, int fabric) {
   ChooseFabric(player, from, to);
+  TouchThroughSettings(player, "needle bar",
+                       [] { Expect(!Require<DressController>().source->IsPlaying(), "no sewing under the settings"); });
   Sew(player);
   ExpectBrideIn(fabric);
 }
@@ -75,8 +82,8 @@ void MakeDressOf(Player& player, const char* from, const char* to, int fabric) {
 void BreakTheMachine(Player& player) {
   ChooseFabric(player, "stars", "stars");
   player.Press(kThumb);
-  ExpectSeconds(player.WaitFor("warning"), 6.7f, "the warning");
-  ExpectSeconds(player.WaitFor("fail panel"), 3.35f, "the break");
+  Await(player, "warning", 6.7f);
+  Await(player, "fail panel", 3.35f);
   const int left = PiecesLeft();
   player.Wait(2);
   player.Release();
@@ -86,11 +93,11 @@ void BreakTheMachine(Player& player) {
 
 void ChatWithVampires(Player& player, bool daring) {
   PressPlay(player);
-  ExpectSeconds(player.WaitFor("You can try!"), 9.25f, "the first question");
+  Await(player, "You can try!", 9.25f);
   player.Tap(daring ? "You can try!" : "No more blood!");
-  ExpectSeconds(player.WaitFor("How old are you?"), daring ? 5 : 3, "the second question");
+  Await(player, "How old are you?", daring ? 5 : 3);
   player.Tap(daring ? "You're both spooky!" : "How old are you?");
-  ExpectSeconds(player.WaitFor("Approve"), 6, "the verdict buttons");
+  Await(player, "Approve", 6);
 }
 
 void MarryBoth(Player& player, int fabric) {

@@ -16,21 +16,16 @@ struct Beat {
   float seconds;
 };
 
-void Await(Player& player, const Beat& beat) { ExpectSeconds(player.WaitFor(beat.name), beat.seconds, beat.name); }
-
 /// Presses Play, and then each answer as it comes.
 void Answer(Player& player, const std::vector<Beat>& answers) {
   PressPlay(player);
-  for (const Beat& answer : answers) {
-    Await(player, answer);
-    player.Tap(answer.name);
-  }
+  for (const Beat& answer : answers) Choose(player, answer.name, answer.seconds);
 }
 
 Way Story(int day, std::string name, Outcome outcome, std::vector<Beat> answers, float secondsToPanel) {
   return {day, std::move(name), outcome, [=](Player& player) {
             Answer(player, answers);
-            Await(player, {outcome == Outcome::Win ? "win panel" : "fail panel", secondsToPanel});
+            Await(player, outcome == Outcome::Win ? "win panel" : "fail panel", secondsToPanel);
           }};
 }
 
@@ -60,7 +55,7 @@ float FoilLeft() {
 /// Returns the middle of the foil, once it can be scratched.
 Vec2 PickCard(Player& player, const char* card) {
   player.Tap(card);
-  Await(player, {"scratching", 1.8f});
+  Await(player, "scratching", 1.8f);
   Expect(!player.Sees("card choice"), "no call to pick a card once one is picked");
   player.Wait(1);
   return player.PlaceOf("foil");
@@ -73,7 +68,7 @@ void ScratchAndCashIn(Player& player, Vec2 middle) {
   Expect(FoilLeft() < 0.4f, "most of the foil gone");
   player.Wait(1);
   player.Tap("Cash it in!");
-  Await(player, {"win panel", 5.5f});
+  Await(player, "win panel", 5.5f);
   player.Press({60, 960});
   Expect(!Find<PoorMan>()->stratchSound->IsPlaying(), "no scratching on the win panel");
   player.Release();
@@ -83,7 +78,7 @@ constexpr Beat kAskForMoney{"How much do you have?", 8};
 
 void WinTheLottery(Player& player) {
   Answer(player, {kAskForMoney, {"Love is free!", 4.2f}});
-  Await(player, {"card choice", 3.9f});
+  Await(player, "card choice", 3.9f);
   ScratchAndCashIn(player, PickCard(player, "Big Clover"));
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/tween/Tween.h"
 
 namespace vow {
 
@@ -21,18 +20,12 @@ TalkLine CrookedWedding::BrideLine(Ref<Object> bubble, const AudioClip& clip) co
   return TalkLine(bubble, womanAnim).Voice(womanSource, clip);
 }
 
-void CrookedWedding::GroomLeaves() const { Leave(*man, *manAnim, 2, 1); }
+void CrookedWedding::GroomLeaves() const { WalkOut(*man, *manAnim, *mafiaGoTransform, 2); }
 
 Routine CrookedWedding::BothLeave() {
   GroomLeaves();
   co_await Seconds(0.2f);
-  Leave(*woman, *womanAnim, 3, 2);
-}
-
-void CrookedWedding::Leave(Object& walker, Animator& animator, float moveSeconds, float turnSeconds) const {
-  tween::Move(walker, mafiaGoTransform->Position(), moveSeconds);
-  tween::Rotate(walker, mafiaGoTransform->Euler(), turnSeconds);
-  animator.SetBool("Walk", true);
+  WalkOut(*woman, *womanAnim, *mafiaGoTransform, 3);
 }
 
 }  // namespace vow

@@ -37,7 +37,6 @@ class CrookedWedding : public Behaviour {
  private:
   void OnStart() override { StartAndWalk(); }
   Routine Intro();
-  void Leave(Object& walker, Animator& animator, float moveSeconds, float turnSeconds) const;
 };
 
 }  // namespace vow

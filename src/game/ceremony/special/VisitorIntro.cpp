@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/tween/Tween.h"
 #include "game/ceremony/NotebookController.h"
 #include "game/core/shapes/Staging.h"
 
@@ -18,11 +17,7 @@ Routine VisitorIntro::StrollAndTalk(float first, float second) {
 
 Routine VisitorIntro::WalkUp(float travel, float stride) {
   co_await Seconds(2);
-  tween::Move(*man, walkPose->Position(), travel);
-  manAnim->SetBool("Walk", true);
-  co_await Seconds(stride);
-  manAnim->SetBool("Walk", false);
-  co_await Seconds(1);
+  co_await WalkIn(man, manAnim, walkPose->Position(), travel, stride);
 }
 
 Routine VisitorIntro::OpenHall() {

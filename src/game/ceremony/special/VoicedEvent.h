@@ -1,19 +1,15 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
-#include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Staging.h"
 
 namespace vow {
 
-class AudioSource;
-
-/// A couple's event in which one voice speaks.
+/// A couple's event with one main voice.
 class VoicedEvent : public Behaviour {
  public:
   Ref<AudioSource> TalkerSource;
 
-  /// Without a clip, it plays the last one again.
-  void TalkSound(const AudioClip& clip);
+  void TalkSound(const AudioClip& clip) const { TalkSoundOrRepeat(TalkerSource, clip); }
 };
 
 }  // namespace vow

@@ -3,23 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
-#include "engine/tween/Tween.h"
 #include "game/core/flow/LevelManager.h"
 
 namespace vow {
-
-void WeddingAlienController::TalkSound(const AudioClip& clip) const {
-  vow::TalkSound(TalkerSource, clip ? clip : TalkerSource->clip);
-}
-
-void WeddingAlienController::WomanSound(const AudioClip& clip) const {
-  vow::TalkSound(womanSource, clip ? clip : womanSource->clip);
-}
-
-void WeddingAlienController::SetWalking(bool walking) const {
-  womanAnim->SetBool("Walk", walking);
-  alienAnim->SetBool("Walk", walking);
-}
 
 Routine WeddingAlienController::AlienSays(Ref<Object> bubble, AudioClip clip, const char* gesture, float seconds) {
   TalkSound(clip);
@@ -28,11 +14,7 @@ Routine WeddingAlienController::AlienSays(Ref<Object> bubble, AudioClip clip, co
 
 Routine WeddingAlienController::Intro() {
   co_await Seconds(2);
-  tween::Move(*couple, walkPose->Position(), 3);
-  SetWalking(true);
-  co_await Seconds(2.5f);
-  SetWalking(false);
-  co_await Seconds(1);
+  co_await WalkIn(couple, alienAnim, walkPose->Position(), 3, 2.5f, womanAnim);
   co_await AlienSays(alienBubble, clip1, "Talk1", 4);
   co_await AlienSays(alienBubble2, clip2, "Talk2", 4);
   narrativeUI1->Show();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/core/shapes/Staging.h"
+#include "game/ceremony/special/VoicedEvent.h"
 
 namespace vow {
 
 /// The alien's wedding. Whatever is chosen he hypnotises the officiant, and the next day follows without a result.
 /// Its object also has a HapticSource.
-class WeddingAlienController : public Behaviour {
+class WeddingAlienController : public VoicedEvent {
  public:
   Ref<Object> couple;  ///< Walks in as one.
   Ref<Object> walkPose;
@@ -15,13 +15,11 @@ class WeddingAlienController : public Behaviour {
   Ref<Object> womanBubble;
   Ref<Object> narrativeUI1, narrativeUI2;
   Ref<AudioSource> hypnoSource;
-  Ref<AudioSource> TalkerSource, womanSource;
+  Ref<AudioSource> womanSource;
   AudioClip clip1, clip2, clip3, clip4, clip5, clip6;
   AudioClip womanClip;
 
-  // Without a clip, these play the one that the source holds.
-  void TalkSound(const AudioClip& clip) const;
-  void WomanSound(const AudioClip& clip) const;
+  void WomanSound(const AudioClip& clip) const { TalkSoundOrRepeat(womanSource, clip); }
 
   /// Runs the intro, as the start does.
   void StartAndWalk() { StartRoutine(Intro()); }
@@ -35,7 +33,6 @@ class WeddingAlienController : public Behaviour {
 
  private:
   void OnStart() override { StartAndWalk(); }
-  void SetWalking(bool walking) const;
   Routine AlienSays(Ref<Object> bubble, AudioClip clip, const char* gesture, float seconds);
   Routine Intro();
   Routine Denial(Ref<Object> bubble, AudioClip clip);

@@ -71,7 +71,7 @@ Routine WeddingZuvizUvud::Approve() {
   co_await Speak("HappyTalk", lines);
   manAnim->SetTrigger("Kiss");
   co_await Seconds(4);
-  WalkOut(true);
+  Leave(true);
 }
 
 Routine WeddingZuvizUvud::Reject() {
@@ -83,13 +83,11 @@ Routine WeddingZuvizUvud::Reject() {
   zuvizUvud->SetParent(nullptr);
   tween::Move(*zuvizUvud, zuvizuvudThrowPose->Position(), 1);
   co_await Seconds(2);
-  WalkOut(false);
+  Leave(false);
 }
 
-void WeddingZuvizUvud::WalkOut(bool married) {
-  manAnim->SetBool("Walk", true);
-  tween::Move(*man, rightTransform->Position(), 2);
-  tween::Rotate(*man, rightTransform->Euler(), 1);
+void WeddingZuvizUvud::Leave(bool married) {
+  WalkOut(*man, *manAnim, *rightTransform, 2);
 
   WeddingPart& hall = *WeddingPart::instance;
   ++hall.coupleNum;

@@ -51,7 +51,7 @@ class WeddingZuvizUvud : public VoicedEvent {
   Routine Freak();
   Routine Approve();
   Routine Reject();
-  void WalkOut(bool married);
+  void Leave(bool married);
 };
 
 }  // namespace vow

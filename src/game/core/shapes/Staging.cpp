@@ -13,6 +13,10 @@ void TalkSound(Ref<AudioSource> source, const AudioClip& clip) {
   source->Play();
 }
 
+void TalkSoundOrRepeat(Ref<AudioSource> source, const AudioClip& clip) {
+  if (source) TalkSound(source, clip ? clip : source->clip);
+}
+
 TalkLine& TalkLine::Voice(Ref<AudioSource> source, AudioClip clip) {
   source_ = source;
   clip_ = std::move(clip);
@@ -46,6 +50,23 @@ Routine WalkTo(Ref<Object> walker, Ref<Animator> animator, Vec3 to, float second
   tween::Move(*walker, to, seconds).Ease(ease);
   co_await Seconds(seconds);
   animator->SetBool(gait, false);
+}
+
+Routine WalkIn(Ref<Object> walker, Ref<Animator> animator, Vec3 to, float travel, float stride,
+               Ref<Animator> companion) {
+  tween::Move(*walker, to, travel);
+  animator->SetBool("Walk", true);
+  if (companion) companion->SetBool("Walk", true);
+  co_await Seconds(stride);
+  animator->SetBool("Walk", false);
+  if (companion) companion->SetBool("Walk", false);
+  co_await Seconds(1);
+}
+
+void WalkOut(Object& walker, Animator& animator, const Object& exit, float seconds) {
+  tween::Move(walker, exit.Position(), seconds);
+  tween::Rotate(walker, exit.Euler(), seconds - 1);
+  animator.SetBool("Walk", true);
 }
 
 Routine FadeSwap(float coverSeconds, float swapAfter) {

@@ -13,6 +13,8 @@ class AudioSource;
 
 /// Plays `clip` on `source`, if there are both.
 void TalkSound(Ref<AudioSource> source, const AudioClip& clip);
+/// The same, but without a clip it plays the one that the source holds again.
+void TalkSoundOrRepeat(Ref<AudioSource> source, const AudioClip& clip);
 
 /// One line of dialogue: its bubble, the speaker's gesture and a voice. Each of the three may be left out.
 ///
@@ -48,6 +50,14 @@ class TalkLine {
 /// waiting there is tween::ToPose.
 Routine WalkTo(Ref<Object> walker, Ref<Animator> animator, Vec3 to, float seconds, Ease ease = Ease::OutQuad,
                const char* gait = "Walk");
+
+/// A walk-in. The move takes `travel` seconds, but its end is so slow that the walking stops after `stride`.
+/// It comes back a second after that, when there can be talk. `companion` is a second figure under `walker`.
+Routine WalkIn(Ref<Object> walker, Ref<Animator> animator, Vec3 to, float travel, float stride,
+               Ref<Animator> companion = {});
+
+/// Sets `walker` off for `exit`, with the turn over a second before the move. The animator is left walking.
+void WalkOut(Object& walker, Animator& animator, const Object& exit, float seconds);
 
 /// Covers the screen for `coverSeconds`, and comes back after `swapAfter`: the moment to change what is behind it.
 Routine FadeSwap(float coverSeconds, float swapAfter);

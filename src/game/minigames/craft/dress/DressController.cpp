@@ -5,11 +5,11 @@
 #include "engine/base/Log.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/haptics/Haptics.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/shapes/LevelPointer.h"
 #include "game/minigames/craft/dress/MakeDress.h"
 
 namespace vow {
@@ -29,16 +29,18 @@ void DressController::OnStart() {
 }
 
 void DressController::OnUpdate() {
-  SpeedController();
+  // The rule starts a tween every frame, and none would end while time is stopped.
+  if (Time().delta > 0) SpeedController();
   if (isFailed) return;
 
-  if (Pointer().down) source->Play();
-  if (Pointer().held) {
+  const PointerState pointer = LevelPointer();
+  if (pointer.down) source->Play();
+  if (pointer.held) {
     speed += kAcceleration * Time().delta;
     anim->SetFloat("Speed", speed);
     machineAnim->SetBool("Play", true);
   }
-  if (Pointer().up) {
+  if (pointer.up) {
     speed = kRestedSpeed;
     Halt();
   }

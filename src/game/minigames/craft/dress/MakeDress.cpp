@@ -1,23 +1,19 @@
 #include "game/minigames/craft/dress/MakeDress.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Raycast.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/LevelManager.h"
+#include "game/core/shapes/LevelPointer.h"
 
 namespace vow {
 
 Routine MakeDress::WomanStartAndWalk() {
   co_await Seconds(1);
   GameManager::instance->SpeedTimeButtonOpen();
-  tween::Move(*woman, walkPose->Position(), 3);
-  womanAnim->SetBool("Walk", true);
-  co_await Seconds(2.5f);
-  womanAnim->SetBool("Walk", false);
-  co_await Seconds(1);
+  co_await WalkIn(woman, womanAnim, walkPose->Position(), 3, 2.5f);
   co_await TalkLine(talkBubble, womanAnim).Voice(sourcew, clip1).KeepTalking().For(4.5f);
   co_await TalkLine(talkBubble2, womanAnim).Voice(sourcew, clip2).For(4.5f);
   minigamePanel->Show();
@@ -36,7 +32,7 @@ Routine MakeDress::MinigameOpen() {
 }
 
 void MakeDress::OnUpdate() {
-  if (!SelectPart || !Pointer().held) return;
+  if (!SelectPart || !LevelPointer().held) return;
   const std::optional<RayHit> hit = RaycastPointer();
   if (!hit) return;
   selectTutorial->Hide();
