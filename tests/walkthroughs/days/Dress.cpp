@@ -41,8 +41,8 @@ void ChooseFabric(Player& player, const char* from, const char* to) {
   player.Wait(1);
 }
 
-/// Lets go a moment after each warning.
-void Sew(Player& player) {
+/// Lets go that many frames after each warning.
+void Sew(Player& player, int reactionFrames = 45) {
   int left = PiecesLeft();
   const auto sewnUntil = [&](const std::function<bool()>& stop) {
     player.WaitUntil(
@@ -55,9 +55,9 @@ void Sew(Player& player) {
     return sight::Named("cloth").empty();
   };
   while (true) {
-    int reaction = 0;  // Frames.
+    int reaction = 0;
     player.Press(kThumb);
-    if (sewnUntil([&] { return player.Sees("warning") && ++reaction > 45; })) break;
+    if (sewnUntil([&] { return player.Sees("warning") && ++reaction > reactionFrames; })) break;
     player.Release();
     // As the shaken machine settles, its needle may still come upon the next piece.
     player.Wait(1.2f);
@@ -77,6 +77,13 @@ void MakeDressOf(Player& player, const char* from, const char* to, int fabric) {
                        [] { Expect(!Require<DressController>().source->IsPlaying(), "no sewing under the settings"); });
   Sew(player);
   ExpectBrideIn(fabric);
+}
+
+void RideTheWarning(Player& player) {
+  ChooseFabric(player, "hearts", "hearts");
+  // One of the few seeds that shake the needle far off its line.
+  Rng() = Random(300);
+  Sew(player, 168);
 }
 
 void BreakTheMachine(Player& player) {
@@ -127,6 +134,7 @@ const Walkthrough walkthrough({
     {8, "hearts", Outcome::Win, [](Player& player) { MakeDressOf(player, "hearts", "hearts", 0); }},
     {8, "second thoughts", Outcome::Win, [](Player& player) { MakeDressOf(player, "hearts", "stars", 2); }},
     {8, "daisies and the wedding", Outcome::Next, SewAndMarry},
+    {8, "ride the warning", Outcome::Win, RideTheWarning},
     {8, "never let go", Outcome::Fail, BreakTheMachine},
 
     {9, "marry both", Outcome::Win, [](Player& player) { MarryBoth(player, 0); }},

@@ -60,7 +60,8 @@ void AddMachine(Object& room, DressController& sewing) {
 
   Object& needle = machine.AddChild("needle");
   needle.tag = Dress_MachineTrigger::kTag;
-  AddSphereCollider(needle, 0.025f).AsTrigger();
+  // Wide enough to reach every piece though the shaking carries the machine off its line.
+  AddSphereCollider(needle, 0.038f).AsTrigger();
   AddKinematicBody(needle);
   needle.Add<HapticSource>(haptic::kLight);
   ParticleSystem& glitter = AddEffect(machine, effect::SparkleBurst().OnRequest(), 0.05f * kUp, 0.16f);
