@@ -54,9 +54,10 @@ void BuildFixture(Scene& scene) {
   AddBoxCollider(scene.Add("floor", {0, -2.2f, 0}), {9, 1, 9});
   scene.Add("far away", {50, 0, 0});
 
-  Image& cover = AddImage(canvas, "cover", RoundedBox{});
+  Image& cover = AddImage(canvas, "cover", RoundedRect{});
   cover.blocksPointer = true;
-  Object& start = AddImage(cover.GetObject(), "start", RoundedBox{}, {.at = {0, -600}, .size = {400, 150}}).GetObject();
+  Object& start =
+      AddImage(cover.GetObject(), "start", RoundedRect{}, {.at = {0, -600}, .size = {400, 150}}).GetObject();
   start.Add<Button>().onClick.Add(Hiding(cover.GetObject()));
 }
 

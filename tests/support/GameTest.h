@@ -36,7 +36,7 @@ inline Animator& AddBlankAnimator(Object& object, const std::vector<std::string>
 // Each on a canvas of its own.
 inline Text& AddLabel(Object& parent) { return AddText(AddScreenCanvas(parent, "canvas"), "label", "", 20); }
 inline Image& AddBlankImage(Object& parent) {
-  return AddImage(AddScreenCanvas(parent, "canvas"), "image", RoundedBox{});
+  return AddImage(AddScreenCanvas(parent, "canvas"), "image", RoundedRect{});
 }
 
 /// The managers of a level, with empty objects for their panels.

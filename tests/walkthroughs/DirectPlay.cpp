@@ -5,7 +5,7 @@
 
 namespace vow {
 
-Way DirectPlayWay(int scene, const std::string& title, const std::function<void(Player&)>& play) {
+Way DirectPlayWay(int scene, const std::string& title, const Step& play) {
   const int day = scene + 1;
   const auto fromTheMenu = [=](Player& player) {
     ReachStartScreen(player);

@@ -1,6 +1,7 @@
 #include "walkthroughs/HallSteps.h"
 
 #include "player/Sight.h"
+#include "walkthroughs/Steps.h"
 
 namespace vow::hall_steps {
 namespace {
@@ -51,5 +52,13 @@ void AnswerPlea(Player& player, bool relent) { player.Tap(relent ? "plea/relent"
 void JudgeRightly(Player& player) { Judge(player, true); }
 
 void JudgeWrongly(Player& player) { Judge(player, false); }
+
+void HearVisitor(Player& player, const char* first, const char* second, Vec3 seconds) {
+  PressPlay(player);
+  Hear(player, first, seconds[0]);
+  Hear(player, second, seconds[1]);
+  Expect(!player.Sees("her page"), "no file during the visit");
+  Await(player, "dots", seconds[2]);
+}
 
 }  // namespace vow::hall_steps

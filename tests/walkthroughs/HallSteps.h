@@ -19,4 +19,7 @@ void AnswerPlea(Player& player, bool relent);
 void JudgeRightly(Player& player);
 void JudgeWrongly(Player& player);
 
+/// Presses Play, and checks when the visitor's two lines begin and when the couples come on.
+void HearVisitor(Player& player, const char* first, const char* second, Vec3 seconds);
+
 }  // namespace vow::hall_steps

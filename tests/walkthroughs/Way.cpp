@@ -10,7 +10,21 @@ std::optional<Outcome> PanelOutcome(const Player& player) {
   return player.Sees("win panel") ? std::optional(Outcome::Win) : std::nullopt;
 }
 
+std::vector<Way>& Table() {
+  static std::vector<Way> ways;
+  return ways;
+}
+
 }  // namespace
+
+Walkthrough::Walkthrough(const std::vector<Way>& ways) {
+  for (const Way& way : ways) {
+    const auto later = [&](const Way& other) { return other.scene > way.scene; };
+    Table().insert(std::find_if(Table().begin(), Table().end(), later), way);
+  }
+}
+
+const std::vector<Way>& AllWays() { return Table(); }
 
 const char* NameOf(Outcome outcome) {
   constexpr const char* kNames[] = {"win", "fail", "next", "return"};

@@ -17,13 +17,16 @@ enum class Outcome {
 
 const char* NameOf(Outcome outcome);
 
+/// A stretch of play.
+using Step = std::function<void(Player&)>;
+
 /// A short walkthrough of one scene.
 struct Way {
   int scene = 0;
   std::string name;
   Outcome outcome = Outcome::Win;
   /// Begins as the loader hands over. It need only make the last touch: the ending is then waited for.
-  std::function<void(Player&)> play;
+  Step play;
   SavedValues save;  ///< On top of the save of a player who has come that far.
   /// The day on which it begins, where the scene is reached from another: a shop, or direct play.
   std::optional<int> fromDay;

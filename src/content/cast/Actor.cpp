@@ -11,4 +11,10 @@ Line Actor::Say(const std::string& text, float seconds) const {
   return {AddBubble(*bubbles_, *this, text), voice::Say(voice, text, seconds)};
 }
 
+Object& Script(const Line& line, Ref<Object>& bubble, AudioClip& clip) {
+  bubble = line.bubble;
+  clip = line.clip;
+  return *line.bubble;
+}
+
 }  // namespace vow

@@ -28,4 +28,7 @@ struct Actor : Figure {
   Ref<Object> bubbles_;
 };
 
+/// Gives the rules a line's two halves, and returns its bubble for cues.
+Object& Script(const Line& line, Ref<Object>& bubble, AudioClip& clip);
+
 }  // namespace vow

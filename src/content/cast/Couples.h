@@ -9,14 +9,4 @@ namespace vow::cast {
 std::vector<CoupleProfile> WellMatchedCouples();
 std::vector<CoupleProfile> IllMatchedCouples();
 
-// Faces at rest.
-inline constexpr Expression kGentle{.lid = 0.14f, .browTilt = -0.03f, .browLift = 0.03f};
-inline constexpr Expression kShy{.browTilt = -0.06f, .blush = 0.4f};
-inline constexpr Expression kSly{.lid = 0.28f, .slope = 0.15f, .browTilt = 0.03f, .mouth = Mouth::Smirk};
-inline constexpr Expression kBored{.lid = 0.42f, .browLift = -0.03f, .mouth = Mouth::Flat};
-inline constexpr Expression kCross{.lid = 0.14f, .slope = 0.3f, .browTilt = 0.06f, .mouth = Mouth::Frown};
-
-inline Trait Good(std::string text) { return {std::move(text), true}; }
-inline Trait Bad(std::string text) { return {std::move(text), false}; }
-
 }  // namespace vow::cast

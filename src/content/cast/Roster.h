@@ -45,6 +45,9 @@ struct CoupleProfile {
 
 namespace cast {
 
+inline Trait Good(std::string text) { return {std::move(text), true}; }
+inline Trait Bad(std::string text) { return {std::move(text), false}; }
+
 /// In an order fit to be played: never more than two alike verdicts in a row.
 const std::vector<CoupleProfile>& Roster();
 

@@ -1,4 +1,5 @@
 #include "content/cast/Couples.h"
+#include "content/cast/RestingFaces.h"
 
 namespace vow::cast {
 

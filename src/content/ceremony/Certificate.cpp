@@ -15,7 +15,7 @@ constexpr Color kPrint = 0xB02A55;
 
 Object& AddSeal(Object& sheet, const char* name, const Picture& icon, const Hue& hue) {
   Object& seal = AddImage(sheet, name, style::Chip(hue), AtCentre(410, 30, Vec2(220))).GetObject();
-  AddImage(seal, "ring", RoundedBox{.radius = style::kRound, .border = 7}, Filling(Vec2(28)));
+  AddImage(seal, "ring", RoundedRect{.radius = style::kRound, .border = 7}, Filling(Vec2(28)));
   AddImage(seal, "emblem", icon, Filling(Vec2(62)));
   seal.SetLocalEuler({0, 0, 14});
   seal.Hide();
@@ -61,7 +61,7 @@ void Certificate::OnLateUpdate() {
 Certificate& AddCertificate(Object& parent, const HallDesk& desk, NotebookController& file) {
   Object& print = desk.board->AddChild("print", {0, 0, -0.002f});
   Object& sheet = AddWorldCanvas(print, "certificate", kCanvasSize, HallDesk::kBoardSize.x);
-  AddImage(sheet, "border", RoundedBox{.radius = 30, .border = 7}, Filling(Vec2(26))).color = hue::kPink.top;
+  AddImage(sheet, "border", RoundedRect{.radius = 30, .border = 7}, Filling(Vec2(26))).color = hue::kPink.top;
   AddScript(sheet, "Marriage Certificate", 226, 104, kPrint);
   for (const float x : {-474.f, 474.f}) AddImage(sheet, "rose", Emoji{"🌹"}, AtCentre(x, 232, Vec2(92)));
   AddImage(sheet, "sign here", icon::Cross(), AtCentre(-430, -164, Vec2(48))).color = hue::kPink.top;

@@ -28,14 +28,6 @@ Timeline& AddApprovalCutScene(const Couple& couple, float seconds, CutSceneEnd e
   return timeline;
 }
 
-Object& AddHiddenCamera(Object& parent, std::string name, Vec3 position, Vec3 target, float fieldOfView,
-                        std::optional<float> blendSeconds) {
-  VirtualCamera& camera = AddVirtualCamera(parent, std::move(name), position, target, fieldOfView);
-  camera.blendIn = blendSeconds;
-  camera.GetObject().Hide();
-  return camera.GetObject();
-}
-
 void AddShot(Timeline& timeline, float from, float to, const Dolly& dolly) {
   Object& stage = timeline.GetObject();
   VirtualCamera& camera = AddVirtualCamera(stage, "shot", dolly.from, dolly.target, dolly.fieldOfView);

@@ -23,10 +23,6 @@ struct Dolly {
   float fieldOfView = 50;
 };
 
-/// A camera for the rules or a cue to show. Without `blendSeconds` it takes the rig's default.
-Object& AddHiddenCamera(Object& parent, std::string name, Vec3 position, Vec3 target, float fieldOfView,
-                        std::optional<float> blendSeconds = {});
-
 /// Cuts to a travelling camera for the span.
 void AddShot(Timeline& timeline, float from, float to, const Dolly& dolly);
 /// A bubble for the span and its voice, which leave the speaker's gestures to others.

@@ -1,7 +1,7 @@
 #include "content/ceremony/HallRoom.h"
 
+#include "content/kit/staging/Cameras.h"
 #include "content/screens/Day.h"
-#include "engine/camera/VirtualCamera.h"
 #include "game/core/flow/GameManager.h"
 
 namespace vow {
@@ -38,13 +38,8 @@ void ShrinkWhileWaiting(const HallSet& set, Object& couple) {
   foreshortening.waiting = set.spots.waiting[0];
 }
 
-Object& AddShotCamera(const HallShot& shot, float blendSeconds) {
-  Object& object = shot.pose->AddChild("camera");
-  auto& camera = object.Add<VirtualCamera>();
-  camera.fieldOfView = shot.fieldOfView;
-  camera.blendIn = blendSeconds;
-  object.Hide();
-  return object;
+Object& AddCloseUp(Object& parent, float x) {
+  return AddHiddenCamera(parent, "close-up", {x * 2.2f, 1.8f, -2.3f}, {x * 0.05f, 1.5f, 0}, 62, 0.6f);
 }
 
 }  // namespace vow

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/ceremony/Cues.h"
 #include "content/ceremony/Desk.h"
+#include "content/kit/staging/Cues.h"
 #include "content/sets/hall/Guests.h"
 
 namespace vow {
@@ -23,7 +23,10 @@ HallRoom BuildHallRoom(const Day& day);
 /// does not crowd the faces at the desk.
 void ShrinkWhileWaiting(const HallSet& set, Object& couple);
 
-/// A hidden virtual camera for one of the set's shots.
-Object& AddShotCamera(const HallShot& shot, float blendSeconds);
+/// A hidden camera on both faces at the desk, and nearest to the one that is `x` metres right of the aisle's middle.
+Object& AddCloseUp(Object& parent, float x);
+
+/// The groom's x there; the bride's is its opposite.
+inline constexpr float kGroomX = 0.39f;
 
 }  // namespace vow

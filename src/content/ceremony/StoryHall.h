@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/ceremony/Couple.h"
-#include "content/ceremony/Cues.h"
 #include "content/ceremony/HallRoom.h"
 #include "content/screens/Day.h"
 
@@ -17,16 +16,5 @@ struct StoryHall : HallRoom {
 };
 
 StoryHall BuildStoryHall(const Day& day, const Partner& man, const Partner& woman);
-
-/// A hidden camera on both faces at the desk, and nearest to the one that is `x` metres right of the aisle's middle.
-Object& AddCloseUp(Object& parent, float x);
-/// The groom's x there; the bride's is its opposite.
-inline constexpr float kGroomX = 0.39f;
-
-/// The guests react, and are heard to.
-Action Reacting(Guests& guests, Reaction reaction);
-
-/// Gives the rules a line's two halves, and returns its bubble for cues.
-Object& Script(const Line& line, Ref<Object>& bubble, AudioClip& clip);
 
 }  // namespace vow

@@ -1,10 +1,9 @@
 #include "content/ceremony/ThreeCoupleHall.h"
 
-#include "content/ceremony/Cues.h"
 #include "content/ceremony/CutScenes.h"
 #include "content/ceremony/ProgressDots.h"
 #include "content/kit/sound/Sfx.h"
-#include "content/screens/WhenStarted.h"
+#include "content/kit/staging/Cues.h"
 #include "engine/camera/VirtualCamera.h"
 #include "game/ceremony/NotebookController.h"
 #include "game/ceremony/TalkScripts.h"
@@ -126,7 +125,7 @@ ThreeCoupleHall BuildThreeCoupleHall(const Day& day, HallOpens opens) {
   part.TrueFalseUI->Hide();
 
   const bool atPlay = opens == HallOpens::AtPlay;
-  (atPlay ? day.level : room.root).Add<WhenStarted>(Call(part, &JudgementController::StartGame));
+  WhenStarted(atPlay ? day.level : room.root, Call(part, &JudgementController::StartGame));
   room.root.SetActive(atPlay);
   return {room, part, AddTurns(room, part), dots};
 }

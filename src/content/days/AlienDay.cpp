@@ -1,10 +1,10 @@
-#include "content/cast/StoryCast.h"
+#include "content/cast/stories/AlienCouple.h"
 #include "content/ceremony/StoryHall.h"
 #include "content/days/Days.h"
 #include "content/kit/effects/Effects.h"
 #include "content/kit/modelling/Model.h"
 #include "content/kit/sound/Sfx.h"
-#include "content/props/StoryProps.h"
+#include "content/props/Space.h"
 #include "engine/haptics/Haptics.h"
 #include "game/ceremony/special/WeddingAlienController.h"
 

@@ -5,8 +5,9 @@
 #include "content/kit/effects/Effects.h"
 #include "content/kit/figure/Portraits.h"
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/staging/Cameras.h"
+#include "content/kit/staging/Cues.h"
 #include "content/screens/Day.h"
-#include "content/screens/WhenStarted.h"
 #include "content/sets/Forecourt.h"
 #include "content/sets/hall/HallSet.h"
 #include "engine/audio/AudioMixer.h"
@@ -45,11 +46,9 @@ void AddSlidingDoors(const HallSet& hall, Object& visitor) {
 
 /// A hidden camera, with what happens as it is first shown.
 Object& AddShot(const Day& day, const char* name, Vec3 from, Vec3 to, float blend, Action onShown) {
-  VirtualCamera& camera = AddVirtualCamera(day.set, name, from, to, 52);
-  camera.blendIn = blend;
-  camera.GetObject().Add<WhenStarted>(std::move(onShown));
-  camera.GetObject().Hide();
-  return camera.GetObject();
+  Object& camera = AddHiddenCamera(day.set, name, from, to, 52, blend);
+  WhenStarted(camera, std::move(onShown));
+  return camera;
 }
 
 void AddShots(const Day& day, StartLevel& intro, const Figure& judge, const Figure& boss) {
@@ -85,7 +84,7 @@ Object& AddNamePanel(const Day& day, const Figure& judge, std::function<void(con
     if (!field.Value().empty()) confirmed(field.Value());
   };
   field.onSubmit.Add([confirm](const std::string&) { confirm(); });
-  field.GetObject().Add<WhenStarted>(Call(field, &TextInput::SetFocus, true));
+  WhenStarted(field.GetObject(), Call(field, &TextInput::SetFocus, true));
 
   auto& names = panel.root->Add<NameScript>();
   names.inputField = field;
@@ -122,13 +121,10 @@ void ArrivalDay(Scene& scene) {
   intro.source = day.level.Add<AudioSource>();
   AddShots(day, intro, judge, boss);
 
-  const Line hello = judge.Say("My first day as a wedding judge! I hope I don't cry. 🥰", kLineSeconds);
-  intro.judgeTalk = hello.bubble;
-  intro.judgeSpeak = hello.clip;
+  Script(judge.Say("My first day as a wedding judge! I hope I don't cry. 🥰", kLineSeconds), intro.judgeTalk,
+         intro.judgeSpeak);
 
-  const Line welcome = boss.Say(kWelcome, kLineSeconds);
-  intro.bossTalk = welcome.bubble;
-  intro.manSpeak = welcome.clip;
+  Script(boss.Say(kWelcome, kLineSeconds), intro.bossTalk, intro.manSpeak);
   intro.inputField = AddNamePanel(day, judge, [&intro](const std::string& name) {
     TextOf(*intro.bossTalk).text = fmt::format("Welcome, {}! {}", name, kWelcome);
     intro.ConfirmNameBTN();

@@ -1,15 +1,14 @@
-#include "content/cast/ComedyCast.h"
+#include "content/cast/stories/ToyCouple.h"
 #include "content/ceremony/CutScenes.h"
 #include "content/ceremony/Hall.h"
 #include "content/ceremony/ProgressDots.h"
-#include "content/ceremony/StoryHall.h"
 #include "content/days/Days.h"
 #include "content/kit/effects/Effects.h"
 #include "content/kit/gestures/Doting.h"
 #include "content/kit/gestures/Poser.h"
 #include "content/kit/modelling/Model.h"
 #include "content/kit/sound/Sfx.h"
-#include "content/props/ComedyProps.h"
+#include "content/props/Novelties.h"
 #include "game/ceremony/special/WeddingZuvizUvud.h"
 
 namespace vow {

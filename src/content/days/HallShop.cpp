@@ -37,9 +37,9 @@ void HallShop(Scene& scene) {
 
   auto& shop = scene.Add("hall shop").Add<ShopStore>();
   shop.customize = set.root->FindInChildren<MapCustomize>();
-  shop.tabs[ShopStore::kLectern].Cam = AddShopCamera(set.shots.lecternShop);
-  shop.tabs[ShopStore::kChair].Cam = AddShopCamera(set.shots.chairShop);
-  shop.tabs[ShopStore::kWall].Cam = AddShopCamera(set.shots.wallShop);
+  shop.tabs[ShopStore::kLectern].Cam = AddShotCamera(set.shots.lecternShop);
+  shop.tabs[ShopStore::kChair].Cam = AddShotCamera(set.shots.chairShop);
+  shop.tabs[ShopStore::kWall].Cam = AddShotCamera(set.shots.wallShop);
 
   const Range lecterns{
       "lectern", hall::Lectern, {-14, 200, 0}, &ShopStore::SelectBuyLectern, {0, 150, kForVideo, 300, 450, kAsGift}};

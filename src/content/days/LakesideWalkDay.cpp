@@ -1,30 +1,10 @@
+#include "content/cast/stories/Attendants.h"
 #include "content/ceremony/Hall.h"
 #include "content/days/Days.h"
 #include "content/runner/Walk.h"
 #include "content/runner/WalkStops.h"
 
 namespace vow {
-namespace {
-
-Person FlowerGirl() {
-  return {.name = "Tilly",
-          .build = Build::Woman,
-          .age = Age::Child,
-          .skin = skin::kTan,
-          .hair = {HairStyle::Pigtails, hair::kChestnut},
-          .outfit = {Garment::Sundress, 0xFFD24A},
-          .accessories = {{Item::Garland}}};
-}
-
-Person PageBoy() {
-  return {.name = "Pip",
-          .age = Age::Child,
-          .face = {.freckles = true},
-          .hair = {HairStyle::Mop, hair::kGinger},
-          .outfit = {Garment::Waistcoat, 0x4F86F2}};
-}
-
-}  // namespace
 
 /// Along the lake with the flower girl and the page boy, to two couples in the pavilion.
 void LakesideWalkDay(Scene& scene) {
@@ -41,7 +21,7 @@ void LakesideWalkDay(Scene& scene) {
   const Hall hall = BuildHall(walk.indoors);
   hall.AddCouple(cast::CoupleOf("Marina"));
   hall.AddCouple(cast::CoupleOf("Odette"));
-  walk.AddFollowers({FlowerGirl(), PageBoy()}, hall.set);
+  walk.AddFollowers({cast::FlowerGirl(), cast::PageBoy()}, hall.set);
 }
 
 }  // namespace vow

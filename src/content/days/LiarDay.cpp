@@ -1,11 +1,10 @@
-#include "content/cast/ComedyCast.h"
+#include "content/cast/stories/LyingCouple.h"
 #include "content/ceremony/Hall.h"
-#include "content/ceremony/StoryHall.h"
 #include "content/days/Days.h"
 #include "content/kit/effects/Effects.h"
 #include "content/kit/modelling/Model.h"
 #include "content/kit/sound/Sfx.h"
-#include "content/props/ComedyProps.h"
+#include "content/props/Novelties.h"
 #include "game/ceremony/special/LiarManEvent.h"
 #include "game/core/flow/LevelManager.h"
 

@@ -1,13 +1,13 @@
 #include "content/cast/Cast.h"
-#include "content/cast/StoryCast.h"
-#include "content/ceremony/CrookedCouple.h"
+#include "content/cast/stories/MafiaWedding.h"
+#include "content/ceremony/special/CrookedCouple.h"
 #include "content/days/Days.h"
 #include "content/kit/effects/Effects.h"
 #include "content/kit/gestures/Gestures.h"
 #include "content/kit/gestures/Poser.h"
 #include "content/kit/modelling/Model.h"
 #include "content/kit/sound/Sfx.h"
-#include "content/props/StoryProps.h"
+#include "content/props/Instruments.h"
 #include "game/ceremony/special/MafiaLevelController.h"
 
 namespace vow {

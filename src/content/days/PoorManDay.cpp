@@ -1,7 +1,6 @@
-#include "content/cast/StoryCast.h"
+#include "content/cast/stories/PoorCouple.h"
 #include "content/ceremony/Hall.h"
-#include "content/ceremony/Lottery.h"
-#include "content/ceremony/StoryHall.h"
+#include "content/ceremony/special/Lottery.h"
 #include "content/days/Days.h"
 #include "game/ceremony/special/PoorMan_CoupleEvent.h"
 

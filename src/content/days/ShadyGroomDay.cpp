@@ -1,10 +1,10 @@
-#include "content/cast/StoryCast.h"
-#include "content/ceremony/CrookedCouple.h"
+#include "content/cast/stories/ShadyCouple.h"
+#include "content/ceremony/special/CrookedCouple.h"
 #include "content/days/Days.h"
 #include "content/kit/effects/Effects.h"
 #include "content/kit/modelling/Model.h"
 #include "content/kit/sound/Sfx.h"
-#include "content/props/StoryProps.h"
+#include "content/props/Riches.h"
 #include "game/ceremony/special/ThiefWedding.h"
 
 namespace vow {

@@ -1,6 +1,6 @@
-#include "content/cast/CrimeCast.h"
-#include "content/ceremony/CardCheck.h"
-#include "content/ceremony/Visitor.h"
+#include "content/cast/stories/ForgedCard.h"
+#include "content/ceremony/special/CardCheck.h"
+#include "content/ceremony/special/Visitor.h"
 #include "content/days/Days.h"
 #include "game/ceremony/special/IDControlLevel.h"
 

@@ -1,7 +1,6 @@
-#include "content/cast/ComedyCast.h"
+#include "content/cast/stories/SuperCouple.h"
 #include "content/ceremony/Hall.h"
 #include "content/ceremony/Officiant.h"
-#include "content/ceremony/StoryHall.h"
 #include "content/days/Days.h"
 #include "content/kit/effects/Effects.h"
 #include "content/kit/sound/Sfx.h"

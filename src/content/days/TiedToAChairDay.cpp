@@ -5,6 +5,7 @@
 #include "content/kit/gestures/Poser.h"
 #include "content/kit/modelling/Model.h"
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/staging/Cameras.h"
 #include "content/props/Furniture.h"
 #include "content/screens/Day.h"
 #include "content/screens/MinigameGate.h"
@@ -15,13 +16,6 @@
 
 namespace vow {
 namespace {
-
-Object& AddShot(Object& parent, std::string name, Vec3 position, Vec3 target, float blendSeconds) {
-  VirtualCamera& camera = AddVirtualCamera(parent, std::move(name), position, target);
-  camera.blendIn = blendSeconds;
-  camera.GetObject().Hide();
-  return camera.GetObject();
-}
 
 /// He sleeps through it all.
 Object& AddGuard(Object& room) {
@@ -49,17 +43,13 @@ void AddBossTalk(const Day& day, const Hideout& hideout, MafiaChairPart& chair) 
   Object& room = hideout.root;
   const Person don = cast::MafiaBoss();
   const Actor boss(BuildFigure(room, don, {-0.1f, 0, 1.3f}, 195), day.level);
-  const Line gloat = boss.Say("You know too much, Officiant. So do stay for a while!", 4);
-  const Line blunder = boss.Say("And no wriggling. That chair is very old and very wobbly.", 4);
 
   auto& escape = day.level.Add<MafiaEscape>();
   escape.mafiaBoss = boss.root;
   escape.mafiaBossAnimator = boss.animator;
   escape.source = boss.source;
-  escape.talk1 = gloat.bubble;
-  escape.clip1 = gloat.clip;
-  escape.talk2 = blunder.bubble;
-  escape.clip2 = blunder.clip;
+  Script(boss.Say("You know too much, Officiant. So do stay for a while!", 4), escape.talk1, escape.clip1);
+  Script(boss.Say("And no wriggling. That chair is very old and very wobbly.", 4), escape.talk2, escape.clip2);
   escape.clipEvilLaugh = voice::EvilLaugh(boss.voice);
   escape.walkPoseInside = room.AddChild("inside", {0.42f, 0, -1.45f});
   escape.walkPoseOut = room.AddChild("outside", {-0.4f, 0, 2.8f});
@@ -67,8 +57,8 @@ void AddBossTalk(const Day& day, const Hideout& hideout, MafiaChairPart& chair) 
   escape.door = hideout.door;
   escape.doorLockSource = hideout.door.AddChild("lock").Add<AudioSource>(sfx::Lock());
   escape.cam1 = AddVirtualCamera(room, "room camera", {0.35f, 1.7f, -7.4f}, {-0.6f, 1.1f, 0}).GetObject();
-  escape.cam2 = AddShot(room, "boss camera", {-0.25f, 1.5f, -6.1f}, {0.15f, 1.3f, 0}, 2);
-  escape.chairCam = AddShot(room, "chair camera", {0.2f, 1.45f, -5.5f}, {-0.55f, 0.95f, -2.1f}, 2);
+  escape.cam2 = AddHiddenCamera(room, "boss camera", {-0.25f, 1.5f, -6.1f}, {0.15f, 1.3f, 0}, 46, 2);
+  escape.chairCam = AddHiddenCamera(room, "chair camera", {0.2f, 1.45f, -5.5f}, {-0.55f, 0.95f, -2.1f}, 46, 2);
   escape.chairPart = chair;
   escape.rvMenu = AddMinigameGate(day.level, {.title = "Break free!",
                                               .picture = Emoji{"🪑"},
@@ -92,13 +82,13 @@ void TiedToAChairDay(Scene& scene) {
   const Figure freed = BuildHeroine(room, {-0.3f, 0, -0.6f}, 232);
   freed.root->Hide();
   chair.fightCharacter = freed.root;
-  chair.fightCamera = AddShot(room, "hinge camera", {-2.6f, 1.55f, -2.9f}, {-0.5f, 0.95f, -0.35f}, 0);
+  chair.fightCamera = AddHiddenCamera(room, "hinge camera", {-2.6f, 1.55f, -2.9f}, {-0.5f, 0.95f, -0.35f}, 46, 0);
 
   const auto screws = AddHingeScrews(hideout, day.level, freed);
   chair.screw = screws.front();
   chair.screwdriver = screws.front()->screwdriver;
   EscapeMafia_Screw& last = *screws.back();
-  last.finishCam = AddShot(room, "door camera", {0, 1.55f, -5}, {0, 1.65f, 0}, 1.5f);
+  last.finishCam = AddHiddenCamera(room, "door camera", {0, 1.55f, -5}, {0, 1.65f, 0}, 46, 1.5f);
   last.finishCharacter = freed.animator;
   last.finishPose = room.AddChild("freedom", {0, 0, 3.2f});
 }

@@ -1,12 +1,12 @@
 #include "content/cast/Cast.h"
-#include "content/cast/DressBride.h"
-#include "content/cast/StoryCast.h"
+#include "content/cast/stories/DressBride.h"
+#include "content/cast/stories/Vampires.h"
 #include "content/ceremony/Hall.h"
-#include "content/ceremony/StoryHall.h"
 #include "content/days/Days.h"
 #include "content/kit/effects/Effects.h"
 #include "content/kit/modelling/Model.h"
 #include "content/kit/sound/Sfx.h"
+#include "content/props/Fabrics.h"
 #include "content/props/Spooky.h"
 #include "engine/render/Lighting.h"
 #include "game/ceremony/special/VampireCoupleEvent.h"
@@ -14,15 +14,6 @@
 
 namespace vow {
 namespace {
-
-CoupleProfile Vampires() {
-  Person count = cast::Vampire();
-  count.name = "Count Nibble";
-  return {.man = {count, 412, {{{"Loyal forever"}, {"A bit bitey", false}}}},
-          .woman = {cast::VampireBride(), 309, {{{"Night owl"}, {"Rescues bats"}}}},
-          .approved = {Who::Man, {"Fangs a lot! It was love at first bite. 🦇"}},
-          .refused = {Who::Woman, {"Never mind. We'll ask again in a hundred years."}}};
-}
 
 /// The hall grows dusky as its object comes near the desk, and bright again as it leaves.
 class Dusk : public Component {
@@ -124,7 +115,7 @@ void VampireDay(Scene& scene) {
   const Day day = BuildDay(scene);
   const Hall hall = BuildHall(day);
 
-  const Couple vampires = hall.AddCouple(Vampires());
+  const Couple vampires = hall.AddCouple(cast::Vampires());
   vampires.woman.root->Add<Dusk>(*hall.set.root->FindInChildren<Lighting>());
   AddBat(*vampires.woman.root, {0.15f, 1.85f, 0.1f}, 0.8f);
   AddBat(*vampires.man.root, {-0.15f, 2, 0.1f}, 1);

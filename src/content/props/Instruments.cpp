@@ -1,5 +1,6 @@
 #include "content/props/Instruments.h"
 
+#include "content/kit/modelling/Curves.h"
 #include "content/kit/modelling/Primitives.h"
 #include "content/props/Keepsakes.h"
 
@@ -33,6 +34,28 @@ Shape Guitar() {
       .Add(Star(), {0, 0.5f, -0.03f}, {}, 0.07f);
   const Shape string = Cylinder({-0.014f, -0.12f, -0.042f}, {-0.014f, 0.46f, -0.042f}, 0.002f, 4).Paint(kWhite);
   return guitar.Add(Shape(string).Repeat(3, {0.014f, 0, 0}));
+}
+
+Shape Violin() {
+  const Outline body = Soften({{-0.1f, -0.15f},
+                               {0.1f, -0.15f},
+                               {0.11f, -0.27f},
+                               {0.04f, -0.31f},
+                               {0.14f, -0.36f},
+                               {0.12f, -0.54f},
+                               {-0.12f, -0.54f},
+                               {-0.14f, -0.36f},
+                               {-0.04f, -0.31f},
+                               {-0.11f, -0.27f}},
+                              2);
+  return Extrude(body, 0.06f, 0.012f)
+      .Add(Cylinder({-0.025f, 0.1f, 0}, {0.025f, 0.1f, 0}, 0.028f))
+      .Paint(0xD0702C, 1)
+      .Add(Box({0, -0.11f, -0.03f}, {0.04f, 0.38f, 0.025f})
+               .Add(Box({0, -0.48f, -0.034f}, {0.04f, 0.08f, 0.012f}))
+               .Add(Capsule({0.05f, -0.35f, -0.03f}, {0.065f, -0.44f, -0.03f}, 0.006f, 0.006f, 5).Mirror())
+               .Paint(palette::kIron))
+      .Add(Box({-0.012f, -0.19f, -0.045f}, {0.003f, 0.52f, 0.003f}).Repeat(3, {0.012f, 0, 0}).Paint(palette::kCream));
 }
 
 }  // namespace vow::props

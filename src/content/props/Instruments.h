@@ -9,4 +9,7 @@ Shape Harp();
 /// Its sound hole is at the origin and faces -z; its neck points up.
 Shape Guitar();
 
+/// Hangs from its neck at the origin.
+Shape Violin();
+
 }  // namespace vow::props

@@ -1,14 +1,15 @@
 #include "content/props/Props.h"
 
-#include "content/props/ComedyProps.h"
-#include "content/props/CrimeProps.h"
 #include "content/props/Lakeside.h"
+#include "content/props/Novelties.h"
+#include "content/props/Policing.h"
+#include "content/props/Riches.h"
 #include "content/props/Science.h"
 #include "content/props/Sewing.h"
 #include "content/props/Spooky.h"
-#include "content/props/StoryProps.h"
 
 #include "content/props/Instruments.h"
+#include "content/props/Space.h"
 
 namespace vow {
 

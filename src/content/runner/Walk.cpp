@@ -5,6 +5,7 @@
 #include "content/kit/effects/Effects.h"
 #include "content/kit/gestures/Poser.h"
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/staging/Cameras.h"
 #include "content/props/Furniture.h"
 #include "content/runner/WalkScreens.h"
 #include "content/sets/hall/HallSet.h"
@@ -125,8 +126,7 @@ void AddFinish(const Park& park, Object& outdoors, Object& indoors) {
   Object& line = park.AddSpot("finish", park.doorway - kBeforeDoors);
   AddBoxCollider(line, {3, 2, 0.4f}, kUp).AsTrigger();
   auto& finish = line.Add<Runner_Finish>();
-  finish.finishCam = AddVirtualCamera(line, "finish camera", {0, 2.4f, -5.2f}, {0, 1.9f, kBeforeDoors}, 58).GetObject();
-  finish.finishCam->Hide();
+  finish.finishCam = AddHiddenCamera(line, "finish camera", {0, 2.4f, -5.2f}, {0, 1.9f, kBeforeDoors}, 58);
   finish.weddingPart = indoors;
   finish.runnerPart = outdoors;
   finish.door = park.doors;
@@ -188,11 +188,8 @@ void Walk::AddFollowers(const std::vector<Person>& people, const HallSet& hall) 
 }
 
 Object& Walk::AddStopCamera(float metres) const {
-  Object& camera =
-      AddVirtualCamera(park.AddSpot("stop view", metres), "stop camera", {5.2f, 2.5f, 2.4f}, {0.1f, -0.3f, -0.95f}, 56)
-          .GetObject();
-  camera.Hide();
-  return camera;
+  return AddHiddenCamera(park.AddSpot("stop view", metres), "stop camera", {5.2f, 2.5f, 2.4f}, {0.1f, -0.3f, -0.95f},
+                         56);
 }
 
 }  // namespace vow

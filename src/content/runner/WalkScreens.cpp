@@ -88,7 +88,7 @@ Object& AddVerdict(Object& body, LieQuizController& quiz, const Verdict& verdict
 /// Smudges, where the verdict's badge and words will be.
 void AddBlurs(Object& body, LieQuizController& quiz) {
   const auto smudge = [](Color color, Rect part, float softness) {
-    return Coat{.source = RoundedBox{style::kRound, softness}, .color = color, .part = part};
+    return Coat{.source = RoundedRect{style::kRound, softness}, .color = color, .part = part};
   };
   quiz.resultBlur1 =
       AddImage(body, "blurred badge", {smudge(0xFFC94A, {Vec2(0.1f), Vec2(0.9f)}, 40)}, kBadgePlace).GetObject();

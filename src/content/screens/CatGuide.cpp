@@ -1,10 +1,10 @@
 #include "content/screens/CatGuide.h"
 
 #include "content/cast/Pets.h"
-#include "content/ceremony/Cues.h"
 #include "content/kit/animals/Pet.h"
 #include "content/kit/sound/Sfx.h"
 #include "content/kit/sound/Voice.h"
+#include "content/kit/staging/Cues.h"
 #include "content/kit/widgets/DoubleTapGuard.h"
 #include "content/kit/widgets/Glove.h"
 #include "content/kit/widgets/Widgets.h"

@@ -1,10 +1,10 @@
 #include "content/cast/Cast.h"
 #include "content/kit/effects/Effects.h"
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/staging/Cues.h"
 #include "content/screens/MenuRows.h"
 #include "content/screens/Menus.h"
 #include "content/screens/StartScreen.h"
-#include "content/screens/WhenStarted.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/menus/ChapterBarController.h"
 #include "game/core/menus/ChapterSceneController.h"
@@ -105,7 +105,7 @@ void AddChapterBook(const Day& day) {
   const int index = ChapterOf(day.scene.Index());
   ChapterBarController& current = *entries[index];
   // The player's place is noted even if the book stays closed.
-  day.hud.Add<WhenStarted>(Call(current, &ChapterBarController::SaveScene));
+  WhenStarted(day.hud, Call(current, &ChapterBarController::SaveScene));
   AddMenuButton(day, MenuSlot::Chapters, "Chapters", Emoji{"📖"}, hue::kPurple,
                 InOrder({Showing(book.root), [&view = list.View(), &current] { view.Reveal(current.GetObject()); }}));
   if (current.WasShown()) return;

@@ -1,6 +1,7 @@
 #include "content/screens/Day.h"
 
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/staging/Cues.h"
 #include "content/screens/Curtain.h"
 #include "content/screens/Endings.h"
 #include "content/screens/Hud.h"
@@ -11,7 +12,6 @@
 #include "content/screens/StartScreen.h"
 #include "content/screens/TicketPopup.h"
 #include "content/screens/UpgradeScreen.h"
-#include "content/screens/WhenStarted.h"
 #include "content/screens/closet/ClosetMenus.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -89,7 +89,7 @@ Day BuildDay(Scene& scene, const DayLook& look) {
   return day;
 }
 
-void Day::OnPlay(Action action) const { level.Add<WhenStarted>(std::move(action)); }
+void Day::OnPlay(Action action) const { WhenStarted(level, std::move(action)); }
 
 void Day::AllowDirectPlay(Object& minigame, std::vector<Ref<Object>> rest) const {
   auto& check = game.GetObject().Add<MinigameCheck>();

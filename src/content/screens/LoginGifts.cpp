@@ -1,10 +1,10 @@
 #include "content/kit/effects/Effects.h"
 #include "content/kit/figure/Portraits.h"
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/staging/Cues.h"
 #include "content/props/Furniture.h"
 #include "content/screens/Menus.h"
 #include "content/screens/StartScreen.h"
-#include "content/screens/WhenStarted.h"
 #include "content/sets/hall/HallParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioMixer.h"
@@ -61,7 +61,7 @@ std::vector<Ref<Object>> AddCalendar(const Day& day, Object& body, DailyPopupMan
 }
 
 void MarkAsToday(Object& tile) {
-  const Picture ring{{.source = RoundedBox{.radius = style::kTileRadius + 14, .border = 14},
+  const Picture ring{{.source = RoundedRect{.radius = style::kTileRadius + 14, .border = 14},
                       .color = hue::kGreen.top,
                       .bottom = hue::kGreen.bottom,
                       .grow = Vec2(14)}};
@@ -102,8 +102,8 @@ void AddLoginGifts(const Day& day) {
                          [] { Mixer().PlayOneShot(sfx::Purchase()); }}));
   gifts.claimButton = claim.GetObject();
   gifts.claimButton->SetActive(due);
-  panel.body->Add<WhenStarted>(
-      [&gifts, tiles, due, sayFarewell] { due ? MarkAsToday(*At(tiles, gifts.rewardDay)) : sayFarewell(); });
+  WhenStarted(*panel.body,
+              [&gifts, tiles, due, sayFarewell] { due ? MarkAsToday(*At(tiles, gifts.rewardDay)) : sayFarewell(); });
 }
 
 }  // namespace vow

@@ -1,7 +1,7 @@
 #include "content/screens/MenuRows.h"
 
 #include "content/kit/figure/Portraits.h"
-#include "content/screens/WhenStarted.h"
+#include "content/kit/staging/Cues.h"
 
 namespace vow::row {
 
@@ -14,7 +14,7 @@ Image& AddPicture(Object& row, const Hue& hue, Picture picture) {
 }
 
 void ShowPortraitIn(Image& image, Person (*person)(), const char* gesture) {
-  image.GetObject().Add<WhenStarted>([&image, person, gesture] {
+  WhenStarted(image.GetObject(), [&image, person, gesture] {
     image.picture = PortraitOf(TheEngine().ActiveScene().Root(), person(), Framing::Bust, gesture);
   });
 }

@@ -1,9 +1,9 @@
 #include "content/BuildList.h"
 #include "content/cast/Cast.h"
+#include "content/kit/staging/Cues.h"
 #include "content/screens/MenuRows.h"
 #include "content/screens/Menus.h"
 #include "content/screens/StartScreen.h"
-#include "content/screens/WhenStarted.h"
 #include "game/core/menus/MinigameMenu.h"
 
 namespace vow {
@@ -68,7 +68,7 @@ void AddMinigameMenu(const Day& day) {
     MinigameBarController& entry = AddEntry(list, minigame);
     entry.minigameMenu = menu;
     // It unlocks on its day even if the menu stays closed.
-    day.hud.Add<WhenStarted>(Call(entry, &MinigameBarController::LockCheck));
+    WhenStarted(day.hud, Call(entry, &MinigameBarController::LockCheck));
   }
   AddMenuButton(day, MenuSlot::Minigames, "Minigames", Emoji{"🎮"}, hue::kTeal, Showing(panel.root));
 }

@@ -2,8 +2,8 @@
 
 #include "content/kit/effects/Effects.h"
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/staging/Cues.h"
 #include "content/screens/Day.h"
-#include "content/screens/WhenStarted.h"
 #include "engine/audio/AudioSource.h"
 #include "game/wardrobe/quiz/Personality.h"
 
@@ -73,7 +73,8 @@ void AddBlurredResult(Object& parent, PersonalityManager& quiz) {
   card.Hide();
   card.Add<PopIn>().sound = sfx::DrumRoll();
   const auto smudge = [&](Color color, float y, Vec2 size) {
-    AddImage(card, "smudge", {{.source = RoundedBox{style::kRound, size.y * 0.3f}, .color = color}}, AtTop(0, y, size));
+    AddImage(card, "smudge", {{.source = RoundedRect{style::kRound, size.y * 0.3f}, .color = color}},
+             AtTop(0, y, size));
   };
   smudge(0xFFC060, 310, Vec2(280));
   smudge(0xB88CFF, 560, {560, 80});
@@ -140,7 +141,7 @@ void AddPersonalityQuiz(const Day& day) {
   cross.onClick.Add(close);
   // It waits for the card to have grown.
   cross.GetObject().SetLocalScale(0);
-  panel.Add<WhenStarted>([&cross] { tween::Scale(cross.GetObject(), 1, 0.2f).Delay(0.8f).Unscaled(); });
+  WhenStarted(panel, [&cross] { tween::Scale(cross.GetObject(), 1, 0.2f).Delay(0.8f).Unscaled(); });
   AddBlurredResult(results, quiz);
   AddResult(results, quiz, close);
 }

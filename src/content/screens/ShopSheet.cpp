@@ -3,9 +3,7 @@
 #include "content/kit/effects/Effects.h"
 #include "content/kit/sound/Sfx.h"
 #include "content/screens/StartScreen.h"
-#include "content/sets/hall/HallSet.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/camera/VirtualCamera.h"
 #include "game/core/flow/LevelManager.h"
 
 namespace vow {
@@ -90,12 +88,6 @@ void AddShopScreen(const Frame& frame, Shop& shop, std::string title, const Hue&
     confetti.Play();
     Mixer().PlayOneShot(sfx::Purchase());
   });
-}
-
-Object& AddShopCamera(const HallShot& shot) {
-  shot.pose->Add<VirtualCamera>().fieldOfView = shot.fieldOfView;
-  shot.pose->Hide();
-  return *shot.pose;
 }
 
 void AddShopButtons(const Day& day) {

@@ -9,8 +9,6 @@
 
 namespace vow {
 
-struct HallShot;
-
 struct SheetLook {
   std::string title;
   Hue hue;
@@ -48,8 +46,6 @@ void AddShopScreen(const Frame& frame, Shop& shop, std::string title, const Hue&
 
 /// Seconds that the camera takes from one tab's shot to the next.
 inline constexpr float kShopBlendTime = 0.9f;
-/// Starts hidden.
-Object& AddShopCamera(const HallShot& shot);
 
 /// The start screen's buttons for the two shops.
 void AddShopButtons(const Day& day);

@@ -2,11 +2,11 @@
 
 #include "content/kit/effects/Effects.h"
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/staging/Cues.h"
 #include "content/kit/widgets/DoubleTapGuard.h"
 #include "content/screens/MenuLock.h"
 #include "content/screens/ShopSheet.h"
 #include "content/screens/StartScreen.h"
-#include "content/screens/WhenStarted.h"
 #include "content/screens/closet/ClosetMenus.h"
 #include "content/sets/hall/HallSet.h"
 #include "engine/audio/AudioSource.h"
@@ -121,7 +121,7 @@ void BuildStore(const Day& day, Object& root, const Action& tutorialDone) {
 
   std::vector<Tab> tabs;
   Objects cameras;
-  for (const Department& department : kDepartments) cameras.emplace_back(AddShopCamera(hall.shots.*department.shot));
+  for (const Department& department : kDepartments) cameras.emplace_back(AddShotCamera(hall.shots.*department.shot));
   for (const Department& department : kDepartments) {
     tabs.push_back(
         {.label = department.label, .onChosen = [cameras, index = int(tabs.size())] { ShowOnly(cameras, index); }});
@@ -175,7 +175,7 @@ void AddUpgradeStore(const Day& day) {
   LockUntilItsDay(button, false);
   AddShopBadge(day, button);
   const Action tutorialDone = day.scene.Index() == kTutorialDay ? AddTutorial(day, button.GetObject(), open) : [] {};
-  root.Add<WhenStarted>([day, &root, tutorialDone] { BuildStore(day, root, tutorialDone); });
+  WhenStarted(root, [day, &root, tutorialDone] { BuildStore(day, root, tutorialDone); });
 }
 
 }  // namespace vow

@@ -1,7 +1,7 @@
 #include "content/sets/PoliceStation.h"
 
 #include "content/kit/modelling/Modelling.h"
-#include "content/props/CrimeProps.h"
+#include "content/props/Policing.h"
 #include "content/props/Props.h"
 #include "content/sets/Room.h"
 #include "engine/render/Lighting.h"

@@ -20,7 +20,7 @@ void DrawCoat(UiPainter& painter, const Coat& coat, const Rect& bounds, const Co
                   origin + coat.part.max * bounds.Size() + coat.grow};
   const Shade shade{coat.color * tint, coat.bottom.value_or(coat.color) * tint};
   const float half = std::min(area.Size().x, area.Size().y) / 2;
-  if (const auto* box = std::get_if<RoundedBox>(&coat.source)) {
+  if (const auto* box = std::get_if<RoundedRect>(&coat.source)) {
     painter.Box(area, *box, shade);
   } else if (const auto* silhouette = std::get_if<Silhouette>(&coat.source)) {
     painter.Cell(SilhouetteCell(silhouette->distance), area.Centre(), half, shade, silhouette->swell);

@@ -11,7 +11,7 @@ enum class FillFrom { Left, Right, Bottom, Top, Radial };
 /// Shows a picture, tinted by `color`.
 class Image : public Graphic {
  public:
-  Picture picture = RoundedBox{};
+  Picture picture = RoundedRect{};
   float fillAmount = 1;  ///< Below 0 draws as 0, above 1 as 1.
   FillFrom fillFrom = FillFrom::Left;
 

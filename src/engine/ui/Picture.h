@@ -10,12 +10,12 @@
 namespace vow {
 
 /// A rectangle with round corners, sharp at any size.
-struct RoundedBox {
+struct RoundedRect {
   float radius = 0;    ///< At most half the shorter side is used, so a large one makes a pill or a disc.
   float softness = 0;  ///< How far the edge blurs to each side.
   float border = 0;    ///< When above 0, only a band this wide inside the edge is drawn.
 
-  bool operator==(const RoundedBox&) const = default;
+  bool operator==(const RoundedRect&) const = default;
 };
 
 /// One colour emoji.
@@ -36,7 +36,7 @@ struct Silhouette {
 
 /// One coat of a picture. Boxes and textures fill their area; emoji and silhouettes keep their proportions in it.
 struct Coat {
-  std::variant<RoundedBox, Emoji, Silhouette, Texture> source;
+  std::variant<RoundedRect, Emoji, Silhouette, Texture> source;
   Color color = kWhite;
   std::optional<Color> bottom;  ///< Makes a gradient from `color` at the top.
   Vec2 grow{0};                 ///< Added to each side of the area.
@@ -50,7 +50,7 @@ struct Coat {
 struct Picture {
   Picture() = default;
   Picture(std::initializer_list<Coat> list) : coats(list) {}
-  Picture(RoundedBox box) : coats{{.source = box}} {}
+  Picture(RoundedRect box) : coats{{.source = box}} {}
   Picture(Emoji emoji) : coats{{.source = std::move(emoji)}} {}
   Picture(Silhouette silhouette) : coats{{.source = silhouette}} {}
   Picture(Texture texture) : coats{{.source = std::move(texture)}} {}

@@ -33,9 +33,9 @@ void UiPainter::PaintTree(const Object& element) {
   batch_.clip = outerClip;
 }
 
-void UiPainter::Box(const Rect& area, const RoundedBox& box, const Shade& shade) {
+void UiPainter::Box(const Rect& area, const RoundedRect& box, const Shade& shade) {
   // A plain rectangle needs no edge, and then meets its neighbours and the screen's sides without a seam.
-  const Vec2 halfSize = box == RoundedBox{} ? Vec2(0) : area.Size() / 2.f;
+  const Vec2 halfSize = box == RoundedRect{} ? Vec2(0) : area.Size() / 2.f;
   Quad(area, kWholeTexture,
        {.halfSize = halfSize, .radius = box.radius, .stroke = box.border, .softness = box.softness}, shade);
 }

@@ -20,7 +20,7 @@ class UiPainter {
 
   void PaintTree(const Object& element);
 
-  void Box(const Rect& area, const RoundedBox& box, const Shade& shade);
+  void Box(const Rect& area, const RoundedRect& box, const Shade& shade);
   void Textured(const Rect& area, const Texture& texture, const Shade& shade);
   /// A square one unit wide, that `pose` puts in the world, whatever the element.
   void Sprite(const Mat4& pose, const Texture& texture, Color color);

@@ -40,7 +40,7 @@ TEST_F(ControlsTest, TheTopmostElementTakesTheClickEvenWhileTimeStandsStill) {
   Button& top = AddButton(high, "top");
   AddButton(canvas, "under");
   Button& over = AddButton(canvas, "over");
-  Image& cover = AddImage(canvas, "cover", RoundedBox{});
+  Image& cover = AddImage(canvas, "cover", RoundedRect{});
 
   Tap(kMiddle);
   top.interactable = false;

@@ -64,7 +64,7 @@ TEST_F(GraphicsTest, FaultyTextIsReportedOnceThoughNothingIsDrawn) {
 }
 
 TEST_F(GraphicsTest, AnImageFillsFromItsSide) {
-  Image& image = AddImage(canvas, "bar", RoundedBox{}, {.size = {100, 100}});
+  Image& image = AddImage(canvas, "bar", RoundedRect{}, {.size = {100, 100}});
   const struct {
     FillFrom from;
     float amount;
@@ -86,8 +86,8 @@ TEST_F(GraphicsTest, ClipsAndFadesReachDownButNotAcross) {
   Object& window = AddElement(canvas, "window", {.size = {10, 10}});
   window.Add<UiClip>();
   window.Add<UiGroup>().alpha = 0.5f;
-  AddImage(window, "inside", RoundedBox{}, {.size = {500, 500}});
-  AddImage(canvas, "beside", RoundedBox{}, {.size = {20, 20}});
+  AddImage(window, "inside", RoundedRect{}, {.size = {500, 500}});
+  AddImage(canvas, "beside", RoundedRect{}, {.size = {20, 20}});
   EXPECT_NEAR(AreaAndCentre().x, 500, 0.1f);
   EXPECT_NEAR(Drawn().Corners().front().color.a, 128, 1);
   EXPECT_EQ(Drawn().Corners().back().color.a, 255);

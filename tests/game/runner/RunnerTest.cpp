@@ -24,7 +24,7 @@ class RunnerTest : public EngineTest {
   RunnerTest() {
     Object& walker = runner.GetObject();
     Object& screen = AddScreenCanvas(engine.ActiveScene().Root(), "screen");
-    AddImage(screen, "control", RoundedBox{}, {.size = Vec2(200)}).blocksPointer = true;
+    AddImage(screen, "control", RoundedRect{}, {.size = Vec2(200)}).blocksPointer = true;
     walker.Add<AudioSource>();
     walker.Add<PathFollower>().path = Path({{0, 0, 0}, {0, 0, 200}});
     runner.minSpeed = 4;

@@ -1,4 +1,4 @@
-#include "content/cast/DressBride.h"
+#include "content/props/Fabrics.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Preferences.h"

@@ -12,7 +12,7 @@ struct Pick {
 };
 
 /// Goes shopping, and comes back with `left` money.
-std::function<void(Player&)> Shopping(const char* shop, std::vector<Pick> picks, int left) {
+Step Shopping(const char* shop, std::vector<Pick> picks, int left) {
   return [=](Player& player) {
     ReachStartScreen(player);
     player.Tap(shop);

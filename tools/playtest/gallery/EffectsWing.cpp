@@ -19,7 +19,7 @@ const GalleryWing wing([](Gallery& gallery) {
 
     const auto onPanel = [=](Object& stage) {
       Object& canvas = AddScreenCanvas(stage, "Canvas");
-      AddImage(canvas, "Panel", RoundedBox{80}, {.size = {900, 1400}}).color = 0x7445B8;
+      AddImage(canvas, "Panel", RoundedRect{80}, {.size = {900, 1400}}).color = 0x7445B8;
       AddUiEffect(canvas, effect, {.at = {0, (height - 1) * 700}});
     };
     panels.exhibits.push_back({.label = effect.name, .build = onPanel, .moments = {style.loops ? 2.5f : 0.35f}});

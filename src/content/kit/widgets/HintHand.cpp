@@ -111,8 +111,8 @@ Object& AddHint(Object& screen, const Hint& hint) {
       motion.trail.emplace_back(AddImage(art, "trail", style::Flat(kWhite.WithAlpha(0.7f), style::kRound), place));
     }
   }
-  const Picture ring{{.source = RoundedBox{.radius = style::kRound, .border = 26}, .grow = Vec2(5)},
-                     {.source = RoundedBox{.radius = style::kRound, .border = 16},
+  const Picture ring{{.source = RoundedRect{.radius = style::kRound, .border = 26}, .grow = Vec2(5)},
+                     {.source = RoundedRect{.radius = style::kRound, .border = 16},
                       .color = hue::kGold.top,
                       .bottom = hue::kGold.bottom}};
   motion.ripple = AddImage(art, "ripple", ring, {.size = Vec2(160)});

@@ -66,9 +66,9 @@ Object& AddStamp(Object& parent, std::string text, const Hue& hue, const Place& 
   const float height = stamp.Get<UiRect>().Size().y;
   const Color ink = Lerp(hue.bottom, hue.lip, 0.4f);
   const Picture frame{
-      {.source = RoundedBox{height * 0.24f}, .color = kWhite.WithAlpha(0.9f), .grow = Vec2(height * 0.04f)},
-      {.source = RoundedBox{.radius = height * 0.2f, .border = height * 0.07f}, .color = ink},
-      {.source = RoundedBox{.radius = height * 0.1f, .border = height * 0.02f},
+      {.source = RoundedRect{height * 0.24f}, .color = kWhite.WithAlpha(0.9f), .grow = Vec2(height * 0.04f)},
+      {.source = RoundedRect{.radius = height * 0.2f, .border = height * 0.07f}, .color = ink},
+      {.source = RoundedRect{.radius = height * 0.1f, .border = height * 0.02f},
        .color = ink,
        .grow = Vec2(-height * 0.11f)},
   };
@@ -92,7 +92,7 @@ Object& AddBanner(Object& screen, std::string text, const Hue& hue) {
   KeepBubblesOff(banner);
   // Flat and dark, so that nobody takes it for a button.
   Picture board = style::Card(36);
-  board.coats.push_back({.source = RoundedBox{31}, .color = hue.lip, .bottom = hue.outline, .grow = Vec2(-5)});
+  board.coats.push_back({.source = RoundedRect{31}, .color = hue.lip, .bottom = hue.outline, .grow = Vec2(-5)});
   Object& plate = AddImage(banner, "plate", board).GetObject();
   plate.Add<PopIn>();
   AddLabel(plate, std::move(text), Filling(kPadding), kFontSize, kWhite);

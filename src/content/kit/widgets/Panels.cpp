@@ -72,10 +72,10 @@ Panel AddPanel(Object& parent, std::string name, const PanelLook& look) {
   constexpr float kMargin = 40;
   Panel panel = AddBackdrop(parent, std::move(name), look.layer);
   const Picture paper{
-      {.source = RoundedBox{kRadius + 24}, .grow = {24, 30}, .offset = {0, -6}},
-      {.source = RoundedBox{kRadius + 16}, .color = look.hue.lip, .grow = Vec2(16), .offset = {0, -12}},
-      {.source = RoundedBox{kRadius + 16}, .color = look.hue.top, .bottom = look.hue.bottom, .grow = Vec2(16)},
-      {.source = RoundedBox{kRadius}, .color = 0xFFFDFA, .bottom = Color(0xFFE9F1)},
+      {.source = RoundedRect{kRadius + 24}, .grow = {24, 30}, .offset = {0, -6}},
+      {.source = RoundedRect{kRadius + 16}, .color = look.hue.lip, .grow = Vec2(16), .offset = {0, -12}},
+      {.source = RoundedRect{kRadius + 16}, .color = look.hue.top, .bottom = look.hue.bottom, .grow = Vec2(16)},
+      {.source = RoundedRect{kRadius}, .color = 0xFFFDFA, .bottom = Color(0xFFE9F1)},
   };
   Object& card = AddImage(*panel.body, "card", paper, {.size = look.size}).GetObject();
   const float top = look.title.empty() ? kMargin : 100;

@@ -2,10 +2,10 @@
 
 namespace vow::style {
 
-Picture Flat(Color color, float radius) { return {{.source = RoundedBox{radius}, .color = color}}; }
+Picture Flat(Color color, float radius) { return {{.source = RoundedRect{radius}, .color = color}}; }
 
 Picture Gradient(Color top, Color bottom, float radius) {
-  return {{.source = RoundedBox{radius}, .color = top, .bottom = bottom}};
+  return {{.source = RoundedRect{radius}, .color = top, .bottom = bottom}};
 }
 
 Picture Glossy(const Hue& hue, float height, float radius) {
@@ -13,18 +13,18 @@ Picture Glossy(const Hue& hue, float height, float radius) {
   const float lip = std::min(height * 0.08f, 16.f);
   const float rim = std::clamp(height * 0.047f, 4.f, 9.f);
   return {
-      {.source = RoundedBox{radius + rim, 15},
+      {.source = RoundedRect{radius + rim, 15},
        .color = kShadow.WithAlpha(0.35f),
        .grow = Vec2(rim),
        .offset = {0, -12}},
-      {.source = RoundedBox{radius + rim}, .grow = Vec2(rim)},
-      {.source = RoundedBox{radius}, .color = hue.lip},
-      {.source = RoundedBox{radius},
+      {.source = RoundedRect{radius + rim}, .grow = Vec2(rim)},
+      {.source = RoundedRect{radius}, .color = hue.lip},
+      {.source = RoundedRect{radius},
        .color = hue.top,
        .bottom = hue.bottom,
        .grow = {0, -lip / 2},
        .offset = {0, lip / 2}},
-      {.source = RoundedBox{radius * 0.75f},
+      {.source = RoundedRect{radius * 0.75f},
        .color = kWhite.WithAlpha(0.42f),
        .bottom = kWhite.WithAlpha(0.06f),
        .grow = {-radius * 0.3f, 0},
@@ -33,22 +33,25 @@ Picture Glossy(const Hue& hue, float height, float radius) {
 }
 
 Picture Chip(const Hue& hue, float radius) {
-  return {{.source = RoundedBox{radius + 4.5f}, .grow = Vec2(4.5f)},
-          {.source = RoundedBox{radius}, .color = hue.top, .bottom = hue.bottom}};
+  return {{.source = RoundedRect{radius + 4.5f}, .grow = Vec2(4.5f)},
+          {.source = RoundedRect{radius}, .color = hue.top, .bottom = hue.bottom}};
 }
 
 Picture Card(float radius, Color border) {
   const float rim = border.a > 0 ? 8 : 0;
   return {
-      {.source = RoundedBox{radius + rim, 14}, .color = kShadow.WithAlpha(0.28f), .grow = Vec2(rim), .offset = {0, -8}},
-      {.source = RoundedBox{radius + rim}, .color = border, .grow = Vec2(rim)},
-      {.source = RoundedBox{radius}, .bottom = Color(0xFFEFF4)},
+      {.source = RoundedRect{radius + rim, 14},
+       .color = kShadow.WithAlpha(0.28f),
+       .grow = Vec2(rim),
+       .offset = {0, -8}},
+      {.source = RoundedRect{radius + rim}, .color = border, .grow = Vec2(rim)},
+      {.source = RoundedRect{radius}, .bottom = Color(0xFFEFF4)},
   };
 }
 
 Picture Well(const Hue& hue, float radius) {
-  return {{.source = RoundedBox{radius}, .color = Lerp(hue.top, kWhite, 0.45f)},
-          {.source = RoundedBox{radius},
+  return {{.source = RoundedRect{radius}, .color = Lerp(hue.top, kWhite, 0.45f)},
+          {.source = RoundedRect{radius},
            .color = Lerp(hue.top, kWhite, 0.68f),
            .bottom = Lerp(hue.top, kWhite, 0.8f),
            .grow = {0, -3},
@@ -57,7 +60,7 @@ Picture Well(const Hue& hue, float radius) {
 
 Picture TileBack(const Hue& hue) {
   Picture back = Card(kTileRadius);
-  back.coats.push_back({.source = RoundedBox{kTileRadius - 7},
+  back.coats.push_back({.source = RoundedRect{kTileRadius - 7},
                         .color = Lerp(hue.top, kWhite, 0.65f),
                         .bottom = Lerp(hue.top, kWhite, 0.1f),
                         .grow = Vec2(-7)});

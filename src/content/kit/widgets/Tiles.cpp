@@ -17,7 +17,7 @@ Object& AddLock(Object& face, float iconSize) {
 }
 
 Object& AddSelection(Object& face) {
-  const Picture frame{{.source = RoundedBox{.radius = style::kTileRadius + 8, .border = 11},
+  const Picture frame{{.source = RoundedRect{.radius = style::kTileRadius + 8, .border = 11},
                        .color = hue::kGreen.top,
                        .bottom = hue::kGreen.bottom,
                        .grow = Vec2(8)}};

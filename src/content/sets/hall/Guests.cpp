@@ -2,6 +2,8 @@
 
 #include "content/cast/Cast.h"
 #include "content/kit/gestures/Poser.h"
+#include "content/kit/sound/Sfx.h"
+#include "content/kit/staging/Cues.h"
 #include "content/props/Furniture.h"
 
 namespace vow {
@@ -25,6 +27,21 @@ std::array<const char*, 2> GesturesOf(Reaction reaction) {
       break;
   }
   return {"Sad", "HeadShake"};
+}
+
+AudioClip SoundOf(Reaction reaction) {
+  switch (reaction) {
+    case Reaction::Cheer:
+    case Reaction::Laugh:
+      return sfx::Cheer();
+    case Reaction::Clap:
+      return sfx::Applause();
+    case Reaction::Gasp:
+      return sfx::Gasp();
+    case Reaction::Sad:
+      break;
+  }
+  return sfx::Boo();
 }
 
 }  // namespace
@@ -59,6 +76,10 @@ Guests& AddGuests(const HallSet& hall) {
     guests.animators.push_back(guest.animator);
   }
   return guests;
+}
+
+Action Reacting(Guests& guests, Reaction reaction) {
+  return InOrder({Call(guests, &Guests::React, reaction, 0.f), Sounding(SoundOf(reaction))});
 }
 
 }  // namespace vow

@@ -29,4 +29,7 @@ class Guests : public Behaviour {
 /// Seats ten guests.
 Guests& AddGuests(const HallSet& hall);
 
+/// The guests react, and are heard to.
+Action Reacting(Guests& guests, Reaction reaction);
+
 }  // namespace vow

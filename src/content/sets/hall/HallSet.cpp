@@ -4,6 +4,7 @@
 #include "content/kit/modelling/Modelling.h"
 #include "content/props/Props.h"
 #include "content/sets/hall/HallParts.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/render/Lighting.h"
 #include "game/wardrobe/shops/Customize.h"
 #include "game/wardrobe/shops/UpgradeStore.h"
@@ -216,6 +217,15 @@ HallSet BuildHallSet(Object& parent) {
   set.desk = BuildDesk(root, *set.shots.desk.pose);
   AddDecor(set);
   return set;
+}
+
+Object& AddShotCamera(const HallShot& shot, std::optional<float> blendSeconds) {
+  Object& object = shot.pose->AddChild("camera");
+  auto& camera = object.Add<VirtualCamera>();
+  camera.fieldOfView = shot.fieldOfView;
+  camera.blendIn = blendSeconds;
+  object.Hide();
+  return object;
 }
 
 }  // namespace vow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"
@@ -87,5 +88,8 @@ struct HallSet {
 };
 
 HallSet BuildHallSet(Object& parent);
+
+/// A hidden virtual camera for one of the set's shots.
+Object& AddShotCamera(const HallShot& shot, std::optional<float> blendSeconds = {});
 
 }  // namespace vow

@@ -6,10 +6,11 @@
 #include "content/kit/modelling/Model.h"
 #include "content/kit/sound/Contraptions.h"
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/staging/Cameras.h"
+#include "content/kit/staging/Cues.h"
 #include "content/kit/widgets/Widgets.h"
 #include "content/props/Keepsakes.h"
 #include "content/props/Science.h"
-#include "content/screens/WhenStarted.h"
 #include "content/sets/lab/LoveMeterShapes.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/haptics/Haptics.h"
@@ -145,7 +146,7 @@ void AddRemark(Object& body, Object& level, LoveMeterMachine& machine, const Lov
   const Line line = speaker.Say(test.remark, 4);
   line.bubble->Show();
   AddVirtualCamera(talk, "remark camera", body.ToWorld({0, 2.45f, -5.6f}), body.ToWorld({0, 1.7f, 0})).blendIn = 0.7f;
-  talk.Add<WhenStarted>(Call(*listener.animator, &Animator::SetTrigger, "Angry"));
+  WhenStarted(talk, Call(*listener.animator, &Animator::SetTrigger, "Angry"));
   talk.Hide();
   machine.talkUI = talk;
   machine.womanTalk = test.womanSpeaks;
@@ -177,10 +178,7 @@ LoveMeter AddLoveMeter(Object& set, Object& level, const LoveTest& test) {
   AddVerdict(body, level, machine, test);
   AddRemark(body, level, machine, test);
 
-  VirtualCamera& camera = AddVirtualCamera(body, "love meter camera", {0, 2.6f, -6.5f}, {0, 1.6f, 0}, 50);
-  camera.blendIn = 1.2f;
-  camera.GetObject().Hide();
-  return {machine, camera.GetObject()};
+  return {machine, AddHiddenCamera(body, "love meter camera", {0, 2.6f, -6.5f}, {0, 1.6f, 0}, 50, 1.2f)};
 }
 
 }  // namespace vow

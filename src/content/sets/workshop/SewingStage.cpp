@@ -1,14 +1,14 @@
-#include "content/ceremony/Cues.h"
 #include "content/kit/effects/Effects.h"
 #include "content/kit/modelling/Model.h"
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/staging/Cameras.h"
+#include "content/kit/staging/Cues.h"
 #include "content/kit/widgets/Widgets.h"
 #include "content/props/Sewing.h"
 #include "content/sets/workshop/Workshop.h"
 #include "content/sets/workshop/WorkshopShapes.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/camera/VirtualCamera.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -171,15 +171,13 @@ void AddSewing(Object& room, Object& level, MakeDress& dress, Animator& client) 
   gauge.bar = speed.fill;
   gauge.wreck = AddWreck(*sewing.machine, screen, client);
 
-  VirtualCamera& camera = AddVirtualCamera(room, "sewing camera", {0, 2.05f, -3.3f}, {0, 0.7f, -2.5f}, 54);
-  camera.blendIn = 0.9f;
-  dress.dikisCam = camera.GetObject();
+  dress.dikisCam = AddHiddenCamera(room, "sewing camera", {0, 2.05f, -3.3f}, {0, 0.7f, -2.5f}, 54, 0.9f);
   // The client steps aside, or the shot would have her without her head.
   const Vec3 watching = dress.walkPose->LocalPosition();
   dress.dikisCam->Add<Timeline>()
       .Hold(client, "Walk", 0, 0.9f)
       .clip.Move(client.GetObject(), {{0, watching}, {0.9f, watching - 1.3f * kRight}});
-  HideAll({dress.dikisCam, dress.info, tutorial.holdTut});
+  HideAll({dress.info, tutorial.holdTut});
 }
 
 }  // namespace vow

@@ -1,11 +1,12 @@
 #include "content/sets/workshop/Workshop.h"
 
-#include "content/cast/DressBride.h"
-#include "content/ceremony/Cues.h"
 #include "content/kit/effects/Effects.h"
 #include "content/kit/modelling/Model.h"
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/staging/Cameras.h"
+#include "content/kit/staging/Cues.h"
 #include "content/kit/widgets/Widgets.h"
+#include "content/props/Fabrics.h"
 #include "content/props/Sewing.h"
 #include "content/sets/Room.h"
 #include "content/sets/workshop/WorkshopShapes.h"
@@ -63,13 +64,13 @@ void AddFabricChoice(Object& room, Object& level, MakeDress& dress) {
     dress.fabrics.emplace_back(gown);
   }
 
-  dress.minigameCam = AddVirtualCamera(room, "fabric camera", {0, 2.3f, -4.7f}, {0, 1, -1.7f}, 50).GetObject();
+  dress.minigameCam = AddHiddenCamera(room, "fabric camera", {0, 2.3f, -4.7f}, {0, 1, -1.7f}, 50);
   Object& screen = AddScreen(level, "fabric choice");
   dress.selectTutorial = AddHint(screen, {.target = dress.selectableFabric[1]});
   dress.selectButton = AddButton(screen, {.label = "Sew it!", .icon = Emoji{"🧵"}, .throbs = true}, AtBottom(0, 180),
                                  InOrder({Call(dress, &MakeDress::SelectPartFinish), Sounding(sfx::Whoosh())}))
                            .GetObject();
-  HideAll({dress.minigameCam, dress.selectTutorial, dress.selectButton});
+  HideAll({dress.selectTutorial, dress.selectButton});
 }
 
 }  // namespace vow

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "content/cast/Roster.h"
+
+namespace vow::cast {
+
+Person Inspector();
+/// The rightful owner of the forger's card.
+Person Granny();
+CoupleProfile ForgerCouple();
+
+}  // namespace vow::cast

@@ -1,0 +1,35 @@
+#include "content/cast/stories/Stories.h"
+#include "content/cast/stories/AlienCouple.h"
+#include "content/cast/stories/Attendants.h"
+#include "content/cast/stories/BribingCouple.h"
+#include "content/cast/stories/CakeThief.h"
+#include "content/cast/stories/DressBride.h"
+#include "content/cast/stories/ForgedCard.h"
+#include "content/cast/stories/LoveLab.h"
+#include "content/cast/stories/LoveTriangle.h"
+#include "content/cast/stories/LyingCouple.h"
+#include "content/cast/stories/MafiaWedding.h"
+#include "content/cast/stories/MaskedCouple.h"
+#include "content/cast/stories/PoorCouple.h"
+#include "content/cast/stories/ShadyCouple.h"
+#include "content/cast/stories/SuperCouple.h"
+#include "content/cast/stories/ToyCouple.h"
+#include "content/cast/stories/Vampires.h"
+
+namespace vow::cast {
+
+std::vector<Person> StoryPeople() {
+  std::vector<Person> people{
+      Scientist(),     Sterling(),       Jewel(),     FlowerGirl(), PageBoy(),    CakeThief(),  BrideWithoutDress(),
+      Florist(),       Henchman(0),      Henchman(1), Inspector(),  Granny(),     SuperGroom(), RescuedBride(),
+      CheatingGroom(), CheatedBride(),   Baker(),     ShadyGroom(), ShadyBride(), Collector(),  StarPrincess(),
+      AlienGroom(),    EntrancedBride(), PoorGroom(), PoorBride(),  LuckyGroom(), LyingGroom(), TrustingBride()};
+  for (const CoupleProfile& couple :
+       {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
+    people.push_back(couple.man.person);
+    people.push_back(couple.woman.person);
+  }
+  return people;
+}
+
+}  // namespace vow::cast

@@ -1,0 +1,38 @@
+#include "engine/scene/Clock.h"
+#include "player/Sight.h"
+#include "walkthroughs/HallSteps.h"
+#include "walkthroughs/Steps.h"
+#include "walkthroughs/Way.h"
+
+namespace vow {
+namespace {
+
+int Marks(const std::string& mark) { return int(sight::Named("dots/" + mark).size()); }
+
+/// The next couple is judged wrongly, so the day is lost if marrying the toy counted as a wrong verdict.
+Way Toy(std::string name, const char* first, const char* second, bool marry, Outcome outcome) {
+  return {31, std::move(name), outcome, [=](Player& player) {
+            PressPlay(player);
+            Hear(player, "Meet my bride", 1 + 2);
+            Expect(player.Sees("Faster"), "the speed-up offered");
+            Choose(player, first, 8.5f);
+            Choose(player, second, 4.5f);
+            Await(player, "Marry them", 5);
+            player.Tap("Faster");
+            player.Tap(marry ? "Marry them" : "Refuse");
+            Expect(Time().scale == 1, "the speed-up over");
+            Hear(player, "Colette", marry ? 6 : 5);
+            player.Aim("Approve");
+            Expect(Marks("cross") == (marry ? 1 : 0) && Marks("tick") == (marry ? 0 : 1), "his dot marked");
+            Expect(player.Sees("toy plinth") != marry, "the toy left behind only when refused");
+            hall_steps::JudgeWrongly(player);
+          }};
+}
+
+const Walkthrough walkthrough({
+    Toy("refuse", "How did you two meet?", "Let me ask Zuzu", false, Outcome::Win),
+    Toy("marry", "Toys can't get married", "This is a bit odd", true, Outcome::Fail),
+});
+
+}  // namespace
+}  // namespace vow
