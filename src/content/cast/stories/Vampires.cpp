@@ -2,7 +2,19 @@
 #include "content/cast/Cast.h"
 
 namespace vow::cast {
-namespace {}  // namespace
+namespace {
+
+Person VampireBride() {
+  return {.name = "Vesper",
+          .build = Build::Woman,
+          .skin = Vampire().skin,
+          .face = {.species = Species::Vampire, .iris = 0xA040E0, .lipstick = 0x9A1848, .rest = {.lid = 0.25f}},
+          .hair = {HairStyle::Long, 0x322A4E},
+          .outfit = {Garment::MermaidGown, 0x5A2A78, 0xDB2448, 0xDB2448},
+          .accessories = {{Item::HairFlower, 0xDB2448}, {Item::Necklace}}};
+}
+
+}  // namespace
 
 CoupleProfile Vampires() {
   Person count = Vampire();
