@@ -82,7 +82,7 @@ void MakeDressOf(Player& player, const char* from, const char* to, int fabric) {
 void RideTheWarning(Player& player) {
   ChooseFabric(player, "hearts", "hearts");
   // One of the few seeds that shake the needle far off its line.
-  Rng() = Random(300);
+  Rng() = Random(591);
   Sew(player, 168);
 }
 
