@@ -1,6 +1,5 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/scene/Clock.h"
-#include "engine/storage/Preferences.h"
 #include "walkthroughs/Dialogue.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
@@ -16,7 +15,7 @@ Way Abduction(std::string name, const char* first, const char* second, float sec
             seconds += player.WaitUntil(
                 [&] {
                   vibrated = vibrated || TheHaptics().Strength() > 0;
-                  return Prefs().GetInt("Day") == 38 || Time().frozen;
+                  return player.SceneIndex() != 37 || Time().frozen;
                 },
                 "the next day");
             ExpectSeconds(seconds, secondsToNextDay, "the next day");

@@ -1,5 +1,4 @@
 #include "engine/scene/Clock.h"
-#include "engine/storage/Preferences.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
 
@@ -11,7 +10,7 @@ Way Liar(std::string name, std::vector<const char*> answers, float secondsToLeav
             PressPlay(player);
             float seconds = 1 + 2 + 4 * 3 + 1;
             for (const char* answer : answers) Choose(player, answer, std::exchange(seconds, 4.3f));
-            const auto left = [] { return Prefs().GetInt("Day") == 46 || Time().frozen; };
+            const auto left = [&] { return player.SceneIndex() != 45 || Time().frozen; };
             ExpectSeconds(player.WaitUntil(left, "the next day"), secondsToLeave + 1, "the next day");
           }};
 }

@@ -43,7 +43,7 @@ void JailHim(Player& player) {
   QuestionHim(player);
   ArrestHim(player);
   player.Tap("Play now");
-  PayByTicket(player);
+  PayByVideo(player);
   ShowTheProof(player);
   player.Tap("Off to jail!");
   ExpectSeconds(player.WaitUntil([] { return !sight::Named("jail").empty(); }, "the jail"), 0.5f, "the jail");
@@ -67,7 +67,7 @@ void ReleaseAtOnce(Player& player) {
 
 void ReleaseThoughGuilty(Player& player) {
   player.Tap("Play now");
-  PayByVideo(player);
+  PayByTicket(player);
   ShowTheProof(player);
   LetHimGo(player);
 }
@@ -79,7 +79,7 @@ void MarryTheThief(Player& player) {
 }
 
 const Walkthrough walkthrough({
-    {6, "jail", Outcome::Win, JailHim, {{"Ticket", 1}}},
+    {6, "jail", Outcome::Win, JailHim},
     {6, "release at once", Outcome::Fail, AtTheGate(ReleaseAtOnce)},
     {6, "release though guilty", Outcome::Fail, AtTheGate(ReleaseThoughGuilty), {{"Ticket", 1}}},
     {6, "decline the gate", Outcome::Next, AtTheGate([](Player& player) { player.Tap("gate/No, thanks"); })},
