@@ -53,7 +53,9 @@ WhiteBoardMarker& AddPenAndBoard(const HallDesk& things) {
 
 Object& AddSigningHint(Object& parent, Object& board) {
   Object& screen = AddScreen(parent, "signing hint");
-  AddBanner(screen, "Sign with your finger!");
+  // Between the file and the certificate, where it covers neither.
+  auto& banner = AddBanner(screen, "Sign with your finger!").Get<UiRect>();
+  banner.SetPlace(AtCentre(0, 130, banner.Size()));
   AddHint(screen, {.move = HintMove::SideToSide, .target = board, .at = {0, -90}, .reach = {440, 0}});
   screen.Hide();
   return screen;
