@@ -17,6 +17,7 @@
 #include "platform/builtin/JsonRemoteConfig.h"
 #include "support/EngineTest.h"
 #include "support/FakeServices.h"
+#include "game/core/shell/ShellSounds.h"
 
 namespace vow {
 

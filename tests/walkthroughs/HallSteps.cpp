@@ -61,4 +61,6 @@ void HearVisitor(Player& player, const char* first, const char* second, Vec3 sec
   Await(player, "dots", seconds[2]);
 }
 
+int Marks(const std::string& mark) { return int(sight::Named("dots/" + mark).size()); }
+
 }  // namespace vow::hall_steps

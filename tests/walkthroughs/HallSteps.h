@@ -22,4 +22,7 @@ void JudgeWrongly(Player& player);
 /// Presses Play, and checks when the visitor's two lines begin and when the couples come on.
 void HearVisitor(Player& player, const char* first, const char* second, Vec3 seconds);
 
+/// How many of the dots under the day banner show that mark.
+int Marks(const std::string& mark);
+
 }  // namespace vow::hall_steps

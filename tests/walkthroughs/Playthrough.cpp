@@ -2,7 +2,7 @@
 
 #include "content/BuildList.h"
 #include "content/screens/Adverts.h"
-#include "content/screens/Menus.h"
+#include "content/screens/menus/Menus.h"
 #include "engine/input/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"

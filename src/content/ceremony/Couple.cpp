@@ -58,7 +58,7 @@ struct TalkFields {
   std::vector<AudioClip>& clips;
 };
 
-void Script(const Couple& couple, const Speech& speech, const TalkFields& talk) {
+void WriteTalk(const Couple& couple, const Speech& speech, const TalkFields& talk) {
   const Actor& speaker = couple.Speaker(speech.speaker);
   talk.has = !speech.lines.empty();
   talk.animator = speaker.animator;
@@ -75,17 +75,17 @@ void Script(const Couple& couple, const Speech& speech, const TalkFields& talk) 
 void ScriptTalks(const Couple& couple, const CoupleProfile& profile, Certificate& certificate) {
   CoupleEvent& e = couple.event;
   e.Approve = profile.approve;
-  Script(couple, profile.opening,
+  WriteTalk(couple, profile.opening,
          {e.haveFirstTalk, e.firstTalkerAnimator, e.firstTalkerSource, e.firstTalkerBubble, e.firstTalkTimers,
           e.firstTalkClips});
 
-  Script(couple, profile.approved,
+  WriteTalk(couple, profile.approved,
          {e.haveApproveTalk, e.approveTalkerAnimator, e.approveTalkerSource, e.ApproveTalkerBubble, e.ApproveTalkTimers,
           e.ApproveTalkClips});
   e.haveDifferentApproveAnim = true;
   e.DifferentApproveAnimName = "HappyTalk";
 
-  Script(couple, profile.refused,
+  WriteTalk(couple, profile.refused,
          {e.haveRejectTalk, e.rejectTalkerAnimator, e.RejectTalkerSource, e.RejectTalkerBubble, e.RejectTalkTimers,
           e.RejectTalkClips});
   e.isTalkerMan = profile.refused.speaker == Who::Man;

@@ -4,6 +4,7 @@
 #include "content/kit/effects/Effects.h"
 #include "content/kit/sound/Sfx.h"
 #include "engine/camera/VirtualCamera.h"
+#include "content/kit/staging/Cues.h"
 
 namespace vow {
 namespace {
@@ -80,7 +81,7 @@ Timeline& AddFirstDance(const HallRoom& room, const Couple& couple) {
   timeline.Hold(*couple.man.animator, "Dance", 0).Hold(*couple.woman.animator, "Dance", 0);
   AddEffect(stage, effect::ConfettiRain(), {0, 3, 0});
   AddEffect(stage, effect::Hearts(), {0, 1.7f, 0});
-  stage.Add<AudioSource>(sfx::Applause()).playOnShow = true;
+  SoundOnShow(stage, sfx::Applause());
   for (const float time : {0.3f, kCloseUp}) {
     timeline.clip.At(time, Call(room.guests, &Guests::React, Reaction::Cheer, 0.f));
   }

@@ -2,14 +2,27 @@
 
 #include "content/ceremony/Desk.h"
 #include "content/kit/widgets/Widgets.h"
-#include "content/screens/CatGuide.h"
+#include "content/screens/tutorial/CatGuide.h"
 #include "game/ceremony/HallTutorials.h"
 #include "game/ceremony/SignPart.h"
 #include "game/core/shapes/Visibility.h"
 #include "game/core/tutorial/TutEffects.h"
+#include "content/kit/widgets/Glove.h"
 
 namespace vow {
 namespace {
+
+/// A hand that keeps tapping at `place`. It starts shown.
+Object& AddTappingFinger(Object& screen, const Place& place) {
+  Object& finger = AddElement(screen, "finger", place);
+  AddGlove(finger);
+  auto& tapping = finger.Add<TutEffects>();
+  tapping.effects = TutEffects::Effects::tap;
+  tapping.easeType = Ease::InOutSine;
+  tapping.targetDirectionX = tapping.targetDirectionY = -0.22f;
+  tapping.duration = 0.6f;
+  return finger;
+}
 
 constexpr float kTipSeconds = 30;  ///< Long enough for the slowest reader; the player's next step ends each sooner.
 

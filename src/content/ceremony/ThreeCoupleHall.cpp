@@ -147,7 +147,7 @@ Couple ThreeCoupleHall::AddCouple(const CoupleProfile& profile) const {
 void ThreeCoupleHall::AddConfession(const Actor& who, const std::string& first, const std::string& second) const {
   Object& object = root.AddChild("confession");
   object.Hide();
-  object.Add<AudioSource>(sfx::Shock()).playOnShow = true;
+  SoundOnShow(object, sfx::Shock());
   auto& talk = object.Add<EventTalkScript>();
   talk.twoTalk = talk.contiuneJudgement = true;
   talk.anim = who.animator;

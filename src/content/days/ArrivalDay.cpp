@@ -45,7 +45,7 @@ void AddSlidingDoors(const HallSet& hall, Object& visitor) {
 }
 
 /// A hidden camera, with what happens as it is first shown.
-Object& AddShot(const Day& day, const char* name, Vec3 from, Vec3 to, float blend, Action onShown) {
+Object& AddCuedCamera(const Day& day, const char* name, Vec3 from, Vec3 to, float blend, Action onShown) {
   Object& camera = AddHiddenCamera(day.set, name, from, to, 52, blend);
   WhenStarted(camera, std::move(onShown));
   return camera;
@@ -53,16 +53,16 @@ Object& AddShot(const Day& day, const char* name, Vec3 from, Vec3 to, float blen
 
 void AddShots(const Day& day, StartLevel& intro, const Figure& judge, const Figure& boss) {
   intro.StartCam = AddVirtualCamera(day.set, "street shot", {1.6f, 2.2f, 18.2f}, {0, 2.7f, 8}, 54).GetObject();
-  intro.gameCam = AddShot(day, "door shot", {0.5f, 1.9f, 14.2f}, {0, 1.9f, 8}, 3, [root = judge.root] {
+  intro.gameCam = AddCuedCamera(day, "door shot", {0.5f, 1.9f, 14.2f}, {0, 1.9f, 8}, 3, [root = judge.root] {
     tween::Rotate(*root, {0, 180, 0}, 0.3f);
     Mixer().PlayOneShot(sfx::Bell());
   });
-  intro.JudgeTalkCam = AddShot(day, "judge shot", {-0.6f, 1.9f, -0.1f}, {0, 1.45f, 5}, 0, [&intro, judge] {
+  intro.JudgeTalkCam = AddCuedCamera(day, "judge shot", {-0.6f, 1.9f, -0.1f}, {0, 1.45f, 5}, 0, [&intro, judge] {
     tween::Move(*intro.JudgeTalkCam, {-0.38f, 1.62f, 1.8f}, 2.5f).Ease(Ease::InOutSine);
     judge.animator->SetTrigger("Happy");
     Mixer().PlayOneShot(sfx::Sparkle());
   });
-  intro.bossCam = AddShot(day, "boss shot", {-0.9f, 1.6f, 2.7f}, kBeforeTheDesk + Vec3(0, 1.25f, 0), 1.5f,
+  intro.bossCam = AddCuedCamera(day, "boss shot", {-0.9f, 1.6f, 2.7f}, kBeforeTheDesk + Vec3(0, 1.25f, 0), 1.5f,
                           [animator = boss.animator] { animator->SetTrigger("Wave"); });
 }
 

@@ -4,8 +4,8 @@
 #include "content/ceremony/Hall.h"
 #include "content/ceremony/HallLessons.h"
 #include "content/days/Days.h"
-#include "content/screens/CatGuide.h"
-#include "content/screens/SkinPanel.h"
+#include "content/screens/tutorial/CatGuide.h"
+#include "content/screens/tutorial/SkinPanel.h"
 #include "game/core/tutorial/Tutorials.h"
 
 namespace vow {

@@ -1,6 +1,6 @@
 #include "content/days/Days.h"
 #include "content/kit/figure/Portraits.h"
-#include "content/screens/ShopSheet.h"
+#include "content/screens/shops/ShopSheet.h"
 #include "content/sets/hall/HallParts.h"
 #include "engine/camera/CameraRig.h"
 #include "game/wardrobe/shops/Customize.h"

@@ -1,5 +1,5 @@
 #include "content/cast/Cast.h"
-#include "content/cast/stories/MafiaWedding.h"
+#include "content/cast/stories/MafiaFolk.h"
 #include "content/ceremony/special/CrookedCouple.h"
 #include "content/days/Days.h"
 #include "content/kit/effects/Effects.h"

@@ -4,7 +4,7 @@
 #include "content/days/Days.h"
 #include "content/kit/figure/Portraits.h"
 #include "content/kit/gestures/Poser.h"
-#include "content/screens/ShopSheet.h"
+#include "content/screens/shops/ShopSheet.h"
 #include "content/sets/Boutique.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"

@@ -2,7 +2,7 @@
 #include "content/ceremony/HallLessons.h"
 #include "content/ceremony/ThreeCoupleHall.h"
 #include "content/days/Days.h"
-#include "content/screens/CatGuide.h"
+#include "content/screens/tutorial/CatGuide.h"
 
 namespace vow {
 

@@ -13,22 +13,16 @@
 #include "engine/camera/VirtualCamera.h"
 #include "game/core/flow/LevelManager.h"
 #include "game/minigames/action/mafia_escape/MafiaEscape.h"
+#include "content/cast/stories/MafiaFolk.h"
 
 namespace vow {
 namespace {
 
 /// He sleeps through it all.
 Object& AddGuard(Object& room) {
-  const Person tiny{.name = "Tiny",
-                    .build = Build::Strong,
-                    .skin = skin::kPeach,
-                    .face = {.jaw = Jaw::Square, .nose = Nose::Broad, .whiskers = Whiskers::Stubble},
-                    .hair = {HairStyle::Crop, hair::kBlack},
-                    .outfit = {Garment::Waistcoat, 0x3A3352},
-                    .accessories = {{Item::Fedora, 0x6A6488}}};
   Object& post = AddModel(room, "hideout guard's chair", [] { return props::Chair(palette::kDarkWood, 0x2FA098); },
                           {-1.6f, 0, -0.6f}, {0, -20, 0});
-  const Figure guard = BuildFigure(post, tiny, {}, 180);
+  const Figure guard = BuildFigure(post, cast::SleepyGuard(), {}, 180);
   guard.root->Get<Poser>().seatHeight = props::kSeatHeight;
   guard.animator->SetRest("Sit");
   guard.animator->SetRest("Doze");

@@ -16,6 +16,7 @@
 #include "game/runner/HaltingStops.h"
 #include "game/runner/RunnerPart.h"
 #include "game/runner/Runner_Money.h"
+#include "content/kit/staging/Cues.h"
 
 namespace vow {
 namespace {
@@ -94,7 +95,7 @@ void AddGift(const Walk& walk, float metres, std::string note) {
   gift.cam = walk.AddStopCamera(metres);
   gift.theModel = AddPresent(stop, walk.heroine);
   Object& poof = AddHiddenEffect(*stop.Parent(), effect::Poof(), {0, 0.2f, 0}, 0.7f);
-  poof.Add<AudioSource>(sfx::CoinShower()).playOnShow = true;
+  SoundOnShow(poof, sfx::CoinShower());
   const Action pay = [] { Instantiate(CoinFlight(kGiftWorth)); };
   gift.uiPanel = AddGiftCard(walk.ui, std::move(note), kGiftWorth,
                              InOrder({Call(gift, &Runner_GiftPackage::WalkOn), Showing(poof), pay}));

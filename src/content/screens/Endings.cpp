@@ -7,6 +7,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/LevelManager.h"
 #include "game/core/verdict/VerdictFeedback.h"
+#include "content/kit/staging/Cues.h"
 
 namespace vow {
 namespace {
@@ -21,7 +22,7 @@ Object& AddVerdictStamp(const Day& day, const std::string& words, const Hue& hue
   effect.effectDuration = 0.14f;
   effect.easeType = Ease::InQuad;
   effect.closeTimer = 1.3f;
-  screen.Add<AudioSource>(std::move(sound)).playOnShow = true;
+  SoundOnShow(screen, std::move(sound));
   screen.Hide();
   return screen;
 }
@@ -43,7 +44,7 @@ Object& AddFailPanel(const Day& day) {
 /// What both panels have: a jingle, their push on the meters, and the day's number, which is returned.
 Text& Complete(Object& body, bool won) {
   body.Add<GoodBadValueScreen>().Win = won;
-  body.Add<AudioSource>(won ? sfx::Win() : sfx::Fail()).playOnShow = true;
+  SoundOnShow(body, won ? sfx::Win() : sfx::Fail());
   AddTitle(body, "Day", AtCentre(-90, 530, {200, 90}), 66).align = anchor::kRight;
   Text& number = AddTitle(body, "", AtCentre(230, 530, {400, 90}), 66);
   number.align = anchor::kLeft;

@@ -2,7 +2,7 @@
 
 #include "content/kit/sound/Sfx.h"
 #include "content/screens/Day.h"
-#include "content/screens/Menus.h"
+#include "content/screens/menus/Menus.h"
 #include "engine/audio/AudioMixer.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/flow/GameManager.h"

@@ -2,7 +2,7 @@
 
 #include "content/kit/modelling/Modelling.h"
 #include "content/props/Props.h"
-#include "content/sets/Backdrop.h"
+#include "content/sets/OpenAir.h"
 #include "content/sets/Room.h"
 #include "content/sets/hall/HallParts.h"
 
@@ -65,7 +65,7 @@ Object& AddForecourt(Object& parent) {
   Object& root = parent.AddChild("forecourt", {0, 0, hall::kFarZ + 0.25f}, {0, 180, 0});
   AddScenery(root, "hall front", Front);
   AddScenery(root, "hall garden", Garden);
-  AddBackdrop(root, "hall grounds").SetLocalPosition({0, -0.04f, 0});
+  AddOpenAir(root, "hall grounds").SetLocalPosition({0, -0.04f, 0});
   return root.AddChild("signboard", kSign - Vec3(0, 0, 0.1f));
 }
 

@@ -43,10 +43,6 @@ Clip& Clip::Scale(Object& object, Keys<Vec3> keys) {
   });
 }
 
-Clip& Clip::Float(Tracked& target, Keys<float> keys, std::function<void(float)> set) {
-  return AddTrack(target, std::move(keys), [set = std::move(set)](float value, float) { set(value); });
-}
-
 Clip& Clip::Tint(Tracked& target, Keys<Color> keys, std::function<void(Color)> set) {
   return AddTrack(target, std::move(keys), [set = std::move(set)](Color value, float) { set(value); });
 }

@@ -36,7 +36,6 @@ class Clip {
   /// Euler angles, which may run past 360.
   Clip& Turn(Object& object, Keys<Vec3> keys);
   Clip& Scale(Object& object, Keys<Vec3> keys);
-  Clip& Float(Tracked& target, Keys<float> keys, std::function<void(float)> set);
   Clip& Tint(Tracked& target, Keys<Color> keys, std::function<void(Color)> set);
   /// Shows the object within the span and hides it outside. One object may have several spans.
   Clip& Show(Object& object, float from, float to = kToTheEnd);

@@ -10,8 +10,6 @@ void Rigidbody::AddImpulse(Vec3 impulse) {
   if (!isKinematic) velocity += impulse / mass;
 }
 
-void Rigidbody::AddTorque(Vec3 torque) { AddAngularImpulse(torque * kFrameSeconds); }
-
 void Rigidbody::AddAngularImpulse(Vec3 impulse) {
   if (!isKinematic) angularImpulse_ += impulse;
 }

@@ -30,8 +30,6 @@ class Rigidbody : public Component {
   /// Newtons, for the length of the next physics step.
   void AddForce(Vec3 force);
   void AddImpulse(Vec3 impulse);
-  /// Newton metres, for the length of the next physics step.
-  void AddTorque(Vec3 torque);
   void AddAngularImpulse(Vec3 impulse);
 
  private:

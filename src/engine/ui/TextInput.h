@@ -21,7 +21,6 @@ class TextInput : public Control {
   /// Leaves out what cannot be shown or is past the limit. Tells the listeners if that is a change.
   void SetValue(std::string_view utf8);
 
-  bool HasFocus() const { return focused_; }
   void SetFocus(bool focused);
 
  private:

@@ -5,6 +5,7 @@
 #include "game/ceremony/NotebookController.h"
 #include "game/ceremony/SignPart.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/shell/ShellSounds.h"
 
 namespace vow {
 namespace {

@@ -27,8 +27,6 @@ class HouseAds : public AdService {
   void CreateBanner(const std::string& adUnitId, Color background) override;
   void SetBannerShown(const std::string& adUnitId, bool shown) override;
 
-  /// Whether an advert fills the screen.
-  bool IsShowing() const { return showing_.has_value(); }
 
  protected:
   /// Delivered on the next frame.

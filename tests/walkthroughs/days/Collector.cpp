@@ -7,8 +7,6 @@
 namespace vow {
 namespace {
 
-int Marks(const std::string& mark) { return int(sight::Named("dots/" + mark).size()); }
-
 /// The next couple is judged wrongly, so the day is lost if marrying the toy counted as a wrong verdict.
 Way Toy(std::string name, const char* first, const char* second, bool marry, Outcome outcome) {
   return {31, std::move(name), outcome, [=](Player& player) {
@@ -23,7 +21,7 @@ Way Toy(std::string name, const char* first, const char* second, bool marry, Out
             Expect(Time().scale == 1, "the speed-up over");
             Hear(player, "Colette", marry ? 6 : 5);
             player.Aim("Approve");
-            Expect(Marks("cross") == (marry ? 1 : 0) && Marks("tick") == (marry ? 0 : 1), "his dot marked");
+            Expect(hall_steps::Marks("cross") == (marry ? 1 : 0) && hall_steps::Marks("tick") == (marry ? 0 : 1), "his dot marked");
             Expect(player.Sees("toy plinth") != marry, "the toy left behind only when refused");
             hall_steps::JudgeWrongly(player);
           }};

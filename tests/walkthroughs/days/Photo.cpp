@@ -6,8 +6,6 @@
 namespace vow {
 namespace {
 
-int Marks(const std::string& mark) { return int(sight::Named("dots/" + mark).size()); }
-
 /// The reveal counts as a wrong verdict, so the day hangs on the couple before it.
 Way Reveal(std::string name, Outcome outcome) {
   return {23, std::move(name), outcome, [outcome](Player& player) {
@@ -22,7 +20,7 @@ Way Reveal(std::string name, Outcome outcome) {
             Hear(player, "NOT the cake", 7.75f);
             Hear(player, "ELEVEN tastings!", 7.3f);
             Await(player, won ? "win panel" : "fail panel", 3.5f + 1);
-            Expect(Marks("cross") == (won ? 1 : 2), "a cross for each verdict that counted as wrong");
+            Expect(hall_steps::Marks("cross") == (won ? 1 : 2), "a cross for each verdict that counted as wrong");
           }};
 }
 

@@ -1,5 +1,5 @@
 #include "content/props/Props.h"
-#include "content/sets/Backdrop.h"
+#include "content/sets/OpenAir.h"
 #include "content/sets/Room.h"
 #include "content/sets/hideout/HideoutShapes.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,7 +23,7 @@ void ShowProp(Object& stage, const Prop& prop) {
 }
 
 void Park(Object& stage) {
-  AddBackdrop(stage, "backdrop");
+  AddOpenAir(stage, "backdrop");
   AddModel(stage, "tree", [] { return props::Tree(); }, {-1.5f, 0, 3});
   AddModel(stage, "bush", [] { return props::Bush(); }, {1.6f, 0, 2});
   AddModel(stage, "bench", [] { return props::Bench(); });

@@ -8,7 +8,7 @@
 #include "content/cast/stories/LoveLab.h"
 #include "content/cast/stories/LoveTriangle.h"
 #include "content/cast/stories/LyingCouple.h"
-#include "content/cast/stories/MafiaWedding.h"
+#include "content/cast/stories/MafiaFolk.h"
 #include "content/cast/stories/MaskedCouple.h"
 #include "content/cast/stories/PoorCouple.h"
 #include "content/cast/stories/ShadyCouple.h"
@@ -21,7 +21,7 @@ namespace vow::cast {
 std::vector<Person> StoryPeople() {
   std::vector<Person> people{
       Scientist(),     Sterling(),       Jewel(),     FlowerGirl(), PageBoy(),    CakeThief(),  BrideWithoutDress(),
-      Florist(),       Henchman(0),      Henchman(1), Inspector(),  Granny(),     SuperGroom(), RescuedBride(),
+      Florist(),       Henchman(0),      Henchman(1), SleepyGuard(), Inspector(),  Granny(),     SuperGroom(), RescuedBride(),
       CheatingGroom(), CheatedBride(),   Baker(),     ShadyGroom(), ShadyBride(), Collector(),  StarPrincess(),
       AlienGroom(),    EntrancedBride(), PoorGroom(), PoorBride(),  LuckyGroom(), LyingGroom(), TrustingBride()};
   for (const CoupleProfile& couple :

@@ -38,7 +38,7 @@ Object& AddArrest(const HallRoom& room, const Couple& couple, const std::string&
   Object& stage = arrest.GetObject();
   AddShot(arrest, 0, kSeconds, {{0.2f, 2.1f, -3.3f}, {0.4f, 1.9f, -2.9f}, {0.36f, 1.3f, 0}, 62});
   FlashLights(arrest);
-  stage.Add<AudioSource>(sfx::SirenLoop()).playOnShow = true;
+  SoundOnShow(stage, sfx::SirenLoop());
 
   const Figure officer = BuildFigure(stage, cast::Policeman(), {2.8f, 0, 0.2f}, -90);
   arrest.clip.Move(*officer.root, {{0, officer.root->Position()}, {kCuffedAt, {1.04f, 0, 0.25f}, Ease::OutQuad}})

@@ -11,7 +11,7 @@
 #include "content/props/Props.h"
 #include "content/props/Riches.h"
 #include "content/screens/Day.h"
-#include "content/sets/Backdrop.h"
+#include "content/sets/OpenAir.h"
 #include "engine/render/Lighting.h"
 #include "game/ceremony/special/PoorMan.h"
 
@@ -24,7 +24,7 @@ constexpr float kScaleOnBoard = 0.62f;
 
 void AddPark(Object& park) {
   park.Add<Lighting>(Light{.hazeStart = 10, .hazeEnd = 40});
-  AddBackdrop(park, "lottery park", props::View{});
+  AddOpenAir(park, "lottery park", props::View{});
   for (const Vec3& place : {Vec3(-2.3f, 0, 5), Vec3(2.6f, 0, 6.5f), Vec3(-0.2f, 0, 12), Vec3(-4.5f, 0, 13)}) {
     AddModel(
         park, "tree", [] { return props::Tree(); }, place);

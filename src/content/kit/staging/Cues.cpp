@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 
 namespace vow {
 namespace {
@@ -40,6 +41,8 @@ class Companion : public Component {
 void WhenShown(Object& object, Action action) { object.Add<ShowListener>().action = std::move(action); }
 
 void WhenStarted(Object& object, Action action) { object.Add<StartListener>().action = std::move(action); }
+
+void SoundOnShow(Object& object, AudioClip clip) { object.Add<AudioSource>(std::move(clip)).playOnShow = true; }
 
 void ShowWith(Object& cue, Object& thing) {
   thing.Hide();

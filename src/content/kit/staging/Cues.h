@@ -14,6 +14,8 @@ void WhenShown(Object& object, Action action);
 /// Runs `action` once, before the first frame in which `object` is active. Whatever is dear to make for a panel can
 /// wait for this, and is then never made if the panel stays closed.
 void WhenStarted(Object& object, Action action);
+/// Plays `clip` each time that `object` is shown. Hiding it cuts the sound off.
+void SoundOnShow(Object& object, AudioClip clip);
 /// Hides `thing`, and shows it for as long as `cue` is in view: a close-up, an effect, a prop.
 void ShowWith(Object& cue, Object& thing);
 

@@ -8,7 +8,7 @@
 #include "content/kit/figure/Portraits.h"
 #include "content/kit/sound/Sfx.h"
 #include "content/kit/widgets/DoubleTapGuard.h"
-#include "content/screens/MenuLock.h"
+#include "content/screens/menus/MenuLock.h"
 #include "content/screens/StartScreen.h"
 #include "content/screens/closet/ClosetTile.h"
 #include "content/screens/closet/FittingStage.h"

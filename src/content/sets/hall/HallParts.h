@@ -68,7 +68,7 @@ Color PanellingColor(Style style);
 Shape WallTrim(const Wall& wall, int level);
 
 /// `cameraPose` is that of the desk shot.
-HallDesk BuildDesk(Object& parent, const Object& cameraPose);
+HallDesk AddDeskThings(Object& parent, const Object& cameraPose);
 
 /// Flat ornaments of radius 1 that face -z.
 Shape Scallop();

@@ -214,7 +214,7 @@ HallSet BuildHallSet(Object& parent) {
   set.rightDoor = BuildDoor(root, "right hall door", 1);
   set.spots = BuildSpots(root.AddChild("spots"));
   set.shots = BuildShots(root.AddChild("shots"));
-  set.desk = BuildDesk(root, *set.shots.desk.pose);
+  set.desk = AddDeskThings(root, *set.shots.desk.pose);
   AddDecor(set);
   return set;
 }

@@ -125,14 +125,14 @@ void AddVerdict(Object& body, Object& level, LoveMeterMachine& machine, const Lo
   machine.JudgeUI = judge;
 
   Object& joy = body.AddChild("joy", {0, 0, -1.5f});
-  joy.Add<AudioSource>(sfx::Cheer()).playOnShow = true;
+  SoundOnShow(joy, sfx::Cheer());
   AddEffect(joy, effect::HeartBurst(), {0, 1.5f, 0});
   AddEffect(joy, effect::ConfettiRain(), {0, 3.4f, 0});
   joy.Hide();
   machine.happySounds = joy;
 
   Object& sorrow = body.AddChild("sorrow", {0, 0, -1.75f});
-  sorrow.Add<AudioSource>(voice::Cry(test.man.voice)).playOnShow = true;
+  SoundOnShow(sorrow, voice::Cry(test.man.voice));
   for (const float side : {-1.f, 1.f}) AddEffect(sorrow, effect::Tears(), {side * kSeatApart, 1.27f, 0});
   sorrow.Hide();
   machine.crySounds = sorrow;

@@ -6,7 +6,7 @@
 #include "content/kit/modelling/Modelling.h"
 #include "content/props/Lakeside.h"
 #include "content/props/Props.h"
-#include "content/sets/Backdrop.h"
+#include "content/sets/OpenAir.h"
 #include "content/sets/park/ParkParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Lighting.h"
@@ -22,7 +22,7 @@ void AddSky(Object& root, const ParkLook& look) {
                            .hazeStart = 14,
                            .hazeEnd = 80,
                            .shadowDistance = 16});
-  AddBackdrop(root, "park sky " + look.name, {.sky = 0x4FB4FA, .land = look.grass}, 120)
+  AddOpenAir(root, "park sky " + look.name, {.sky = 0x4FB4FA, .land = look.grass}, 120)
       .SetLocalPosition({0, -0.9f, 0});
   for (const Vec3& at : {Vec3(8, 8, 44), Vec3(62, 10, 16), Vec3(-44, 9, -22)}) {
     Object& balloon = AddScenery(root, "hot-air balloon", props::HotAirBalloon, at);

@@ -6,6 +6,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/shapes/LevelPointer.h"
 #include "game/core/shapes/Staging.h"
+#include "game/core/shell/ShellSounds.h"
 
 namespace vow {
 namespace {

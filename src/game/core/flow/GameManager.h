@@ -68,17 +68,6 @@ class GameManager : public Behaviour {
   void SetHaptic(bool on);
 };
 
-/// The hook for a click sound. The buttons' own sounds come from ButtonSFX.
-class SoundManager : public Behaviour {
- public:
-  static inline Ref<SoundManager> instance;
-
-  void ButtonSound() {}
-
- private:
-  void OnCreate() override { instance = this; }
-};
-
 /// Brings the pitch of all sound into step with the time scale.
 void FollowPitch();
 /// Time scale 1, and the pitch with it.

@@ -1,6 +1,5 @@
 #include "game/core/flow/LoadingScreen.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
@@ -32,11 +31,5 @@ Routine LoadingScreen::LoadAsynchronouslyAfterAds(int sceneIndex) {
 }
 
 void LoadingScreen::ShowAdIfReady() { Log(LogLevel::Info, AppOpenManager::IsAdReady() ? "READY" : "NOTREADY"); }
-
-Routine FadeInOut::FadeFor(float time) {
-  fadeAnim->SetTrigger("FadeIn");
-  co_await Seconds(time);
-  fadeAnim->SetTrigger("FadeOut");
-}
 
 }  // namespace vow

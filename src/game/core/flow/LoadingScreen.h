@@ -4,7 +4,6 @@
 
 namespace vow {
 
-class Animator;
 class AudioSource;
 class Image;
 
@@ -20,17 +19,6 @@ class LoadingScreen : public Behaviour {
 
  private:
   Routine LoadAsynchronouslyAfterAds(int sceneIndex);
-};
-
-/// A fade apart from the level's own.
-class FadeInOut : public Behaviour {
- public:
-  Ref<Animator> fadeAnim;  ///< Has the triggers "FadeIn" and "FadeOut".
-
-  void FadeStart(float time) { StartRoutine(FadeFor(time)); }
-
- private:
-  Routine FadeFor(float time);
 };
 
 }  // namespace vow

@@ -26,6 +26,17 @@ class ButtonSFX : public Behaviour {
   Random picker_;
 };
 
+/// The hook for a click sound. The buttons' own sounds come from ButtonSFX.
+class SoundManager : public Behaviour {
+ public:
+  static inline Ref<SoundManager> instance;
+
+  void ButtonSound() {}
+
+ private:
+  void OnCreate() override { instance = this; }
+};
+
 /// The costume tunes that replace the level's music: the AudioSource on the object tagged "GameMusic".
 class PlayCostumeSongs : public Behaviour {
  public:

@@ -7,6 +7,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/LevelManager.h"
 #include "game/core/shapes/LevelPointer.h"
+#include "game/core/shell/ShellSounds.h"
 
 namespace vow {
 

@@ -44,7 +44,4 @@ class CatGuide {
   Texture whole_, face_;
 };
 
-/// A hand that keeps tapping at `place`. It starts shown.
-Object& AddTappingFinger(Object& screen, const Place& place);
-
 }  // namespace vow

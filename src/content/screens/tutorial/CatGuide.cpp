@@ -1,4 +1,4 @@
-#include "content/screens/CatGuide.h"
+#include "content/screens/tutorial/CatGuide.h"
 
 #include "content/cast/Pets.h"
 #include "content/kit/animals/Pet.h"
@@ -6,11 +6,9 @@
 #include "content/kit/sound/Voice.h"
 #include "content/kit/staging/Cues.h"
 #include "content/kit/widgets/DoubleTapGuard.h"
-#include "content/kit/widgets/Glove.h"
 #include "content/kit/widgets/Widgets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Portrait.h"
-#include "game/core/tutorial/TutEffects.h"
 #include "game/core/tutorial/Tutorials.h"
 
 namespace vow {
@@ -57,7 +55,7 @@ CatGuide::CatGuide(Object& parent) : parent_(parent) {
 }
 
 void CatGuide::SpeakOnShow(Object& object, const std::string& text, const std::string& gesture) const {
-  object.Add<AudioSource>(voice::Say(kCatVoice, text, 2)).playOnShow = true;
+  SoundOnShow(object, voice::Say(kCatVoice, text, 2));
   WhenShown(object, Gesturing(cat_, gesture));
 }
 
@@ -71,7 +69,7 @@ Object& CatGuide::AddPages(const std::vector<GuidePage>& pages, Action then) con
 
   Object& cat = AddElement(panel, "cat", AtCentre(0, -60));
   AddImage(cat, "portrait", whole_, AtCentre(-40, -250, Vec2(740)));
-  cat.Add<AudioSource>(sfx::Meow()).playOnShow = true;
+  SoundOnShow(cat, sfx::Meow());
   cat.SetLocalScale(0.1f);
   cat.Hide();
   guide.cat = cat;
@@ -101,17 +99,6 @@ Object& CatGuide::AddTip(Object& screen, std::string text) const {
   AddLabel(card, std::move(text), AtCentre(125, 0, {690, 190}), 56);
   tip.Hide();
   return tip;
-}
-
-Object& AddTappingFinger(Object& screen, const Place& place) {
-  Object& finger = AddElement(screen, "finger", place);
-  AddGlove(finger);
-  auto& tapping = finger.Add<TutEffects>();
-  tapping.effects = TutEffects::Effects::tap;
-  tapping.easeType = Ease::InOutSine;
-  tapping.targetDirectionX = tapping.targetDirectionY = -0.22f;
-  tapping.duration = 0.6f;
-  return finger;
 }
 
 }  // namespace vow

@@ -1,6 +1,5 @@
 #include "engine/animation/Timeline.h"
-#include "engine/ui/ScrollView.h"
-#include "game/core/shell/MenuControls.h"
+#include "game/core/tutorial/TutEffects.h"
 #include "game/core/tutorial/Tutorials.h"
 #include "support/GameTest.h"
 #include "support/UiTest.h"
@@ -8,9 +7,9 @@
 namespace vow {
 namespace {
 
-using ShellTest = UiTest;
+using TutorialsTest = UiTest;
 
-TEST_F(ShellTest, TheCatTurnsItsPagesAndEndsByClosingOrOnTheFinger) {
+TEST_F(TutorialsTest, TheCatTurnsItsPagesAndEndsByClosingOrOnTheFinger) {
   for (const bool isFinger : {false, true}) {
     Image& backdrop = AddBlankImage(root);
     Object& panel = backdrop.GetObject();
@@ -38,7 +37,7 @@ TEST_F(ShellTest, TheCatTurnsItsPagesAndEndsByClosingOrOnTheFinger) {
   }
 }
 
-TEST_F(ShellTest, APressPutsADelayedHintOffButNeverTakesItAway) {
+TEST_F(TutorialsTest, APressPutsADelayedHintOffButNeverTakesItAway) {
   auto& teacher = Add().Add<All_TutorialController>();
   teacher.tut = AddHidden(root);
   teacher.openDelay = 1;
@@ -52,7 +51,7 @@ TEST_F(ShellTest, APressPutsADelayedHintOffButNeverTakesItAway) {
   EXPECT_TRUE(teacher.tut->IsShown());
 }
 
-TEST_F(ShellTest, TheTalkSkipJumpsAheadOrGoesWhenTheTalkIsOver) {
+TEST_F(TutorialsTest, TheTalkSkipJumpsAheadOrGoesWhenTheTalkIsOver) {
   for (const bool pressed : {true, false}) {
     auto& timeline = Add().Add<Timeline>();
     timeline.clip.Lasts(10);
@@ -68,22 +67,19 @@ TEST_F(ShellTest, TheTalkSkipJumpsAheadOrGoesWhenTheTalkIsOver) {
   }
 }
 
-TEST_F(ShellTest, AListsArrowsRestAtItsEnds) {
-  ScrollView& list = AddScrollView(canvas, "list", {.size = Vec2(200)}, ScrollAxis::Horizontal, 937);
-  auto& roll = list.GetObject().Add<HorizontallRoll>();
-  roll.up = AddElement(canvas, "up").Add<Button>();
-  roll.down = AddElement(canvas, "down").Add<Button>();
-  const auto usable = [&] {
-    Frames(1);
-    return std::pair(roll.down->interactable, roll.up->interactable);
-  };
-  EXPECT_EQ(usable(), std::pair(false, true));
-  list.SetNormalizedPosition(0.95f);
-  EXPECT_EQ(usable(), std::pair(true, true));
-  roll.Up();
-  EXPECT_EQ(usable(), std::pair(true, false));
-  roll.Down();
-  EXPECT_EQ(usable(), std::pair(true, true));
+TEST_F(TutorialsTest, ALoopingHintHiddenInMidMotionStaysAtItsStart) {
+  using enum TutEffects::Effects;
+  for (const auto kind : {specificSlide, loopSlide, tap}) {
+    Object& hand = Add();
+    auto& effect = hand.Add<TutEffects>();
+    effect.effects = kind;
+    effect.targetDirectionX = 10;
+    RunFor(1.5f);
+    EXPECT_GT(hand.LocalPosition().x + hand.LocalScale().x, 3);
+    hand.Hide();
+    RunFor(2);
+    EXPECT_EQ(hand.LocalPosition().x + hand.LocalScale().x, 1);
+  }
 }
 
 }  // namespace

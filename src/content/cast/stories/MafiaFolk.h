@@ -8,4 +8,7 @@ Person Florist();
 /// One of the mafia boss's two, 0 or 1.
 Person Henchman(int number);
 
+/// The second henchman, at home in the hideout.
+Person SleepyGuard();
+
 }  // namespace vow::cast

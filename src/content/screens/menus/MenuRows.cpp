@@ -1,4 +1,4 @@
-#include "content/screens/MenuRows.h"
+#include "content/screens/menus/MenuRows.h"
 
 #include "content/kit/figure/Portraits.h"
 #include "content/kit/staging/Cues.h"

@@ -1,4 +1,4 @@
-#include "content/screens/PersonalityQuiz.h"
+#include "content/screens/menus/PersonalityQuiz.h"
 
 #include "content/kit/effects/Effects.h"
 #include "content/kit/sound/Sfx.h"
@@ -32,8 +32,6 @@ Object& AddCard(Object& parent, std::string name, std::string title, const Hue& 
   AddRibbon(card, std::move(title), AtTop(0, 0, {600, 130}), hue);
   return card;
 }
-
-void SoundOnShow(Object& object, AudioClip clip) { object.Add<AudioSource>(std::move(clip)).playOnShow = true; }
 
 PersonalityButton& AddAnswer(Object& page, const char* label, bool onTop) {
   Button& button =

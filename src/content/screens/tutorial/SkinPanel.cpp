@@ -1,4 +1,4 @@
-#include "content/screens/SkinPanel.h"
+#include "content/screens/tutorial/SkinPanel.h"
 
 #include "content/cast/Cast.h"
 #include "content/cast/Wardrobe.h"

@@ -1,5 +1,5 @@
-#include "content/screens/MenuRows.h"
-#include "content/screens/Menus.h"
+#include "content/screens/menus/MenuRows.h"
+#include "content/screens/menus/Menus.h"
 #include "content/screens/StartScreen.h"
 #include "game/core/money/DailyRewards.h"
 #include "game/core/money/Earning.h"

@@ -1,4 +1,4 @@
-#include "content/sets/Backdrop.h"
+#include "content/sets/OpenAir.h"
 
 #include "content/kit/modelling/Modelling.h"
 #include "engine/base/Random.h"
@@ -39,7 +39,7 @@ Shape Meadow(Color land) {
 
 }  // namespace
 
-Object& AddBackdrop(Object& parent, const std::string& key, const props::View& view, float radius) {
+Object& AddOpenAir(Object& parent, const std::string& key, const props::View& view, float radius) {
   Object& backdrop = AddScenery(parent, key, [view] { return Surroundings(view).Add(Meadow(view.land)); },
                                 {0, -0.01f, 0});  // Floors and paths can lie at height 0.
   backdrop.SetLocalScale(radius);

@@ -2,8 +2,8 @@
 #include "content/kit/effects/Effects.h"
 #include "content/kit/sound/Sfx.h"
 #include "content/kit/staging/Cues.h"
-#include "content/screens/MenuRows.h"
-#include "content/screens/Menus.h"
+#include "content/screens/menus/MenuRows.h"
+#include "content/screens/menus/Menus.h"
 #include "content/screens/StartScreen.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/menus/ChapterBarController.h"
@@ -70,7 +70,7 @@ ChapterSceneController& AddOverlay(const Day& day, int index) {
   const Panel panel = AddBackdrop(day.Root(), "chapter overlay");
   panel.root->Show();
   Object& body = *panel.body;
-  body.Add<AudioSource>(sfx::ChapterFanfare()).playOnShow = true;
+  SoundOnShow(body, sfx::ChapterFanfare());
   AddUiEffect(body, effect::Glow(), AtCentre(0, 170), 1.7f);
   AddUiEffect(*panel.root, effect::ConfettiRain(), AtTop(0, -40));
   AddRibbon(body, fmt::format("Chapter {}", index + 1), AtCentre(0, 620, {680, 150}), chapter.hue);

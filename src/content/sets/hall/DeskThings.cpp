@@ -130,7 +130,7 @@ Shape Pen() {
 
 }  // namespace
 
-HallDesk BuildDesk(Object& parent, const Object& cameraPose) {
+HallDesk AddDeskThings(Object& parent, const Object& cameraPose) {
   Object& top = parent.AddChild("desk things", kDeskTop);
   HallDesk desk;
   desk.stamp = AddModel(top, "stamp", Stamp, {-0.315f, 0, 0.08f});

@@ -1,4 +1,4 @@
-#include "content/screens/ShopSheet.h"
+#include "content/screens/shops/ShopSheet.h"
 
 #include "content/kit/effects/Effects.h"
 #include "content/kit/sound/Sfx.h"

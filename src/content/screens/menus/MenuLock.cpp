@@ -1,4 +1,4 @@
-#include "content/screens/MenuLock.h"
+#include "content/screens/menus/MenuLock.h"
 
 #include "content/kit/widgets/Widgets.h"
 #include "game/core/shell/MenuControls.h"

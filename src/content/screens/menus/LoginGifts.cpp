@@ -3,7 +3,7 @@
 #include "content/kit/sound/Sfx.h"
 #include "content/kit/staging/Cues.h"
 #include "content/props/Furniture.h"
-#include "content/screens/Menus.h"
+#include "content/screens/menus/Menus.h"
 #include "content/screens/StartScreen.h"
 #include "content/sets/hall/HallParts.h"
 #include "engine/animation/Animator.h"

@@ -1,4 +1,4 @@
-#include "content/cast/stories/MafiaWedding.h"
+#include "content/cast/stories/MafiaFolk.h"
 
 namespace vow::cast {
 
@@ -29,6 +29,14 @@ Person Henchman(int number) {
           .hair = {first ? HairStyle::Crop : HairStyle::Bald, hair::kChestnut},
           .outfit = {Garment::Suit, 0x3A3352, 0x2C2436, 0xDB2448},
           .accessories = {{Item::Shades}}};
+}
+
+Person SleepyGuard() {
+  Person guard = Henchman(1);
+  guard.face.rest = {};
+  guard.outfit = {Garment::Waistcoat, 0x3A3352};
+  guard.accessories = {{Item::Fedora, 0x6A6488}};
+  return guard;
 }
 
 }  // namespace vow::cast

@@ -8,6 +8,6 @@
 namespace vow {
 
 /// The open air around the origin: level ground out to `radius`, then hills, clouds and sky on every side.
-Object& AddBackdrop(Object& parent, const std::string& key, const props::View& view = {}, float radius = 60);
+Object& AddOpenAir(Object& parent, const std::string& key, const props::View& view = {}, float radius = 60);
 
 }  // namespace vow
