@@ -13,11 +13,11 @@
 #include "game/core/money/MoneyManager.h"
 #include "game/core/money/Popup_Controller.h"
 #include "game/core/money/TicketManager.h"
+#include "game/core/shell/ShellSounds.h"
 #include "game/services/ServiceManagers.h"
 #include "platform/builtin/JsonRemoteConfig.h"
 #include "support/EngineTest.h"
 #include "support/FakeServices.h"
-#include "game/core/shell/ShellSounds.h"
 
 namespace vow {
 

@@ -53,4 +53,15 @@ SavedValues SaveAtDay(int scene, SavedValues more) {
   return more;
 }
 
+SavedDay::SavedDay(int scene, SavedValues more, std::map<std::string, std::string> settings)
+    : Playthrough({.save = SaveAtDay(scene, std::move(more)), .settings = std::move(settings)}) {
+  WaitForScene(scene);
+}
+
+void SavedDay::ComeBack(std::chrono::hours away) {
+  const int scene = SceneIndex();
+  Relaunch(away);
+  WaitForScene(scene);
+}
+
 }  // namespace vow

@@ -42,4 +42,13 @@ class Playthrough : public Player {
 /// The save of a player who has come as far as the day of that scene, with `more` on top.
 SavedValues SaveAtDay(int scene, SavedValues more = {});
 
+/// A playthrough that has just come to the day of its save.
+class SavedDay : public Playthrough {
+ public:
+  explicit SavedDay(int scene, SavedValues more = {}, std::map<std::string, std::string> settings = {});
+
+  /// Relaunches, and waits for the scene that is open now.
+  void ComeBack(std::chrono::hours away = {});
+};
+
 }  // namespace vow

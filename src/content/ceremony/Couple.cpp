@@ -76,18 +76,18 @@ void ScriptTalks(const Couple& couple, const CoupleProfile& profile, Certificate
   CoupleEvent& e = couple.event;
   e.Approve = profile.approve;
   WriteTalk(couple, profile.opening,
-         {e.haveFirstTalk, e.firstTalkerAnimator, e.firstTalkerSource, e.firstTalkerBubble, e.firstTalkTimers,
-          e.firstTalkClips});
+            {e.haveFirstTalk, e.firstTalkerAnimator, e.firstTalkerSource, e.firstTalkerBubble, e.firstTalkTimers,
+             e.firstTalkClips});
 
   WriteTalk(couple, profile.approved,
-         {e.haveApproveTalk, e.approveTalkerAnimator, e.approveTalkerSource, e.ApproveTalkerBubble, e.ApproveTalkTimers,
-          e.ApproveTalkClips});
+            {e.haveApproveTalk, e.approveTalkerAnimator, e.approveTalkerSource, e.ApproveTalkerBubble,
+             e.ApproveTalkTimers, e.ApproveTalkClips});
   e.haveDifferentApproveAnim = true;
   e.DifferentApproveAnimName = "HappyTalk";
 
   WriteTalk(couple, profile.refused,
-         {e.haveRejectTalk, e.rejectTalkerAnimator, e.RejectTalkerSource, e.RejectTalkerBubble, e.RejectTalkTimers,
-          e.RejectTalkClips});
+            {e.haveRejectTalk, e.rejectTalkerAnimator, e.RejectTalkerSource, e.RejectTalkerBubble, e.RejectTalkTimers,
+             e.RejectTalkClips});
   e.isTalkerMan = profile.refused.speaker == Who::Man;
   e.haveDifferentRejectAnim = true;
   e.DifferentRejectAnimName = profile.approve || profile.plea ? "SadTalk" : "AngryTalk";

@@ -3,8 +3,8 @@
 #include "content/ceremony/HallRoom.h"
 #include "content/kit/effects/Effects.h"
 #include "content/kit/sound/Sfx.h"
-#include "engine/camera/VirtualCamera.h"
 #include "content/kit/staging/Cues.h"
+#include "engine/camera/VirtualCamera.h"
 
 namespace vow {
 namespace {

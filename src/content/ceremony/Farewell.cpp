@@ -2,7 +2,6 @@
 
 #include "content/ceremony/Couple.h"
 #include "content/ceremony/HallRoom.h"
-#include "engine/camera/VirtualCamera.h"
 #include "game/ceremony/WeddingPart.h"
 
 namespace vow {

@@ -1,13 +1,13 @@
 #include "content/ceremony/HallLessons.h"
 
 #include "content/ceremony/Desk.h"
+#include "content/kit/widgets/Glove.h"
 #include "content/kit/widgets/Widgets.h"
 #include "content/screens/tutorial/CatGuide.h"
 #include "game/ceremony/HallTutorials.h"
 #include "game/ceremony/SignPart.h"
 #include "game/core/shapes/Visibility.h"
 #include "game/core/tutorial/TutEffects.h"
-#include "content/kit/widgets/Glove.h"
 
 namespace vow {
 namespace {

@@ -63,7 +63,7 @@ void AddShots(const Day& day, StartLevel& intro, const Figure& judge, const Figu
     Mixer().PlayOneShot(sfx::Sparkle());
   });
   intro.bossCam = AddCuedCamera(day, "boss shot", {-0.9f, 1.6f, 2.7f}, kBeforeTheDesk + Vec3(0, 1.25f, 0), 1.5f,
-                          [animator = boss.animator] { animator->SetTrigger("Wave"); });
+                                [animator = boss.animator] { animator->SetTrigger("Wave"); });
 }
 
 /// `confirmed` is given the name.

@@ -1,4 +1,3 @@
-#include "content/cast/Cast.h"
 #include "content/cast/stories/LoveLab.h"
 #include "content/days/Days.h"
 #include "content/screens/Day.h"

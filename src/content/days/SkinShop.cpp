@@ -2,7 +2,6 @@
 #include "content/cast/Heroine.h"
 #include "content/cast/SkinLayers.h"
 #include "content/days/Days.h"
-#include "content/kit/figure/Portraits.h"
 #include "content/kit/gestures/Poser.h"
 #include "content/screens/shops/ShopSheet.h"
 #include "content/sets/Boutique.h"

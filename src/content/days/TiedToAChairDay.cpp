@@ -1,6 +1,7 @@
 #include "content/cast/Actor.h"
 #include "content/cast/Cast.h"
 #include "content/cast/Heroine.h"
+#include "content/cast/stories/MafiaFolk.h"
 #include "content/days/Days.h"
 #include "content/kit/gestures/Poser.h"
 #include "content/kit/modelling/Model.h"
@@ -13,7 +14,6 @@
 #include "engine/camera/VirtualCamera.h"
 #include "game/core/flow/LevelManager.h"
 #include "game/minigames/action/mafia_escape/MafiaEscape.h"
-#include "content/cast/stories/MafiaFolk.h"
 
 namespace vow {
 namespace {

@@ -1,4 +1,3 @@
-#include "content/cast/Cast.h"
 #include "content/cast/stories/DressBride.h"
 #include "content/cast/stories/Vampires.h"
 #include "content/ceremony/Hall.h"

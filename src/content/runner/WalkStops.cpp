@@ -3,6 +3,7 @@
 #include "content/kit/effects/Effects.h"
 #include "content/kit/modelling/Model.h"
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/staging/Cues.h"
 #include "content/props/Lakeside.h"
 #include "content/props/Props.h"
 #include "content/runner/Walk.h"
@@ -16,7 +17,6 @@
 #include "game/runner/HaltingStops.h"
 #include "game/runner/RunnerPart.h"
 #include "game/runner/Runner_Money.h"
-#include "content/kit/staging/Cues.h"
 
 namespace vow {
 namespace {

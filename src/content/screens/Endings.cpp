@@ -1,13 +1,12 @@
 #include "content/screens/Endings.h"
 
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/staging/Cues.h"
 #include "content/screens/Day.h"
 #include "content/screens/WinPanel.h"
-#include "engine/audio/AudioSource.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/LevelManager.h"
 #include "game/core/verdict/VerdictFeedback.h"
-#include "content/kit/staging/Cues.h"
 
 namespace vow {
 namespace {

@@ -26,6 +26,7 @@ class PhysicsWorld : public System {
  private:
   /// What a Placed was worked out from.
   struct Source {
+    std::uint32_t poseVersion = 0;
     ColliderShape shape = ColliderShape::Box;
     Vec3 size{-1};
     Vec3 centre{0};

@@ -1,7 +1,6 @@
 #include "engine/ui/TextInput.h"
 
 #include "engine/input/Input.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/Utf8.h"
 
 namespace vow {

@@ -27,7 +27,6 @@ class HouseAds : public AdService {
   void CreateBanner(const std::string& adUnitId, Color background) override;
   void SetBannerShown(const std::string& adUnitId, bool shown) override;
 
-
  protected:
   /// Delivered on the next frame.
   void Notify(AdFormat format, AdNotices::Notice AdNotices::*notice);

@@ -29,8 +29,7 @@ TEST(PlainHallDays, UseEveryReactionBetweenThem) {
                                "rejection talk", "plea"};
   for (int day = 2; day <= kLastDay && !unused.empty(); ++day) {
     if (day > 3 && (HasOwnScene(day) || day == kDayOff)) continue;
-    Playthrough game({.save = SaveAtDay(day)});
-    game.WaitForScene(day);
+    const SavedDay game(day);
     for (const Ref<CoupleController>& couple : Require<WeddingPart>(Search::IncludeHidden).couples) {
       unused.erase(OnApproval(*couple->coupleEvent));
       unused.erase(OnRefusal(*couple->coupleEvent));

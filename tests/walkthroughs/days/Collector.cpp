@@ -1,5 +1,4 @@
 #include "engine/scene/Clock.h"
-#include "player/Sight.h"
 #include "walkthroughs/HallSteps.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
@@ -21,7 +20,8 @@ Way Toy(std::string name, const char* first, const char* second, bool marry, Out
             Expect(Time().scale == 1, "the speed-up over");
             Hear(player, "Colette", marry ? 6 : 5);
             player.Aim("Approve");
-            Expect(hall_steps::Marks("cross") == (marry ? 1 : 0) && hall_steps::Marks("tick") == (marry ? 0 : 1), "his dot marked");
+            Expect(hall_steps::Marks("cross") == (marry ? 1 : 0) && hall_steps::Marks("tick") == (marry ? 0 : 1),
+                   "his dot marked");
             Expect(player.Sees("toy plinth") != marry, "the toy left behind only when refused");
             hall_steps::JudgeWrongly(player);
           }};

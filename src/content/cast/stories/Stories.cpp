@@ -19,11 +19,12 @@
 namespace vow::cast {
 
 std::vector<Person> StoryPeople() {
-  std::vector<Person> people{
-      Scientist(),     Sterling(),       Jewel(),     FlowerGirl(), PageBoy(),    CakeThief(),  BrideWithoutDress(),
-      Florist(),       Henchman(0),      Henchman(1), SleepyGuard(), Inspector(),  Granny(),     SuperGroom(), RescuedBride(),
-      CheatingGroom(), CheatedBride(),   Baker(),     ShadyGroom(), ShadyBride(), Collector(),  StarPrincess(),
-      AlienGroom(),    EntrancedBride(), PoorGroom(), PoorBride(),  LuckyGroom(), LyingGroom(), TrustingBride()};
+  std::vector<Person> people{Scientist(),     Sterling(),          Jewel(),      FlowerGirl(),     PageBoy(),
+                             CakeThief(),     BrideWithoutDress(), Florist(),    Henchman(0),      Henchman(1),
+                             SleepyGuard(),   Inspector(),         Granny(),     SuperGroom(),     RescuedBride(),
+                             CheatingGroom(), CheatedBride(),      Baker(),      ShadyGroom(),     ShadyBride(),
+                             Collector(),     StarPrincess(),      AlienGroom(), EntrancedBride(), PoorGroom(),
+                             PoorBride(),     LuckyGroom(),        LyingGroom(), TrustingBride()};
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
     people.push_back(couple.man.person);

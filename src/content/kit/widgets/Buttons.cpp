@@ -5,7 +5,6 @@
 #include "content/kit/widgets/Motions.h"
 #include "content/kit/widgets/Screens.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/ui/Canvas.h"
 #include "game/core/shell/ShellSounds.h"
 
 namespace vow {

@@ -2,10 +2,9 @@
 #include "content/kit/effects/Effects.h"
 #include "content/kit/sound/Sfx.h"
 #include "content/kit/staging/Cues.h"
+#include "content/screens/StartScreen.h"
 #include "content/screens/menus/MenuRows.h"
 #include "content/screens/menus/Menus.h"
-#include "content/screens/StartScreen.h"
-#include "engine/audio/AudioSource.h"
 #include "game/core/menus/ChapterBarController.h"
 #include "game/core/menus/ChapterSceneController.h"
 

@@ -1,6 +1,6 @@
+#include "content/screens/StartScreen.h"
 #include "content/screens/menus/MenuRows.h"
 #include "content/screens/menus/Menus.h"
-#include "content/screens/StartScreen.h"
 #include "game/core/money/DailyRewards.h"
 #include "game/core/money/Earning.h"
 

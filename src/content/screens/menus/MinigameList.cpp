@@ -1,9 +1,9 @@
 #include "content/BuildList.h"
 #include "content/cast/Cast.h"
 #include "content/kit/staging/Cues.h"
+#include "content/screens/StartScreen.h"
 #include "content/screens/menus/MenuRows.h"
 #include "content/screens/menus/Menus.h"
-#include "content/screens/StartScreen.h"
 #include "game/core/menus/MinigameMenu.h"
 
 namespace vow {

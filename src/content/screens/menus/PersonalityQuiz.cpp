@@ -4,7 +4,6 @@
 #include "content/kit/sound/Sfx.h"
 #include "content/kit/staging/Cues.h"
 #include "content/screens/Day.h"
-#include "engine/audio/AudioSource.h"
 #include "game/wardrobe/quiz/Personality.h"
 
 namespace vow {

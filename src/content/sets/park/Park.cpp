@@ -22,8 +22,7 @@ void AddSky(Object& root, const ParkLook& look) {
                            .hazeStart = 14,
                            .hazeEnd = 80,
                            .shadowDistance = 16});
-  AddOpenAir(root, "park sky " + look.name, {.sky = 0x4FB4FA, .land = look.grass}, 120)
-      .SetLocalPosition({0, -0.9f, 0});
+  AddOpenAir(root, "park sky " + look.name, {.sky = 0x4FB4FA, .land = look.grass}, 120).SetLocalPosition({0, -0.9f, 0});
   for (const Vec3& at : {Vec3(8, 8, 44), Vec3(62, 10, 16), Vec3(-44, 9, -22)}) {
     Object& balloon = AddScenery(root, "hot-air balloon", props::HotAirBalloon, at);
     tween::LocalMoveY(balloon, at.y + 1.5f, 6).Ease(Ease::InOutSine).Yoyo();

@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Raycast.h"
-#include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "game/ceremony/CoupleController.h"
 #include "game/ceremony/WeddingPart.h"

@@ -21,11 +21,9 @@ using testing::IsEmpty;
 constexpr int kDay = 9;
 
 /// A player on a day's start screen.
-class Shopper : public Playthrough {
+class ClosetVisitor : public SavedDay {
  public:
-  explicit Shopper(SavedValues save, int day = kDay) : Playthrough({.save = SaveAtDay(day, std::move(save))}) {
-    Arrive(day);
-  }
+  explicit ClosetVisitor(SavedValues save, int day = kDay) : SavedDay(day, std::move(save)) { ReachStartScreen(*this); }
 
   void Arrive(int day) {
     WaitForScene(day);
@@ -61,7 +59,7 @@ MainCharacterAppearance& AnotherHeroine() {
 }
 
 TEST(Closet, WhatIsBoughtIsWornAtOnceAndOnTheNextDayAfterARestart) {
-  Shopper game({{"PlayerMoney", 220}});
+  ClosetVisitor game({{"PlayerMoney", 220}});
   const MainCharacterAppearance& inLevel = AnotherHeroine();
   game.Tap("Closet");
   game.Wait(0.5f);
@@ -98,7 +96,7 @@ TEST(Closet, WhatIsBoughtIsWornAtOnceAndOnTheNextDayAfterARestart) {
 }
 
 TEST(Closet, ADoubleTapOnItsButtonBuysNothing) {
-  Shopper game({{"PlayerMoney", 1000}});
+  ClosetVisitor game({{"PlayerMoney", 1000}});
   DoubleTap(game, game.Aim("Closet"));
   game.Wait(0.5f);
   EXPECT_EQ(Money(), 1000);
@@ -107,7 +105,7 @@ TEST(Closet, ADoubleTapOnItsButtonBuysNothing) {
 }
 
 TEST(Closet, TooLittleMoneyOpensTheEarningScreenAndBuysNothing) {
-  Shopper game({{"PlayerMoney", 119}});
+  ClosetVisitor game({{"PlayerMoney", 119}});
   game.Tap("Closet");
   game.Pick("Tea Party");
   game.Tap("earning screen/Close");
@@ -117,7 +115,7 @@ TEST(Closet, TooLittleMoneyOpensTheEarningScreenAndBuysNothing) {
 }
 
 TEST(Closet, ATicketUnlocksAndCostsNoMoney) {
-  Shopper game({{"PlayerMoney", 30}, {"Ticket", 2}});
+  ClosetVisitor game({{"PlayerMoney", 30}, {"Ticket", 2}});
   const Camera* daysCamera = Camera::TryMain();
   for (const auto& [closet, item] : {std::pair("Closet", "Ballerina"), std::pair("Pets", "Marmalade")}) {
     game.Tap(closet);
@@ -139,7 +137,7 @@ TEST(Closet, ATicketUnlocksAndCostsNoMoney) {
 }
 
 TEST(Closet, AVideoUnlocksOnlyItsOwnItemAndOnlyAtItsEnd) {
-  Shopper game({});
+  ClosetVisitor game({});
   game.Tap("Closet");
   game.Pick("Ballerina");
   CloseVideoEarly(game);
@@ -155,7 +153,7 @@ TEST(Closet, AVideoUnlocksOnlyItsOwnItemAndOnlyAtItsEnd) {
 }
 
 TEST(Closet, AnIndexOutsideItsListShowsNothingAndHarmsNothingElse) {
-  Shopper game({{"CharHair", 4}, {"CharDress", 99}, {"Pet_CharHair", 7}});
+  ClosetVisitor game({{"CharHair", 4}, {"CharDress", 99}, {"Pet_CharHair", 7}});
   game.Tap("Closet");
   game.Wait(0.5f);
   EXPECT_THAT(Shown(OnStage().dress), IsEmpty());
@@ -166,7 +164,7 @@ TEST(Closet, AnIndexOutsideItsListShowsNothingAndHarmsNothingElse) {
 }
 
 TEST(Closet, CostumesBringTheirInstrumentsAndTunesOrHideTheGlasses) {
-  Shopper game({{"PlayerMoney", 5000}});
+  ClosetVisitor game({{"PlayerMoney", 5000}});
   AnotherHeroine();  // Who is no musician, and must not cut the tunes off.
   const auto playing = [] {
     std::vector<std::string> names;
@@ -194,13 +192,13 @@ TEST(Closet, CostumesBringTheirInstrumentsAndTunesOrHideTheGlasses) {
 }
 
 TEST(Closet, IsLockedWithoutABadgeUntilItsDay) {
-  Shopper game({{"PlayerMoney", 500}}, 4);
+  ClosetVisitor game({{"PlayerMoney", 500}}, 4);
   EXPECT_FALSE(game.CanTap("Closet"));
   EXPECT_FALSE(game.Sees("Closet/badge"));
 }
 
 TEST(Closet, ItsBadgeStaysWhileSomethingCanBeBought) {
-  Shopper game({{"PlayerMoney", 120}, {"HairIsSold1", 1}, {"SkinWarning", 1}});
+  ClosetVisitor game({{"PlayerMoney", 120}, {"HairIsSold1", 1}, {"SkinWarning", 1}});
   EXPECT_TRUE(game.Sees("Closet/badge"));
   game.Tap("Closet");
   game.Pick("Tea Party");
@@ -215,7 +213,7 @@ TEST(Closet, ItsBadgeStaysWhileSomethingCanBeBought) {
 }
 
 TEST(Closet, TheHapticsSwitchHoldsAfterPlay) {
-  Shopper game({});
+  ClosetVisitor game({});
   PressPlay(game);
   game.Tap("Settings");
   game.Tap("Vibration/On");

@@ -17,21 +17,18 @@ using namespace std::chrono_literals;
 class Menus : public testing::Test {
  protected:
   Playthrough& OpenDay(int day, SavedValues more = {}, std::map<std::string, std::string> settings = {}) {
-    game_.emplace(PlaythroughConfig{.save = SaveAtDay(day, std::move(more)), .settings = std::move(settings)});
-    game_->WaitForScene(day);
+    game_.emplace(day, std::move(more), std::move(settings));
     game_->Wait(1);
     return *game_;
   }
 
   void ComeBack(std::chrono::hours away) {
-    const int day = game_->SceneIndex();
-    game_->Relaunch(away);
-    game_->WaitForScene(day);
+    game_->ComeBack(away);
     game_->Wait(1);
   }
 
  private:
-  std::optional<Playthrough> game_;
+  std::optional<SavedDay> game_;
 };
 
 TEST_F(Menus, SevenGiftsComeOnSevenCalendarDaysAndThenNoMore) {

@@ -13,9 +13,9 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 /// The player at a day's start screen.
-class Shopper : public Playthrough {
+class Shopper : public SavedDay {
  public:
-  Shopper(int day, SavedValues save) : Playthrough({.save = SaveAtDay(day, std::move(save))}) { WaitForScene(day); }
+  using SavedDay::SavedDay;
 
   void Open(std::string_view button) {
     ReachStartScreen(*this);

@@ -1,4 +1,3 @@
-#include "content/kit/figure/shapes/Bones.h"
 #include "content/kit/figure/shapes/FigureShapes.h"
 #include "content/kit/modelling/Modelling.h"
 
