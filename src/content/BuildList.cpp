@@ -1,6 +1,7 @@
 #include "content/BuildList.h"
 
 #include "content/days/Days.h"
+#include "game/core/flow/LevelRoute.h"
 
 namespace vow {
 namespace {
@@ -53,6 +54,14 @@ BuildList TheBuildList() {
   BuildList scenes(kSceneCount, {"ordinary day", OrdinaryDay});
   for (const OwnScene& own : kOwnScenes) scenes[own.index] = {own.name, own.build};
   return scenes;
+}
+
+std::vector<int> OrdinaryDays() {
+  std::vector<int> days;
+  for (int scene = 0; scene < kSceneCount; ++scene) {
+    if (IsLevel(scene, kSceneCount) && !HasOwnScene(scene)) days.push_back(scene);
+  }
+  return days;
 }
 
 }  // namespace vow

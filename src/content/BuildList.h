@@ -10,4 +10,7 @@ BuildList TheBuildList();
 /// False for an ordinary day.
 bool HasOwnScene(int index);
 
+/// The days that have no level of their own.
+std::vector<int> OrdinaryDays();
+
 }  // namespace vow

@@ -1,7 +1,7 @@
 #include "content/cast/Wardrobe.h"
 
 #include "content/cast/Cast.h"
-#include "content/props/Palette.h"
+#include "content/kit/painting/Palette.h"
 
 namespace vow::cast {
 

@@ -63,7 +63,7 @@ void AddShots(const Day& day, StartLevel& intro, const Figure& judge, const Figu
     Mixer().PlayOneShot(sfx::Sparkle());
   });
   intro.bossCam = AddCuedCamera(day, "boss shot", {-0.9f, 1.6f, 2.7f}, kBeforeTheDesk + Vec3(0, 1.25f, 0), 1.5f,
-                                [animator = boss.animator] { animator->SetTrigger("Wave"); });
+                                Gesturing(boss.animator, "Wave"));
 }
 
 /// `confirmed` is given the name.
@@ -111,7 +111,7 @@ void ArrivalDay(Scene& scene) {
 
   const Actor judge(BuildHeroine(day.set, kOnThePath), day.level);
   const Actor boss(BuildFigure(day.set, cast::Boss(), kBeforeTheDesk, -12), day.level);
-  day.OnPlay([animator = judge.animator] { animator->SetTrigger("Wave"); });
+  day.OnPlay(Gesturing(judge.animator, "Wave"));
   AddSlidingDoors(hall, *judge.root);
 
   auto& intro = day.level.Add<StartLevel>();

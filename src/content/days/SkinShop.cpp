@@ -3,6 +3,7 @@
 #include "content/cast/SkinLayers.h"
 #include "content/days/Days.h"
 #include "content/kit/gestures/Poser.h"
+#include "content/kit/staging/Cues.h"
 #include "content/screens/shops/ShopSheet.h"
 #include "content/sets/Boutique.h"
 #include "engine/animation/Animator.h"
@@ -41,7 +42,7 @@ void SkinShop(Scene& scene) {
 
   auto& shop = scene.Add("skin shop").Add<SkinPart>();
   shop.customize = heroine.root->Get<CharacterCustomize>();
-  shop.bought.Add([animator = heroine.animator] { animator->SetTrigger("Happy"); });
+  shop.bought.Add(Gesturing(heroine.animator, "Happy"));
 
   Object& studio = scene.Add("studio");
   studio.Hide();

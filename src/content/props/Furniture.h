@@ -2,7 +2,7 @@
 
 #include "content/kit/modelling/Curves.h"
 #include "content/kit/modelling/Shape.h"
-#include "content/props/Palette.h"
+#include "content/kit/painting/Palette.h"
 
 // Props are life-size, stand on the origin and show their front to -z, unless they say otherwise.
 namespace vow::props {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/kit/modelling/Shape.h"
-#include "content/props/Palette.h"
+#include "content/kit/painting/Palette.h"
 
 // Props are life-size, stand on the origin and show their front to -z, unless they say otherwise.
 namespace vow::props {

@@ -69,7 +69,7 @@ Object& AddPresent(Object& stop, const Figure& heroine) {
       .Scale(coin, {{0.3f, Vec3(1)}, {0.9f, Vec3(1.4f)}})
       .At(0.25f, Showing(AddHiddenEffect(present, effect::Confetti(), kLidPlace, 0.8f)))
       .At(0.25f, Call(present.Add<AudioSource>(sfx::Sparkle()), &AudioSource::Play))
-      .At(0.3f, [animator = heroine.animator] { animator->SetTrigger("Clap"); });
+      .At(0.3f, Gesturing(heroine.animator, "Clap"));
   return present;
 }
 

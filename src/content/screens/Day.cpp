@@ -91,7 +91,7 @@ Day BuildDay(Scene& scene, const DayLook& look) {
 
 void Day::OnPlay(Action action) const { WhenStarted(level, std::move(action)); }
 
-void Day::AllowDirectPlay(Object& minigame, std::vector<Ref<Object>> rest) const {
+void Day::AllowDirectPlay(Object& minigame, Objects rest) const {
   auto& check = game.GetObject().Add<MinigameCheck>();
   check.miniGame = minigame;
   check.closeObjs = std::move(rest);

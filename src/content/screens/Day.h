@@ -1,10 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "content/kit/sound/Music.h"
 #include "content/kit/widgets/Widgets.h"
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Visibility.h"
 
 namespace vow {
 
@@ -47,7 +46,7 @@ struct Day : Frame {
   /// Runs `action` as the level begins, before its components start.
   void OnPlay(Action action) const;
   /// For a day in the minigame menu: in direct play `minigame` is shown and `rest` is hidden.
-  void AllowDirectPlay(Object& minigame, std::vector<Ref<Object>> rest = {}) const;
+  void AllowDirectPlay(Object& minigame, Objects rest = {}) const;
 };
 
 Day BuildDay(Scene& scene, const DayLook& look = {});

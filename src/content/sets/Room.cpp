@@ -1,7 +1,7 @@
 #include "content/sets/Room.h"
 
 #include "content/kit/modelling/Modelling.h"
-#include "content/props/Palette.h"
+#include "content/kit/painting/Palette.h"
 
 namespace vow {
 

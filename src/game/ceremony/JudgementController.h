@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "game/ceremony/CoupleQueue.h"
+#include "game/core/shapes/Visibility.h"
 
 namespace vow {
 
@@ -12,12 +11,12 @@ class JudgementController : public CoupleQueue {
  public:
   static inline Ref<JudgementController> instance;
 
-  std::vector<Ref<Object>> couplesTransform;  ///< The judging spot, then the two waiting spots.
+  Objects couplesTransform;  ///< The judging spot, then the two waiting spots.
   Ref<Object> startCam, gameCam;
-  Ref<Object> menu;                         ///< Holds the button that is bound to StartGame.
-  Ref<Object> SuspectUI;                    ///< Like the verdict buttons, shown by the scene and hidden by the hall.
-  Ref<Object> TrueFalseUI;                  ///< The tally.
-  std::vector<Ref<Object>> trueFalsePoint;  ///< The right mark, then the wrong one.
+  Ref<Object> menu;         ///< Holds the button that is bound to StartGame.
+  Ref<Object> SuspectUI;    ///< Like the verdict buttons, shown by the scene and hidden by the hall.
+  Ref<Object> TrueFalseUI;  ///< The tally.
+  Objects trueFalsePoint;   ///< The right mark, then the wrong one.
   Ref<Object> minigameUI;
   bool extraWeddingEvent = false;           ///< Another component drives the day: the queue does not start.
   bool extraMinigameAfterNotebook = false;  ///< Each queue step opens `minigameUI` in place of the judgement.

@@ -11,9 +11,6 @@
 namespace vow {
 namespace {
 
-constexpr int kLastDay = 56;
-constexpr int kDayOff = 39;
-
 const char* OnApproval(const CoupleEvent& event) {
   if (event.haveTimeline) return event.firsCouple ? "signalled cut-scene" : "timed cut-scene";
   return event.haveApproveTalk ? "approval talk" : "kiss";
@@ -27,8 +24,10 @@ const char* OnRefusal(const CoupleEvent& event) {
 TEST(PlainHallDays, UseEveryReactionBetweenThem) {
   std::set<std::string> unused{"kiss",           "approval talk", "timed cut-scene", "signalled cut-scene", "tears",
                                "rejection talk", "plea"};
-  for (int day = 2; day <= kLastDay && !unused.empty(); ++day) {
-    if (day > 3 && (HasOwnScene(day) || day == kDayOff)) continue;
+  std::vector<int> days = OrdinaryDays();
+  days.insert(days.begin(), {2, 3});
+  for (const int day : days) {
+    if (unused.empty()) break;
     const SavedDay game(day);
     for (const Ref<CoupleController>& couple : Require<WeddingPart>(Search::IncludeHidden).couples) {
       unused.erase(OnApproval(*couple->coupleEvent));

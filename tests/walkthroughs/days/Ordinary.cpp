@@ -7,13 +7,11 @@
 namespace vow {
 namespace {
 
-constexpr int kLastDay = 56;
-constexpr int kDayOff = 39;
 constexpr int kLostDays = 4;
 
 Way JudgeAll(int day, bool rightly) {
   const auto play = [day, rightly](Player& player) {
-    if (day > 2) PressPlay(player);
+    PressPlay(player);
     for (std::size_t left = RosterTurnsOf(day).size(); left > 0; --left) {
       rightly ? hall_steps::JudgeRightly(player) : hall_steps::JudgeWrongly(player);
       player.WaitToRead(rightly ? "GOOD CALL!" : "BAD CALL!", 2);
@@ -25,8 +23,7 @@ Way JudgeAll(int day, bool rightly) {
 std::vector<Way> OrdinaryWays() {
   std::vector<Way> ways;
   int lost = 0;
-  for (int day = 1; day <= kLastDay; ++day) {
-    if (HasOwnScene(day) || day == kDayOff) continue;
+  for (const int day : OrdinaryDays()) {
     ways.push_back(JudgeAll(day, true));
     if (RosterTurnsOf(day).size() == 2 && lost++ < kLostDays) ways.push_back(JudgeAll(day, false));
   }

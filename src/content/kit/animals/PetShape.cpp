@@ -3,6 +3,7 @@
 #include "content/kit/animals/AnimalEyes.h"
 #include "content/kit/animals/PetFrame.h"
 #include "content/kit/modelling/Modelling.h"
+#include "content/kit/painting/Palette.h"
 
 namespace vow {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using namespace pet_joint;
 
 constexpr Color kInnerEar = 0xFFA8B4;
-constexpr Color kGold = 0xFFC94A;
+using palette::kGold;
 
 Shape& WearCoat(Shape& shape, const Breed& breed) {
   return shape.Paint(breed.coat, 0.08f).Slot(kPetCoatSlot).Each([](Vertex& vertex) {

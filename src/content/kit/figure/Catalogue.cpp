@@ -1,9 +1,11 @@
 #include "content/kit/figure/Catalogue.h"
+#include "content/kit/painting/Palette.h"
 
 namespace vow {
 namespace {
 
-constexpr Color kGold = 0xFFC94A, kCoal = 0x342A44, kRed = 0xDB2448, kPink = 0xFF7FAE, kDenim = 0x4672C4;
+using palette::kGold;
+constexpr Color kCoal = 0x342A44, kRed = 0xDB2448, kPink = 0xFF7FAE, kDenim = 0x4672C4;
 
 constexpr std::string_view kHairStyleNames[] = {
     "Bald",      "Quiff", "Slick",  "Spiky", "Crop",  "Side part", "Mop",       "Mohawk",   "Pompadour", "Topknot",

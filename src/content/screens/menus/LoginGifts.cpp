@@ -7,8 +7,8 @@
 #include "content/screens/menus/Menus.h"
 #include "content/sets/hall/HallParts.h"
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioMixer.h"
 #include "game/core/money/DailyRewards.h"
+#include "game/core/shapes/Visibility.h"
 
 namespace vow {
 namespace {
@@ -47,8 +47,8 @@ Object& AddClaimedMark(Object& face) {
 }
 
 /// Returns the tiles.
-std::vector<Ref<Object>> AddCalendar(const Day& day, Object& body, DailyPopupManager& gifts) {
-  std::vector<Ref<Object>> tiles;
+Objects AddCalendar(const Day& day, Object& body, DailyPopupManager& gifts) {
+  Objects tiles;
   for (const TileLook& look : GiftLooks(day.Root())) {
     const int gift = int(tiles.size());
     const Tile tile = AddTile(body, "gift", look, PlaceOfGift(gift));
@@ -76,7 +76,7 @@ void AddLoginGifts(const Day& day) {
   auto& gifts = day.startScreen.Add<DailyPopupManager>();
   const Panel panel = AddPanel(day.Root(), "gifts", {.title = "Daily gifts", .size = {960, 1390}, .hue = hue::kPink});
   gifts.dailyRewardPopup = panel.root;
-  const std::vector<Ref<Object>> tiles = AddCalendar(day, *panel.body, gifts);
+  const Objects tiles = AddCalendar(day, *panel.body, gifts);
 
   Object& card = *panel.body->Parent();
   gifts.UIAnim = panel.root->Add<Animator>();
@@ -96,10 +96,9 @@ void AddLoginGifts(const Day& day) {
     const bool done = gifts.rewardDay == DailyPopupManager::MaxDays;
     farewell.text = done ? "You have them all!" : "Come back tomorrow for more!";
   };
-  Button& claim =
-      AddButton(*panel.body, {.label = "Claim", .icon = Emoji{"🎁"}, .throbs = true}, AtBottom(0, 95, {520, 160}),
-                InOrder({Call(gifts, &DailyPopupManager::ClaimReward), Hiding(badge), sayFarewell,
-                         [] { Mixer().PlayOneShot(sfx::Purchase()); }}));
+  Button& claim = AddButton(
+      *panel.body, {.label = "Claim", .icon = Emoji{"🎁"}, .throbs = true}, AtBottom(0, 95, {520, 160}),
+      InOrder({Call(gifts, &DailyPopupManager::ClaimReward), Hiding(badge), sayFarewell, Sounding(sfx::Purchase())}));
   gifts.claimButton = claim.GetObject();
   gifts.claimButton->SetActive(due);
   WhenStarted(*panel.body,

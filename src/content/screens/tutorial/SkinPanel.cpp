@@ -5,6 +5,7 @@
 #include "content/kit/effects/Effects.h"
 #include "content/kit/figure/Portraits.h"
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/staging/Cues.h"
 #include "content/kit/widgets/Widgets.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -42,7 +43,7 @@ void AddLooks(Object& tray, Object& studio, const Figure& heroine) {
         AddTile(tray, offer.name, {PortraitIn(studio, offer), offer.name, offer.hue},
                 AtCentre(246 * (float(index) - 1.5f), 0, {222, 280}), Call(looks, &FreeLooks::Wear, index));
     tile.button->onClick.Add(InOrder({Call(sparkles, &ParticleSystem::Play), Call(chime, &AudioSource::Play),
-                                      Call(*heroine.animator, &Animator::SetTrigger, offer.gesture)}));
+                                      Gesturing(heroine.animator, offer.gesture)}));
     looks.looks.push_back({offer.hair, offer.dress, tile.selected});
   }
 }

@@ -20,7 +20,7 @@ class WallMatcher : public Behaviour {
  public:
   Ref<MeshRenderer> panelling;
   std::vector<Material> materials;
-  std::vector<Ref<Object>> styles;
+  Objects styles;
 
  protected:
   void OnUpdate() override {
@@ -45,7 +45,7 @@ HallLooks BuildLooks(Object& parent, const std::string& name, Vec3 position, con
                      const AddLook& addTrim) {
   Object& group = parent.AddChild(name, position);
   const auto build = [&](const std::string& kind, int count, const AddLook& add) {
-    std::vector<Ref<Object>> looks;
+    Objects looks;
     for (int i = 0; i < count; ++i) {
       const std::string key = "hall " + name + kind + std::to_string(i);
       looks.emplace_back(group.AddChild(key));

@@ -6,6 +6,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
+#include "game/core/shapes/Visibility.h"
 
 namespace vow {
 
@@ -17,8 +18,8 @@ inline constexpr std::array<const char*, kHallStyleCount> kHallStyleNames{"Class
 
 /// What can be bought for one part of the hall. The first style and the first trim start out shown.
 struct HallLooks {
-  std::vector<Ref<Object>> styles;
-  std::vector<Ref<Object>> trims;  ///< From plain to lavish. Each is complete in itself, and fits every style.
+  Objects styles;
+  Objects trims;  ///< From plain to lavish. Each is complete in itself, and fits every style.
 
   /// Shows just these two.
   void Show(int style, int trim) const;
@@ -55,10 +56,10 @@ struct HallSpots {
   Ref<Object> entrance;                ///< Outside the main doors.
   Ref<Object> leftExit;                ///< Through the doorway at -x, in a straight line from the judging spot.
   Ref<Object> rightExit;
-  Ref<Object> officiant;           ///< On the step behind the desk.
-  Ref<Object> visitor;             ///< Beside the couple and a little behind, inside the desk shot.
-  Ref<Object> parrot;              ///< On the desk.
-  std::vector<Ref<Object>> seats;  ///< On the floor under each chair, at the guests' scale, front row first.
+  Ref<Object> officiant;  ///< On the step behind the desk.
+  Ref<Object> visitor;    ///< Beside the couple and a little behind, inside the desk shot.
+  Ref<Object> parrot;     ///< On the desk.
+  Objects seats;          ///< On the floor under each chair, at the guests' scale, front row first.
 };
 
 struct HallShot {

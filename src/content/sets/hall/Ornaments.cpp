@@ -1,5 +1,5 @@
 #include "content/kit/modelling/Modelling.h"
-#include "content/props/Palette.h"
+#include "content/kit/painting/Palette.h"
 #include "content/sets/hall/HallParts.h"
 
 namespace vow::hall {

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/shapes/LevelPointer.h"
+#include "game/core/shapes/Visibility.h"
 
 namespace vow {
 namespace {
@@ -59,7 +60,7 @@ class ScrewThread : public Behaviour {
 /// Keeps a figure's fist round whichever screwdriver is out, and lets go as the last one shrinks away.
 class ScrewdriverHand : public Component {
  public:
-  std::vector<Ref<Object>> screwdrivers;
+  Objects screwdrivers;
 
  private:
   void OnUpdate() override {

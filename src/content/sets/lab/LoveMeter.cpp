@@ -146,7 +146,7 @@ void AddRemark(Object& body, Object& level, LoveMeterMachine& machine, const Lov
   const Line line = speaker.Say(test.remark, 4);
   line.bubble->Show();
   AddVirtualCamera(talk, "remark camera", body.ToWorld({0, 2.45f, -5.6f}), body.ToWorld({0, 1.7f, 0})).blendIn = 0.7f;
-  WhenStarted(talk, Call(*listener.animator, &Animator::SetTrigger, "Angry"));
+  WhenStarted(talk, Gesturing(listener.animator, "Angry"));
   talk.Hide();
   machine.talkUI = talk;
   machine.womanTalk = test.womanSpeaks;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Visibility.h"
 
 namespace vow {
 
@@ -11,9 +12,9 @@ class Animator;
 /// The arrival of the liar's couple: entrance lines, then two choices in turn. Accepting either ends the day.
 class LiarManEvent : public Behaviour {
  public:
-  std::vector<Ref<Object>> enteranceTalkBaloons;  ///< In speaking order.
-  std::vector<Ref<Animator>> anims;               ///< The speaker of each. The second also speaks every reply.
-  float talkTimer = 0;                            ///< Seconds that each entrance line stays.
+  Objects enteranceTalkBaloons;      ///< In speaking order.
+  std::vector<Ref<Animator>> anims;  ///< The speaker of each. The second also speaks every reply.
+  float talkTimer = 0;               ///< Seconds that each entrance line stays.
   Ref<Object> accept1Bubble, reject1Bubble, accept2Bubble, reject2Bubble;
   Ref<Object> chooseUi1, chooseUi2;
   Ref<Object> skipLevel;  ///< Shown after the second refusal; it must offer a way on.

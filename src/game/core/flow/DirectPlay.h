@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Visibility.h"
 
 namespace vow {
 
@@ -23,8 +22,8 @@ void FinishWithVerdict(const Component& finisher, bool right, float delay);
 /// In a level that can be played directly: leaves only its minigame showing.
 class MinigameCheck : public Behaviour {
  public:
-  std::vector<Ref<Object>> closeObjs;  ///< The rest of the level; kept hidden in direct play.
-  Ref<Object> miniGame;                ///< Kept shown in direct play.
+  Objects closeObjs;     ///< The rest of the level; kept hidden in direct play.
+  Ref<Object> miniGame;  ///< Kept shown in direct play.
 
  private:
   void OnStart() override { OnUpdate(); }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Visibility.h"
 
 namespace vow {
 
@@ -17,11 +17,11 @@ class DailyPopupManager : public Behaviour {
   static constexpr const char* LastLoginKey = "LastLoginDate";
   static constexpr const char* ClaimedKey = "ClaimedReward";
 
-  bool DontShowRewarded = false;        ///< The popup never opens by itself in this scene.
-  Ref<Object> dailyRewardPopup;         ///< Hidden at first.
-  Ref<Object> claimButton;              ///< Hidden after a claim.
-  Ref<Animator> UIAnim;                 ///< Trigger "Close" plays in the second before the popup is hidden.
-  std::vector<Ref<Object>> claimedImg;  ///< The seven claimed marks, in order; hidden at first.
+  bool DontShowRewarded = false;  ///< The popup never opens by itself in this scene.
+  Ref<Object> dailyRewardPopup;   ///< Hidden at first.
+  Ref<Object> claimButton;        ///< Hidden after a claim.
+  Ref<Animator> UIAnim;           ///< Trigger "Close" plays in the second before the popup is hidden.
+  Objects claimedImg;             ///< The seven claimed marks, in order; hidden at first.
 
   int rewardDay = 0;  ///< Gifts claimed so far.
 

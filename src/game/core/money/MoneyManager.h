@@ -1,10 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Visibility.h"
 
 namespace vow {
 
@@ -26,8 +25,8 @@ class MoneyManager : public Behaviour {
   int earnMoney = 10;                          ///< The level's base reward.
   Ref<Text> winPanelMoney;                     ///< Shows the reward; flashes green and ends up white.
   Ref<WinPanelController> winPanelController;  ///< On the needle.
-  std::vector<Ref<Object>> moneys;             ///< The burst's coins: shown, at scale 0. They grow to 0.3.
-  std::vector<Ref<Object>> closeObjs;          ///< Hidden when a burst starts: the buttons and the needle.
+  Objects moneys;                              ///< The burst's coins: shown, at scale 0. They grow to 0.3.
+  Objects closeObjs;                           ///< Hidden when a burst starts: the buttons and the needle.
   Ref<Object> moneyTarget;                     ///< Where the coins fly to; at scale kCounterScale.
   Ref<Object> moneyIndicator;                  ///< The counter's frame, which pulses.
   Ref<AudioSource> moneySFX;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Visibility.h"
 
 namespace vow {
 
@@ -26,7 +26,7 @@ class HorizontallRoll : public Behaviour {
 /// The ticks of the language list.
 class LocalizationManager : public Behaviour {
  public:
-  std::vector<Ref<Object>> tick;  ///< One for each language's button.
+  Objects tick;  ///< One for each language's button.
 
   /// Shows that tick and no other.
   void SelectUI(Ref<Object> selected);

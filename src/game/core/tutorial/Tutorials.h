@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Visibility.h"
 
 namespace vow {
 
@@ -24,12 +23,12 @@ class All_TutorialController : public Behaviour {
 /// The cat guide's pages. On the panel, beside the Image that is its backdrop.
 class CatTutorial : public Behaviour {
  public:
-  std::vector<Ref<Object>> texts;  ///< The pages; only the first is shown at first.
-  Ref<Object> cat;                 ///< Hidden and small at first; grows to scale 1.
-  Ref<Object> finger;              ///< Shown after the last page, with `isFinger`.
-  bool isFinger = false;           ///< End on the finger, in place of closing.
-  float openTimer = 0;             ///< Seconds before the cat appears.
-  float closeTimer = 0;            ///< Seconds that AutoClose waits.
+  Objects texts;          ///< The pages; only the first is shown at first.
+  Ref<Object> cat;        ///< Hidden and small at first; grows to scale 1.
+  Ref<Object> finger;     ///< Shown after the last page, with `isFinger`.
+  bool isFinger = false;  ///< End on the finger, in place of closing.
+  float openTimer = 0;    ///< Seconds before the cat appears.
+  float closeTimer = 0;   ///< Seconds that AutoClose waits.
 
   int index = 0;  ///< The page shown.
 

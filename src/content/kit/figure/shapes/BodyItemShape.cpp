@@ -106,7 +106,7 @@ Shape HeldShape(Held held) {
       return RoundedBox({}, {0.17, 0.22, 0.04}, 0.008f, 1)
           .Paint(0xC9305A, 0.3f)
           .Add(Box({-0.006, 0.003, 0}, {0.166, 0.22, 0.026}).Paint(0xFFF6E0).Glow(0.3f))
-          .Add(HeartTrimming().Paint(kGilt, 0.8f), {0, 0.02, 0.018}, {}, 0.04f)
+          .Add(HeartTrimming().Paint(kGold, 0.8f), {0, 0.02, 0.018}, {}, 0.04f)
           .Move({-0.02, 0.07, 0.035});
     default:  // Cane
       return Tube(

@@ -2,11 +2,12 @@
 
 #include "content/kit/figure/Person.h"
 #include "content/kit/modelling/Clay.h"
+#include "content/kit/painting/Palette.h"
 
 // What is worn on the head is modelled round a head of radius 1 at the origin; the rest on the rig's rest pose.
 namespace vow {
 
-inline constexpr Color kGilt = 0xFFC94A;
+using palette::kGold;
 inline constexpr Color kSoot = 0x3A2A3C;
 
 Clay Skull(Species species = Species::Human, Jaw jaw = Jaw::Round);

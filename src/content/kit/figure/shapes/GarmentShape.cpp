@@ -33,7 +33,7 @@ Tailor& Pockets(Tailor& tailor, float height, Cloth cloth) {
 }
 
 Tailor& Belt(Tailor& tailor, Cloth cloth) {
-  const Shape buckle = RoundedBox({}, {2.2, 1.8, 0.5}, 0.2f, 1).Paint(kGilt, 0.9f).Glow(0.3f);
+  const Shape buckle = RoundedBox({}, {2.2, 1.8, 0.5}, 0.2f, 1).Paint(kGold, 0.9f).Glow(0.3f);
   return tailor.Band(0.625f, 0.668f, cloth, 0.012f).Pin(buckle, {0, 0.647}, 0.028f, 0.016f);
 }
 
@@ -42,14 +42,14 @@ void Formal(Tailor& tailor, Garment garment) {
   ShirtFront(tailor);
   switch (garment) {
     case Garment::Suit:
-      Necktie(Lapels(tailor)).Buttons(0, {0.69f}, kGilt, 0.014f).Tails(0.5f, 0.012f, 0.05f, kTrim).Arms(Sleeve::Long);
+      Necktie(Lapels(tailor)).Buttons(0, {0.69f}, kGold, 0.014f).Tails(0.5f, 0.012f, 0.05f, kTrim).Arms(Sleeve::Long);
       break;
     case Garment::Tuxedo:
-      BowTie(Lapels(tailor)).Buttons(0, {0.88f, 0.83f}, kSoot, 0.009f).Buttons(0, {0.69f}, kGilt, 0.014f);
+      BowTie(Lapels(tailor)).Buttons(0, {0.88f, 0.83f}, kSoot, 0.009f).Buttons(0, {0.69f}, kGold, 0.014f);
       tailor.Tails(0.49f, 0.014f, 0.06f, kTrim).Arms(Sleeve::Long);
       break;
     case Garment::Waistcoat:
-      BowTie(tailor).Buttons(0, {0.73f, 0.69f, 0.65f}, kGilt).Band(0.61f, 0.64f, kTrim);
+      BowTie(tailor).Buttons(0, {0.73f, 0.69f, 0.65f}, kGold).Band(0.61f, 0.64f, kTrim);
       Pockets(tailor, 0.7f, kTrim).Arms(Sleeve::Long, kPlain, kSkin, kPlain);
       break;
     case Garment::TrenchCoat:
@@ -92,7 +92,7 @@ void Casual(Tailor& tailor, Garment garment) {
       for (bool back : {false, true}) {
         tailor.Pair({{0.71, 0.04, 0.075}, {0.93, 0.055, 0.092}, {0.995, 0.065, 0.11}}, kLegs, 0.007f, back);
       }
-      tailor.Buttons(0.062f, {0.85f}, kGilt, 0.016f).Buttons(-0.062f, {0.85f}, kGilt, 0.016f).Collar(kFabric);
+      tailor.Buttons(0.062f, {0.85f}, kGold, 0.016f).Buttons(-0.062f, {0.85f}, kGold, 0.016f).Collar(kFabric);
       tailor.Arms(Sleeve::Short).Legs(kLegs, Shoe::Boot);
   }
 }
@@ -102,7 +102,7 @@ void Costume(Tailor& tailor, Garment garment) {
     case Garment::Police:
       tailor.Trunk(kFabric, kLegs).Arms(Sleeve::Long, kTrim).Legs(kLegs, Shoe::Leather);
       Pockets(Belt(Necktie(CollarPoints(tailor, kTrim)), kAccent), 0.79f, kTrim);
-      tailor.Pin(StarTrimming().Paint(kGilt, 0.9f), {-0.095, 0.872}, 0.036f);
+      tailor.Pin(StarTrimming().Paint(kGold, 0.9f), {-0.095, 0.872}, 0.036f);
       break;
     case Garment::Chef:
       tailor.Trunk(kFabric, kLegs)

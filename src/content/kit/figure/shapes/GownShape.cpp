@@ -87,7 +87,7 @@ void Frock(Tailor& tailor, Garment garment) {
       tailor.Pair({{0.76, 0.002, 0.008}, {0.91, 0.055, 0.125}, {0.99, 0.06, 0.1}}, kTrim, 0.012f);
       tailor.Skirt(
           {.profile = {{0.1, 0.68}, {0.14, 0.56}, {0.175, 0.35}}, .cloth = kLegs, .piping = kLegs, .folds = 6});
-      tailor.Tails(0.58f, 0.03f, 0.05f, kTrim).Buttons(0, {0.74f}, kGilt, 0.014f);
+      tailor.Tails(0.58f, 0.03f, 0.05f, kTrim).Buttons(0, {0.74f}, kGold, 0.014f);
       tailor.Arms(Sleeve::Long).Legs(kSkin, Shoe::Slipper, 0, 0.42f);
       break;
     case Garment::Maid:

@@ -135,7 +135,7 @@ void CutLoose(HairClay& hair, HairStyle style) {
           13, 68,
           {{0.55, 0.9, 0.11}, {1.02, 0.45, 0.125}, {1.15, -0.2, 0.125}, {1.14, -0.75, 0.12}, {1.18, -1.12, 0.1}});
       for (float side : kBothSides) {
-        hair.ribbons.Add(Torus(0.115f, 0.05f, 10, 5).Paint(kGilt, 0.8f), {side * 1.07f, -0.85, 0.38});
+        hair.ribbons.Add(Torus(0.115f, 0.05f, 10, 5).Paint(kGold, 0.8f), {side * 1.07f, -0.85, 0.38});
       }
       break;
     default:  // Ringlets

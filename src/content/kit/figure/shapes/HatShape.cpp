@@ -47,7 +47,7 @@ Shape CoveringHat(Item item) {
       return Felt({{0.98, 0.1}, {1.05, 0.35}, {1.24, 0.6}, {0.9, 0.78}, {0, 0.84}})
           .Add(Ribbon(1.03f, 1.05f, 0.26f))
           .Add(Peak(kTrim, 0.55f))
-          .Add(StarTrimming().Paint(kGilt, 0.9f), {0, 0.42, 1.16}, {15, 0, 0}, 0.22f);
+          .Add(StarTrimming().Paint(kGold, 0.9f), {0, 0.42, 1.16}, {15, 0, 0}, 0.22f);
     case Item::Cap:
       return Felt({{1.03, -0.03}, {1, 0.3}, {0.68, 0.68}, {0, 0.84}})
           .Add(Peak(kTrim, 0.78f))
@@ -57,7 +57,7 @@ Shape CoveringHat(Item item) {
         const float above = std::max(vertex.position.y - 0.9f, 0.f);
         vertex.position += Vec3(0.55, -0.25, 0) * above * above;
       });
-      const Shape buckle = Rim(RoundedOutline({0.36, 0.3}, 0.05f, 1), 0.04f, 4).Paint(kGilt, 0.9f);
+      const Shape buckle = Rim(RoundedOutline({0.36, 0.3}, 0.05f, 1), 0.04f, 4).Paint(kGold, 0.9f);
       return cone.Add(Brim(1.8f, -0.1f)).Add(Ribbon(1.04f, 0.93f, 0.32f)).Add(buckle, {0, 0.19, 1}, {-20, 0, 0});
     }
     case Item::Beanie:

@@ -19,7 +19,7 @@ Shape DaisyTrimming(int petalSlot) {
     return Around(u, petal * (1 - v), 0.2f * std::sin(v * kPi));
   });
   daisy.Turn({90, 0, 0}).Slot(petalSlot).Glow(0.35f).TwoSided();
-  return daisy.Add(Ball({0, 0, 0.15}, {0.3, 0.3, 0.2}, 6).Paint(kGilt).Glow(0.4f));
+  return daisy.Add(Ball({0, 0, 0.15}, {0.3, 0.3, 0.2}, 6).Paint(kGold).Glow(0.4f));
 }
 
 }  // namespace vow

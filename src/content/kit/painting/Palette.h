@@ -2,7 +2,7 @@
 
 #include "engine/base/Color.h"
 
-// The colours that props and sets have in common.
+// The colours that figures, props and sets have in common.
 namespace vow::palette {
 
 inline constexpr Color kGold = 0xFFC94A;
