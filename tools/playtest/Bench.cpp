@@ -8,7 +8,9 @@ namespace vow {
 namespace {
 
 constexpr glm::ivec2 kWindow{540, 960};
-constexpr int kFramesPerDrawing = 10;
+constexpr int kMostFramesPerDrawing = 10;
+/// A short scene is drawn more often, or the driver's one-time compiling of a shader would be its median.
+constexpr int kFewestDrawings = 30;
 
 /// From the request for a scene to its first drawn frame.
 double ColdLoadSeconds(const Way& way, Renderer& renderer) {
@@ -37,11 +39,19 @@ bool Bench(const Way& way, Renderer& renderer) {
   const double loadSeconds = ColdLoadSeconds(way, renderer);
 
   int frames = 0;
+  double stepSeconds = 0;
+  const bool stepped = PlayMeasured(way, [&](const Stopwatch& watch) {
+    stepSeconds += watch.Seconds();
+    ++frames;
+  });
+
+  const int framesPerDrawing = std::clamp(frames / kFewestDrawings, 1, kMostFramesPerDrawing);
+  int frame = 0;
   std::vector<double> drawnSeconds;
   RenderStats peak;
   double peakMegabytes = 0;
-  bool played = PlayMeasured(way, [&](const Stopwatch& watch) {
-    if (frames++ % kFramesPerDrawing != 0) return;
+  const bool drawn = PlayMeasured(way, [&](const Stopwatch& watch) {
+    if (frame++ % framesPerDrawing != 0) return;
     renderer.DrawOffscreen(kWindow);
     drawnSeconds.push_back(watch.Seconds());
     peak.draws = std::max(peak.draws, renderer.Stats().draws);
@@ -50,9 +60,6 @@ bool Bench(const Way& way, Renderer& renderer) {
   });
   std::sort(drawnSeconds.begin(), drawnSeconds.end());
 
-  double stepSeconds = 0;
-  played = PlayMeasured(way, [&](const Stopwatch& watch) { stepSeconds += watch.Seconds(); }) && played;
-
   PrintLine({{"index", way.scene},
              {"load_ms", Rounded(loadSeconds * 1e3)},
              {"step_us", Rounded(stepSeconds / frames * 1e6)},
@@ -60,7 +67,7 @@ bool Bench(const Way& way, Renderer& renderer) {
              {"draws", peak.draws},
              {"triangles", peak.triangles},
              {"rss_mb", Rounded(peakMegabytes)}});
-  return TakeErrors().empty() && played;
+  return TakeErrors().empty() && stepped && drawn;
 }
 
 }  // namespace
