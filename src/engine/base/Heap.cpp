@@ -12,8 +12,9 @@ void TuneHeap() {
   // triples the cost of a triangle.
   mallopt(M_MMAP_THRESHOLD, 4 << 20);
   mallopt(M_TRIM_THRESHOLD, 32 << 20);
-  // With a heap for each worker thread, the gaps that meshing leaves add up from scene to scene.
-  mallopt(M_ARENA_MAX, 2);
+  // With a heap for each worker thread, the gaps that meshing leaves add up from scene to scene, and only the first
+  // heap can be trimmed to its end.
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

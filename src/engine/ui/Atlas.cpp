@@ -9,6 +9,7 @@ namespace vow {
 namespace {
 
 constexpr int kPageSize = 2048;
+constexpr int kGrowth = 256;  ///< Rows; more than any cell has.
 constexpr int kShelfStep = 16;       ///< Cells whose heights round up to the same multiple of this share a shelf.
 constexpr int kGutter = 6;           ///< Keeps neighbours apart in the smaller mipmaps.
 constexpr float kLetterTexels = 56;  ///< To a font size.
@@ -16,7 +17,7 @@ constexpr float kLetterReach = 0.22f;
 constexpr float kSilhouetteTexels = 40;  ///< From the middle to a side.
 constexpr float kSilhouetteReach = 0.25f;
 
-/// Packs cells on shelves. A page begins at half its height, grows when that is full, and is then followed by another.
+/// Packs cells on shelves. A page begins at half its height, grows until it is square, and is then followed by another.
 class Atlas {
  public:
   AtlasCell Add(const Bitmap& bitmap, const Rect& area, float fieldRange = 0) {
@@ -69,15 +70,17 @@ class Atlas {
 
   /// Into another texture, because what this frame has drawn so far has the old one's uvs.
   void GrowPage() {
-    Bitmap whole({kPageSize, kPageSize});
-    std::copy(page_.Texels().texels.begin(), page_.Texels().texels.end(), whole.texels.begin());
-    const Texture half = std::exchange(page_, Texture(std::move(whole), {.mipmaps = true}));
+    const int height = page_.Texels().size.y;
+    const float share = float(height) / float(height + kGrowth);
+    Bitmap taller({kPageSize, height + kGrowth});
+    std::copy(page_.Texels().texels.begin(), page_.Texels().texels.end(), taller.texels.begin());
+    const Texture old = std::exchange(page_, Texture(std::move(taller), {.mipmaps = true}));
     const auto move = [&](auto& cells) {
       for (auto& [key, cell] : cells) {
-        if (cell.page != half) continue;
+        if (cell.page != old) continue;
         cell.page = page_;
-        cell.uv.min.y /= 2;
-        cell.uv.max.y /= 2;
+        cell.uv.min.y *= share;
+        cell.uv.max.y *= share;
       }
     };
     move(letters);
