@@ -9,7 +9,7 @@ namespace vow {
 namespace {
 
 constexpr int kPageSize = 2048;
-constexpr int kGrowth = 256;  ///< Rows; more than any cell has.
+constexpr int kGrowth = 256;         ///< Rows; more than any cell has.
 constexpr int kShelfStep = 16;       ///< Cells whose heights round up to the same multiple of this share a shelf.
 constexpr int kGutter = 6;           ///< Keeps neighbours apart in the smaller mipmaps.
 constexpr float kLetterTexels = 56;  ///< To a font size.
