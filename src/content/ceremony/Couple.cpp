@@ -10,8 +10,6 @@
 namespace vow {
 namespace {
 
-constexpr float kHalfGap = 0.39f;
-
 Object& AddHidden(Object& parent, std::string name) {
   Object& object = parent.AddChild(std::move(name));
   object.Hide();
@@ -125,8 +123,8 @@ Couple BuildCouple(const HallRoom& room, Object& parent, const CoupleProfile& pr
   Object& scripts = room.root.AddChild("scripts of " + names);
   Couple couple{root,
                 scripts,
-                Actor(BuildFigure(root, profile.man.person, {-kHalfGap, 0, 0}), scripts),
-                Actor(BuildFigure(root, profile.woman.person, {kHalfGap, 0, 0}), scripts),
+                Actor(BuildFigure(root, profile.man.person, {-kGroomX, 0, 0}), scripts),
+                Actor(BuildFigure(root, profile.woman.person, {kGroomX, 0, 0}), scripts),
                 root.Add<CoupleController>(),
                 root.Add<CoupleEvent>()};
   PairUp(couple.man, couple.woman);

@@ -154,11 +154,8 @@ void ThreeCoupleHall::AddConfession(const Actor& who, const std::string& first, 
   talk.TalkerSource = who.source;
   talk.timerFortalk1 = ReadingSeconds(first);
   talk.timerFortalk2 = ReadingSeconds(second);
-  const Line one = who.Say(first, talk.timerFortalk1), two = who.Say(second, talk.timerFortalk2);
-  talk.bubble1 = one.bubble;
-  talk.clip1 = one.clip;
-  talk.bubble2 = two.bubble;
-  talk.clip2 = two.clip;
+  Script(who.Say(first, talk.timerFortalk1), talk.bubble1, talk.clip1);
+  Script(who.Say(second, talk.timerFortalk2), talk.bubble2, talk.clip2);
   turns.turns.back().confession = object;
 }
 

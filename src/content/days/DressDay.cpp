@@ -49,7 +49,7 @@ void DressDay(Scene& scene) {
   dress.minigamePanel =
       AddChoice(day.level, "", {{"Help her", Call(dress, &MakeDress::HelpHer), hue::kGreen, Emoji{"👗"}}});
   WhenShown(*dress.minigamePanel, Hiding(day.game.speedUpButton));
-  dress.skip = day.level.FindChild("Skip");
+  dress.skip = day.skipButton;
   dress.skip->Hide();
 
   AddFabricChoice(room, day.level, dress);

@@ -29,7 +29,7 @@ void LoveMeterDay(Scene& scene) {
   Script(scientist.Say("Behold, my Love Meter! No heart can fool it. 💘", 4), intro.talkBubble3, intro.clip3);
   Script(scientist.Say("Over 60 is true love. Less? Reject!", 3), intro.talkBubble4, intro.clip4);
   intro.movePose = day.set.AddChild("way out", {-3.8f, 0, -3}, {0, 260, 0});
-  intro.skip = day.level.FindChild("Skip");
+  intro.skip = day.skipButton;
   intro.gameCam = meter.camera;
   intro.machine = meter.machine;
 }

@@ -160,9 +160,10 @@ Walk BuildWalk(const Day& day, const ParkLook& look) {
     KeepFine(runner->GetObject());
     runner->GameStart();
   });
-  return {day,    Day{day, indoors.AddChild("set"), indoors.AddChild("level"), day.startScreen, day.play},
-          park,   ui,
-          runner, heroine};
+  return {
+      day,    Day{day, indoors.AddChild("set"), indoors.AddChild("level"), day.startScreen, day.play, day.skipButton},
+      park,   ui,
+      runner, heroine};
 }
 
 void Walk::AddFollowers(const std::vector<Person>& people, const HallSet& hall) const {

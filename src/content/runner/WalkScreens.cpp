@@ -1,10 +1,10 @@
 #include "content/runner/WalkScreens.h"
 
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/staging/Cues.h"
 #include "content/kit/widgets/DoubleTapGuard.h"
 #include "content/kit/widgets/Widgets.h"
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioMixer.h"
 #include "game/core/shell/Panels.h"
 #include "game/runner/LieQuizController.h"
 #include "game/runner/RunnerPart.h"
@@ -36,11 +36,8 @@ Object& AddQuestion(Object& body, LieQuizController& quiz, const Fib& fib, int i
   GuardAgainstDoubleTap(page);
   AddImage(page, "picture", Emoji{fib.emoji}, AtTop(-330, 90, Vec2(160)));
   AddLabel(page, fib.story, AtTop(100, 90, {660, 170}), 50);
-  const auto react = [&](const char* gesture, const AudioClip& sound) -> Action {
-    return [animator = Ref(heroine), gesture, sound] {
-      animator->SetTrigger(gesture);
-      Mixer().PlayOneShot(sound);
-    };
+  const auto react = [&](const char* gesture, const AudioClip& sound) {
+    return InOrder({Gesturing(heroine, gesture), Sounding(sound)});
   };
   const bool fibFirst = index % 3 == 1;
   const auto add = [&](const std::string& label, const char* name, bool first, Action action) {

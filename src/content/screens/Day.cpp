@@ -41,19 +41,20 @@ Frame BuildFrame(Scene& scene, AudioClip music) {
   Object& jukebox = scene.Add("music");
   jukebox.tag = "GameMusic";
 
-  const Frame frame{.scene = scene,
-                    .rig = RigOf(scene.Add("camera").Add<Camera>()),
-                    .music = jukebox.Add<AudioSource>(std::move(music)),
-                    .game = managers.Add<GameManager>(),
-                    .flow = managers.Add<LevelManager>(),
-                    .money = managers.Add<MoneyManager>(),
-                    .tickets = managers.Add<TicketManager>(),
-                    .hud = AddScreen(scene.Root(), "hud", UiLayer::Hud)};
+  Frame frame{.scene = scene,
+              .rig = RigOf(scene.Add("camera").Add<Camera>()),
+              .music = jukebox.Add<AudioSource>(std::move(music)),
+              .game = managers.Add<GameManager>(),
+              .flow = managers.Add<LevelManager>(),
+              .money = managers.Add<MoneyManager>(),
+              .tickets = managers.Add<TicketManager>(),
+              .hud = AddScreen(scene.Root(), "hud", UiLayer::Hud)};
   frame.music.loop = frame.music.playOnShow = true;
   frame.game.music = frame.music;
   frame.flow.Fade = AddCurtain(scene.Root());
   frame.flow.fadeStart = true;
   frame.flow.oneLevelSkip = true;
+  frame.earningScreen = AddEarningScreen(frame);
   AddCounters(frame);
   AddTicketPopup(frame);
   return frame;
@@ -64,10 +65,10 @@ Day BuildDay(Scene& scene, const DayLook& look) {
   Object& set = scene.Add("set");
   Object& level = scene.Add("level");
   Object& startScreen = AddScreen(scene.Root(), "start screen", UiLayer::Hud);
-  const Day day{frame, set, level, startScreen, AddPlayButton(startScreen)};
+  Day day{frame, set, level, startScreen, AddPlayButton(startScreen)};
   day.money.earnMoney = look.reward;
 
-  AddDayHud(day);
+  day.skipButton = AddDayHud(day);
   AddSettings(day);
   AddEndings(day);
   AddClosets(day);

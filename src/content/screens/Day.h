@@ -24,7 +24,8 @@ struct Frame {
   LevelManager& flow;
   MoneyManager& money;
   TicketManager& tickets;
-  Object& hud;  ///< The screen with the counters; always shown.
+  Object& hud;                ///< The screen with the counters; always shown.
+  Ref<Object> earningScreen;  ///< For whatever the player cannot afford.
 
   Object& Root() const { return scene.Root(); }
 };
@@ -42,6 +43,7 @@ struct Day : Frame {
   Object& level;        ///< For what begins when Play is pressed, which shows it. Shown at once where there is no Play.
   Object& startScreen;  ///< A screen that Play hides. It is never shown on the first two days, nor in direct play.
   Button& play;
+  Ref<Object> skipButton;  ///< Under `level`. Direct play has none.
 
   /// Runs `action` as the level begins, before its components start.
   void OnPlay(Action action) const;

@@ -2,7 +2,6 @@
 
 #include "content/kit/sound/Sfx.h"
 #include "content/screens/Day.h"
-#include "content/screens/menus/Menus.h"
 #include "engine/audio/AudioMixer.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/flow/GameManager.h"
@@ -37,13 +36,13 @@ class Tally : public Component {
 };
 
 /// Its twin stands over the earning screen's backdrop.
-Text& AddCounter(const Frame& frame, Object& earningScreen, const std::string& name, const char* emoji,
-                 const Place& place, const int& amount) {
+Text& AddCounter(const Frame& frame, const std::string& name, const char* emoji, const Place& place,
+                 const int& amount) {
   auto& tally = frame.hud.Add<Tally>();
   tally.counter = AddPill(frame.hud, name, Emoji{emoji}, "", place);
-  tally.twin = AddPill(earningScreen, name + " twin", Emoji{emoji}, "", place);
+  tally.twin = AddPill(*frame.earningScreen, name + " twin", Emoji{emoji}, "", place);
   tally.amount = &amount;
-  AddPlusButton(tally.counter, Showing(earningScreen));
+  AddPlusButton(tally.counter, Showing(*frame.earningScreen));
   return *tally.counter.text;
 }
 
@@ -77,20 +76,20 @@ Object& AddSkipPanel(const Day& day) {
 void AddCounters(const Frame& frame) {
   Place ticketPlace = kMoneyPlace;
   ticketPlace.at.y -= 99;
-  Object& earningScreen = AddEarningScreen(frame);
-  frame.money.MainMenuMoneyText =
-      AddCounter(frame, earningScreen, "money", "🪙", kMoneyPlace, frame.money.playerMoney);
-  frame.tickets.ticketTXT = AddCounter(frame, earningScreen, "tickets", "🎟", ticketPlace, frame.tickets.ticket);
+  frame.money.MainMenuMoneyText = AddCounter(frame, "money", "🪙", kMoneyPlace, frame.money.playerMoney);
+  frame.tickets.ticketTXT = AddCounter(frame, "tickets", "🎟", ticketPlace, frame.tickets.ticket);
 }
 
-void AddDayHud(const Day& day) {
+Ref<Object> AddDayHud(const Day& day) {
   AddDayBanner(day);
 
   day.game.skipUI = AddSkipPanel(day);
+  Ref<Object> skip;
   if (!IsDirectPlay()) {
-    AddSquareButton(AddScreen(day.level, "level hud", UiLayer::Hud), "Skip", icon::Skip(), hue::kGold,
-                    {.anchor = anchor::kTopLeft, .at = {216, -84}, .size = Vec2(100)},
-                    Call(day.game, &GameManager::OpenSkip));
+    skip = AddSquareButton(AddScreen(day.level, "level hud", UiLayer::Hud), "Skip", icon::Skip(), hue::kGold,
+                           {.anchor = anchor::kTopLeft, .at = {216, -84}, .size = Vec2(100)},
+                           Call(day.game, &GameManager::OpenSkip))
+               .GetObject();
   }
 
   Object& speedUp = AddButton(day.hud, {"Faster", hue::kBlue, icon::Skip()},
@@ -100,6 +99,7 @@ void AddDayHud(const Day& day) {
   KeepBubblesOff(speedUp);
   speedUp.Hide();
   day.game.speedUpButton = speedUp;
+  return skip;
 }
 
 }  // namespace vow

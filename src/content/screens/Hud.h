@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Object.h"
 #include "engine/ui/UiRect.h"
 
 namespace vow {
@@ -11,7 +12,7 @@ inline constexpr Place kMoneyPlace{.anchor = anchor::kTopRight, .at = {-168, -72
 
 /// Money and tickets, at the top right. Each opens the earning screen.
 void AddCounters(const Frame& frame);
-/// The day banner, and the skip and speed-up buttons.
-void AddDayHud(const Day& day);
+/// The day banner, and the skip and speed-up buttons. Returns the skip button, if there is one.
+Ref<Object> AddDayHud(const Day& day);
 
 }  // namespace vow

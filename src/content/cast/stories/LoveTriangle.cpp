@@ -24,7 +24,7 @@ Person CheatedBride() {
 }
 
 Person Baker() {
-  return {.name = "Candy",
+  return {.name = "Bonnie",
           .build = Build::Woman,
           .face = {.lipstick = 0xE8284E},
           .hair = {HairStyle::Ponytail, hair::kBlond},

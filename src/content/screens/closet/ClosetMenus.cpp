@@ -93,10 +93,9 @@ void AddShelf(const Day& day, Object& parent, std::vector<Ref<Item>> items, Pict
   GuardAgainstDoubleTap(sheet);
   Grid grid(sheet, "tiles", {.at = {0, -kSheetHead / 2}, .size = {0, -kSheetHead}, .stretch = {1, 1}},
             {.lanes = 4, .cell = {242, 300}, .gap = 18});
-  Object* earning = day.Root().FindChild("earning screen");
   std::stable_partition(items.begin(), items.end(), [](const Ref<Item>& item) { return item->isFree; });
   for (const Ref<Item>& item : items) {
-    item->earnMoney = earning;
+    item->earnMoney = day.earningScreen;
     AddClosetTile(grid, *item, portrait(item->GetObject(), item->index));
   }
 }

@@ -145,7 +145,7 @@ void BuildStore(const Day& day, Object& root, const Action& tutorialDone) {
     Object& page = *sheet.bar.tabs[index].page;
     AddDepartment(page, kDepartments[index], hall, confetti);
     auto& store = page.Get<ShopStoreController>();
-    store.earnMoney = day.Root().FindChild("earning screen");
+    store.earnMoney = day.earningScreen;
     AddOffers(store, InOrder({freeTaken, tutorialDone}));
   }
 }
