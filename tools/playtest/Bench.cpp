@@ -39,12 +39,7 @@ bool Bench(const Way& way, Renderer& renderer) {
   const double loadSeconds = ColdLoadSeconds(way, renderer);
 
   int frames = 0;
-  double stepSeconds = 0;
-  const bool stepped = PlayMeasured(way, [&](const Stopwatch& watch) {
-    stepSeconds += watch.Seconds();
-    ++frames;
-  });
-
+  PlayMeasured(way, [&](const Stopwatch&) { ++frames; });
   const int framesPerDrawing = std::clamp(frames / kFewestDrawings, 1, kMostFramesPerDrawing);
   int frame = 0;
   std::vector<double> drawnSeconds;
@@ -59,6 +54,10 @@ bool Bench(const Way& way, Renderer& renderer) {
     peakMegabytes = std::max(peakMegabytes, ResidentMegabytes());
   });
   std::sort(drawnSeconds.begin(), drawnSeconds.end());
+
+  // Last, when the workers have long finished what the load left them.
+  double stepSeconds = 0;
+  const bool stepped = PlayMeasured(way, [&](const Stopwatch& watch) { stepSeconds += watch.Seconds(); });
 
   PrintLine({{"index", way.scene},
              {"load_ms", Rounded(loadSeconds * 1e3)},
