@@ -28,9 +28,16 @@ double ColdLoadSeconds(const Way& way, Renderer& renderer) {
 bool PlayMeasured(const Way& way, const std::function<void(const Stopwatch&)>& measure) {
   Playthrough game({.save = SaveFor(way), .window = kWindow});
   Stopwatch watch;
+  // Building the next scene is part of that scene's load, also when the loader does it a frame ahead.
+  bool builtNext = false;
+  TheEngine().prepareScene = [&](Scene&) {
+    builtNext = true;
+    return 1.f;
+  };
   game.beforeFrame.Add([&] { watch = {}; });
   game.afterFrame.Add([&] {
-    if (game.SceneIndex() == way.scene && !TheEngine().SceneIsNew()) measure(watch);
+    const bool loading = std::exchange(builtNext, false) || TheEngine().SceneIsNew();
+    if (game.SceneIndex() == way.scene && !loading) measure(watch);
   });
   return PlayWay(way, game).outcome == way.outcome;
 }
