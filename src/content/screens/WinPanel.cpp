@@ -36,6 +36,7 @@ WinPanelController& AddNeedle(Object& gauge) {
   Object& needle = AddElement(gauge, "needle", AtCentre(-kReach, -86, Vec2(110)));
   AddImage(needle, "tip", style::Outlined(icon::Play(), hue::kPink.outline)).GetObject().SetLocalEuler({0, 0, 90});
   auto& controller = needle.Add<WinPanelController>();
+  controller.multipliedMoney = kZones[0].multiplier;  // The needle starts over the first zone.
   const Vec3 left = needle.LocalPosition();
   const Vec3 right = left + kRight * (2 * kReach);
   Clip& sweep = needle.Add<Animator>().Add("Idle").Loop().SpeedFrom("speed");

@@ -20,6 +20,7 @@ class WinPanelController : public Behaviour {
   void MultipleAction(int multiplier) { multipliedMoney = multiplier; }
 
  private:
+  void OnEnable() override { MultiplierController(); }  // No placeholder on the panel's first frame.
   void OnUpdate() override;
   void MultiplierController();
   Routine UiAnim();
