@@ -43,12 +43,38 @@ void MeetEveryPet(Player& player) {
   player.Tap("Back");
 }
 
+/// The quiz stands before Play on its day; its result is revealed for a ticket.
+void TakeTheQuiz(Player& player) {
+  player.WaitForScene(7);
+  for (const char* answer :
+       {"Hand out spoons", "We wait. Tea?", "Volcano surfing", "Backflip and catch", "Hum, softly", "Reveal"}) {
+    player.Tap(answer);
+  }
+  PayByTicket(player);
+  player.WaitToRead("A Calm Soul");
+  player.Tap("That's me!");
+  player.Aim("start screen/Play");
+}
+
+/// The store's first upgrade is free, and the next is bought.
+void SpruceUpTheHall(Player& player) {
+  player.WaitForScene(12);
+  player.WaitFor("Spruce up");
+  for (const char* name : {"Upgrades", "Chairs", "Free", "Walls", "Buy"}) player.Tap(name);
+  player.Wait(2);
+  player.Tap("Back");
+  player.Aim("start screen/Play");
+}
+
 SavedValues Rich() { return SaveAtDay(kDay, {{"PlayerMoney", 3700}, {"Ticket", 4}}); }
 
 const Walkthrough walkthrough({
     {0, "try every dress", Outcome::Next, TryEveryDress, Rich()},
     {0, "try every hairdo", Outcome::Next, TryEveryHairdo, Rich()},
     {0, "meet every pet", Outcome::Next, MeetEveryPet, Rich()},
+    {0, "take the quiz", Outcome::Next, TakeTheQuiz, SaveAtDay(7, {{"PersonalityTestTaken", 0}, {"Ticket", 1}})},
+    {0, "spruce up the hall", Outcome::Next, SpruceUpTheHall,
+     SaveAtDay(12, {{"ShopTutPlayed", 0}, {"PlayerMoney", 1200}})},
 });
 
 }  // namespace

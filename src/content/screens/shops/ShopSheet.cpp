@@ -88,6 +88,7 @@ void AddShopScreen(const Frame& frame, Shop& shop, std::string title, const Hue&
     confetti.Play();
     Mixer().PlayOneShot(sfx::Purchase());
   });
+  shop.refused.Add(shop, [] { Mixer().PlayOneShot(sfx::Refuse()); });
 }
 
 void AddShopButtons(const Day& day) {

@@ -36,7 +36,11 @@ void Shop::SelectBuy(int tab, int num) {
   if (Ownership(tab, num) == 1) return Select(tab, num);
   if (Ownership(tab, num) != 0) return;
   if (item.RV) return RequestVideo(tab, num);
-  if (MoneyManager::instance->Purchase(item.price)) Grant(tab, num);
+  if (MoneyManager::instance->Purchase(item.price)) {
+    Grant(tab, num);
+  } else {
+    refused();
+  }
 }
 
 void Shop::Select(int tab, int num) {

@@ -39,7 +39,8 @@ class Shop : public Behaviour {
 
   Ref<Customize> customize;
   std::array<ShopTab, kTabCount> tabs;
-  Event<> bought;  ///< After an item has been paid for, by money or by video.
+  Event<> bought;   ///< After an item has been paid for, by money or by video.
+  Event<> refused;  ///< After a press on an item that costs more money than the player has.
 
   int rewardedSkinType = 0;  ///< The tab of the item that waits for a video's end.
   int lastNum = 0;           ///< That item; 0 when there is none.

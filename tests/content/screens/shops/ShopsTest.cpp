@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "content/kit/sound/Sfx.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/storage/Preferences.h"
 #include "walkthroughs/Steps.h"
@@ -44,7 +46,11 @@ std::vector<std::string> Showing(std::string_view prefix, std::string_view under
 TEST(SkinShop, SellsOnlyWhatIsPaidForAndKeepsItOverARestart) {
   Shopper game(3, {{"PlayerMoney", 120}});
   game.Open("Boutique");
+  int refusals = 0;
+  Tracked ear;
+  Mixer().started.Add(ear, [&](const AudioClip& clip) { refusals += clip == sfx::Refuse(); });
   for (const char* refused : {"Rose crown", "Bunny ears"}) game.Tap(refused);
+  EXPECT_EQ(refusals, 1) << "a price out of reach is heard, a video is not refused";
   CloseVideoEarly(game);
   EXPECT_FALSE(game.CanTap("Heart tiara"));
   EXPECT_THAT(Showing("finery ", "dais"), IsEmpty());
