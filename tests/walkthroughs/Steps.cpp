@@ -47,6 +47,17 @@ void CloseVideoEarly(Player& player) {
 
 void PayByTicket(Player& player) { player.Tap("Use ticket", 5); }
 
+void TakeTheCalmQuiz(Player& player) {
+  for (const char* answer :
+       {"Hand out spoons", "We wait. Tea?", "Volcano surfing", "Backflip and catch", "Hum, softly", "Reveal"}) {
+    player.Tap(answer);
+  }
+  PayByTicket(player);
+  player.WaitToRead("A Calm Soul");
+  player.Tap("That's me!");
+  player.Aim("start screen/Play");
+}
+
 void ChooseVideo(Player& player) {
   if (player.WaitForAny({"Close advert", "ticket popup/Watch video"}, 5) != "Close advert") {
     player.Tap("ticket popup/Watch video");

@@ -32,6 +32,9 @@ void ChooseVideo(Player& player);
 /// Picks it and watches it to its end.
 void PayByVideo(Player& player);
 
+/// Gives the personality quiz five calm answers and reveals its result for a ticket, which the save must hold.
+void TakeTheCalmQuiz(Player& player);
+
 /// Takes the win panel's plain reward, and waits for the next scene and past any advert before it.
 void CollectReward(Player& player);
 

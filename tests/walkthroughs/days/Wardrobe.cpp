@@ -46,14 +46,7 @@ void MeetEveryPet(Player& player) {
 /// The quiz stands before Play on its day; its result is revealed for a ticket.
 void TakeTheQuiz(Player& player) {
   player.WaitForScene(7);
-  for (const char* answer :
-       {"Hand out spoons", "We wait. Tea?", "Volcano surfing", "Backflip and catch", "Hum, softly", "Reveal"}) {
-    player.Tap(answer);
-  }
-  PayByTicket(player);
-  player.WaitToRead("A Calm Soul");
-  player.Tap("That's me!");
-  player.Aim("start screen/Play");
+  TakeTheCalmQuiz(player);
 }
 
 /// The store's first upgrade is free, and the next is bought.

@@ -147,14 +147,7 @@ TEST(UpgradeStore, TakesMoneyTwiceAndThenATicketOrAVideo) {
 TEST(PersonalityQuiz, ThreeCalmAnswersMakeACalmSoulForATicket) {
   Shopper game(7, {{"PersonalityTestTaken", 0}, {"Ticket", 1}});
   EXPECT_NEAR(game.WaitUntil([] { return Prefs().HasKey("LastTestTime"); }, "the quiz"), 3.5, 0.15);
-  for (const char* name :
-       {"Hand out spoons", "We wait. Tea?", "Volcano surfing", "Backflip and catch", "Hum, softly", "Reveal"}) {
-    game.Tap(name);
-  }
-  PayByTicket(game);
-  game.WaitToRead("A Calm Soul");
-  game.Tap("That's me!");
-  game.Aim("start screen/Play");
+  TakeTheCalmQuiz(game);
 
   game.Relaunch();
   game.WaitForScene(7);
