@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -51,6 +53,23 @@ std::string Player::Read(std::string_view name) const {
   return text->text;
 }
 
+int Player::ReadNumber(std::string_view name) const {
+  const std::string text = Read(name);
+  std::string digits;
+  std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+  if (digits.empty()) GiveUp(fmt::format("\"{}\" shows no number: \"{}\"", name, text));
+  const bool negative = text.find('-') < text.find_first_of("0123456789");
+  return (negative ? -1 : 1) * std::stoi(digits);
+}
+
+bool Player::Hears(const AudioClip& clip) const { return Mixer().LoudnessOf(clip) >= kFaintestSound; }
+
+bool Player::HearsMusic() const { return Mixer().LoudnessOfLoops() >= kFaintestSound; }
+
+bool Player::HearsASound() const { return Mixer().LoudnessOfLoops(false) >= kFaintestSound; }
+
+bool Player::Feels(float strength) const { return TheHaptics().Strength() >= strength; }
+
 Vec2 Player::PlaceOf(std::string_view name) const {
   const Object* object = FirstSeen(name);
   if (!object) GiveUp(fmt::format("cannot see \"{}\"", name));
@@ -89,6 +108,14 @@ float Player::WaitToRead(std::string_view words, float patience) {
 float Player::WaitForScene(int index, float patience) {
   return WaitUntil([&] { return SceneIndex() == index && !TheEngine().SceneIsNew(); }, fmt::format("scene {}", index),
                    patience);
+}
+
+float Player::WaitToHear(const AudioClip& clip, float patience) {
+  return WaitUntil([&] { return Hears(clip); }, "a sound", patience);
+}
+
+float Player::WaitToFeel(float strength, float patience) {
+  return WaitUntil([&] { return Feels(strength); }, fmt::format("a buzz of {}", strength), patience);
 }
 
 std::string Player::WaitForAny(const std::vector<std::string>& names, float patience) {

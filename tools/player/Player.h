@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
 
 namespace vow {
@@ -22,6 +23,9 @@ class Player {
  public:
   /// How long the player waits for something before giving up.
   static constexpr float kPatience = 60;
+  /// Quieter than this, a sound goes unheard (a gain from 0 to 1).
+  static constexpr float kFaintestSound = 0.02f;
+  static constexpr float kFaintestBuzz = 0.01f;
 
   Event<> beforeFrame;
   Event<> afterFrame;
@@ -36,8 +40,21 @@ class Player {
   bool Reads(std::string_view words) const;
   /// The text on the named element, or the first one in it.
   std::string Read(std::string_view name) const;
+  /// The whole number shown on the named element, its other signs skipped: 1500 for "1,500", 37 for "%37".
+  int ReadNumber(std::string_view name) const;
   Vec2 PlaceOf(std::string_view name) const;
   int SceneIndex() const;
+
+  // Hearing and feeling
+
+  /// Whether the clip sounds now, loud enough to be heard.
+  bool Hears(const AudioClip& clip) const;
+  /// Whether something plays in a loop, as the music does, loud enough to be heard.
+  bool HearsMusic() const;
+  /// Whether the phone buzzes now, at least this strongly (0 to 1).
+  bool Feels(float strength = kFaintestBuzz) const;
+  /// Whether anything that does not loop sounds now, as a voice does, loud enough to be heard.
+  bool HearsASound() const;
 
   // Waiting
 
@@ -46,6 +63,8 @@ class Player {
   float WaitUntil(const std::function<bool()>& condition, std::string_view what, float patience = kPatience);
   float WaitFor(std::string_view name, float patience = kPatience);
   float WaitToRead(std::string_view words, float patience = kPatience);
+  float WaitToHear(const AudioClip& clip, float patience = kPatience);
+  float WaitToFeel(float strength = kFaintestBuzz, float patience = kPatience);
   float WaitForScene(int index, float patience = kPatience);
   /// Waits until one of them can be tapped, and returns its name.
   std::string WaitForAny(const std::vector<std::string>& names, float patience = kPatience);

@@ -34,6 +34,22 @@ void AudioMixer::Start(const AudioClip& clip, Track track) {
   started(clip);
 }
 
+float AudioMixer::LoudnessOf(const AudioClip& clip) const {
+  float loudest = 0;
+  for (const Track& track : tracks_) {
+    if (track.playback.clip == clip && !track.playback.paused) loudest = std::max(loudest, track.playback.gain);
+  }
+  return loudest;
+}
+
+float AudioMixer::LoudnessOfLoops(bool loops) const {
+  float loudest = 0;
+  for (const Track& track : tracks_) {
+    if (track.playback.loop == loops && !track.playback.paused) loudest = std::max(loudest, track.playback.gain);
+  }
+  return loudest;
+}
+
 void AudioMixer::Step() {
   Mix();
   for (Track& track : tracks_) {
