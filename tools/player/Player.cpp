@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -38,6 +39,11 @@ Object* FirstReachable(std::string_view name) {
 
 bool Player::Sees(std::string_view name) const { return FirstSeen(name) != nullptr; }
 
+int Player::CountSeen(std::string_view name) const {
+  const std::vector<Object*> named = sight::Named(name);
+  return int(std::count_if(named.begin(), named.end(), [](const Object* object) { return sight::PlaceOf(*object); }));
+}
+
 bool Player::CanTap(std::string_view name) const { return FirstReachable(name) != nullptr; }
 
 bool Player::Reads(std::string_view words) const {
@@ -62,6 +68,17 @@ int Player::ReadNumber(std::string_view name) const {
   return (negative ? -1 : 1) * std::stoi(digits);
 }
 
+float Player::ShareShown(std::string_view name) const {
+  const Object* element = FirstSeen(name);
+  const Image* image = element ? element->TryGet<Image>() : nullptr;
+  const Texture* texture =
+      image && !image->picture.coats.empty() ? std::get_if<Texture>(&image->picture.coats[0].source) : nullptr;
+  if (!texture) GiveUp(fmt::format("cannot make out the picture \"{}\"", name));
+  const std::vector<Texel>& texels = texture->Texels().texels;
+  return float(std::count_if(texels.begin(), texels.end(), [](Texel texel) { return texel.a > 0; })) /
+         float(texels.size());
+}
+
 bool Player::Hears(const AudioClip& clip) const { return Mixer().LoudnessOf(clip) >= kFaintestSound; }
 
 bool Player::HearsMusic() const { return Mixer().LoudnessOfLoops() >= kFaintestSound; }
@@ -77,6 +94,8 @@ Vec2 Player::PlaceOf(std::string_view name) const {
 }
 
 int Player::SceneIndex() const { return TheEngine().ActiveScene().Index(); }
+
+double Player::Watch() const { return Time().realNow; }
 
 void Player::Step() {
   beforeFrame();

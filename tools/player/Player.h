@@ -36,14 +36,20 @@ class Player {
 
   bool Sees(std::string_view name) const;
   bool CanTap(std::string_view name) const;
+  /// How many of the things of that name show.
+  int CountSeen(std::string_view name) const;
   /// Whether any text that shows holds `words`.
   bool Reads(std::string_view words) const;
   /// The text on the named element, or the first one in it.
   std::string Read(std::string_view name) const;
+  /// The share of the named picture that is not see-through, from 0 to 1: how much is left of a foil scratched off.
+  float ShareShown(std::string_view name) const;
   /// The whole number shown on the named element, its other signs skipped: 1500 for "1,500", 37 for "%37".
   int ReadNumber(std::string_view name) const;
   Vec2 PlaceOf(std::string_view name) const;
   int SceneIndex() const;
+  /// What a watch on the wrist shows: real seconds since the launch, however fast the game runs.
+  double Watch() const;
 
   // Hearing and feeling
 
