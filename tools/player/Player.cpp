@@ -79,11 +79,23 @@ float Player::ShareShown(std::string_view name) const {
          float(texels.size());
 }
 
-bool Player::Hears(const AudioClip& clip) const { return Mixer().LoudnessOf(clip) >= kFaintestSound; }
+bool Player::HearsAny(const std::function<bool(const AudioMixer::Sound&)>& which) const {
+  const std::vector<AudioMixer::Sound> sounding = Mixer().Sounding();
+  return std::any_of(sounding.begin(), sounding.end(),
+                     [&](const AudioMixer::Sound& sound) { return sound.loudness >= kFaintestSound && which(sound); });
+}
 
-bool Player::HearsMusic() const { return Mixer().LoudnessOfLoops() >= kFaintestSound; }
+bool Player::Hears(const AudioClip& clip) const {
+  return HearsAny([&](const AudioMixer::Sound& sound) { return sound.clip == clip; });
+}
 
-bool Player::HearsASound() const { return Mixer().LoudnessOfLoops(false) >= kFaintestSound; }
+bool Player::HearsMusic() const {
+  return HearsAny([](const AudioMixer::Sound& sound) { return sound.loops; });
+}
+
+bool Player::HearsAVoice() const {
+  return HearsAny([](const AudioMixer::Sound& sound) { return sound.clip.Name().starts_with("voice-"); });
+}
 
 bool Player::Feels(float strength) const { return TheHaptics().Strength() >= strength; }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 
 namespace vow {
@@ -59,8 +59,8 @@ class Player {
   bool HearsMusic() const;
   /// Whether the phone buzzes now, at least this strongly (0 to 1).
   bool Feels(float strength = kFaintestBuzz) const;
-  /// Whether anything that does not loop sounds now, as a voice does, loud enough to be heard.
-  bool HearsASound() const;
+  /// Whether someone speaks now, loud enough to be heard: a clip named "voice-...", as the kit's voices are.
+  bool HearsAVoice() const;
 
   // Waiting
 
@@ -96,6 +96,7 @@ class Player {
  private:
   void Step();
   [[noreturn]] void GiveUp(std::string_view reason) const;
+  bool HearsAny(const std::function<bool(const AudioMixer::Sound&)>& which) const;
 };
 
 }  // namespace vow

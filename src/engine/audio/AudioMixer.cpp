@@ -34,20 +34,13 @@ void AudioMixer::Start(const AudioClip& clip, Track track) {
   started(clip);
 }
 
-float AudioMixer::LoudnessOf(const AudioClip& clip) const {
-  float loudest = 0;
+std::vector<AudioMixer::Sound> AudioMixer::Sounding() const {
+  std::vector<Sound> sounding;
   for (const Track& track : tracks_) {
-    if (track.playback.clip == clip && !track.playback.paused) loudest = std::max(loudest, track.playback.gain);
+    const Playback& playback = track.playback;
+    if (!playback.paused && playback.gain > 0) sounding.push_back({playback.clip, playback.gain, playback.loop});
   }
-  return loudest;
-}
-
-float AudioMixer::LoudnessOfLoops(bool loops) const {
-  float loudest = 0;
-  for (const Track& track : tracks_) {
-    if (track.playback.loop == loops && !track.playback.paused) loudest = std::max(loudest, track.playback.gain);
-  }
-  return loudest;
+  return sounding;
 }
 
 void AudioMixer::Step() {

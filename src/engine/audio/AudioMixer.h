@@ -32,11 +32,13 @@ class AudioMixer : public System {
   /// A clip began to play.
   Event<const AudioClip&> started;
 
-  /// How loud the clip sounds as last mixed, from 0 for not at all to 1; the loudest of its tracks. Paused tracks are
-  /// silent, and so is everything while "Volume" is at -80.
-  float LoudnessOf(const AudioClip& clip) const;
-  /// The same for whatever plays in a loop, such as the music, or for whatever does not.
-  float LoudnessOfLoops(bool loops = true) const;
+  struct Sound {
+    AudioClip clip;
+    float loudness = 0;  ///< As last mixed, from 0 to 1.
+    bool loops = false;
+  };
+  /// What can be heard now: the tracks that are not paused, nor silenced by their volume or by "Volume" at -80.
+  std::vector<Sound> Sounding() const;
 
  private:
   friend class AudioSource;
