@@ -1,6 +1,5 @@
 #include "walkthroughs/HallSteps.h"
 
-#include "engine/ui/Text.h"
 #include "player/Sight.h"
 #include "walkthroughs/Steps.h"
 
@@ -13,49 +12,6 @@ bool Pleads(Player& player) {
   player.WaitUntil([&] { return stamped() || !sight::Named("plea").empty(); }, "a stamp or a plea");
   return !stamped();
 }
-
-std::string TextOn(const Object& bubble) {
-  const Text* text = bubble.FindInChildren<Text>();
-  return text ? text->text : "";
-}
-
-/// Listens, while it lives, for a voice on each speech bubble that comes up.
-class VoiceCheck {
- public:
-  explicit VoiceCheck(Player& player) : player_(player) {
-    player.afterFrame.Add(tracker_, [this] { Listen(); });
-  }
-  ~VoiceCheck() noexcept(false) {
-    player_.afterFrame.Remove(tracker_);
-    if (!std::uncaught_exceptions()) Expect(unvoiced_.empty(), "a voice on every line, also on \"" + unvoiced_ + "\"");
-  }
-
- private:
-  /// A voice begins with its bubble, and is mixed by the next frame.
-  static constexpr int kFramesToSpeak = 6;
-
-  void Listen() {
-    std::vector<const Object*> shown;
-    for (const Object* bubble : sight::Named("bubble")) {
-      if (sight::PlaceOf(*bubble)) shown.push_back(bubble);
-    }
-    for (const Object* bubble : shown) {
-      if (std::find(shown_.begin(), shown_.end(), bubble) == shown_.end()) waiting_.push_back({bubble, 0});
-    }
-    shown_ = std::move(shown);
-    if (player_.HearsAVoice()) waiting_.clear();
-    for (auto& [bubble, frames] : waiting_) {
-      if (++frames > kFramesToSpeak && unvoiced_.empty()) unvoiced_ = TextOn(*bubble);
-    }
-    std::erase_if(waiting_, [](const auto& line) { return line.second > kFramesToSpeak; });
-  }
-
-  Player& player_;
-  Tracked tracker_;
-  std::vector<const Object*> shown_;
-  std::vector<std::pair<const Object*, int>> waiting_;
-  std::string unvoiced_;
-};
 
 void Judge(Player& player, bool rightly) {
   const VoiceCheck ear(player);
