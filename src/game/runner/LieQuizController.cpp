@@ -24,8 +24,8 @@ void LieQuizController::Result(Ref<Object> blurResult) {
 }
 
 void LieQuizController::SeeResult(Ref<Object> result) {
-  PlayRewarded({.placement = "RV_LiarQuiz", .event = "LiarQuizRV", .resumeTime = true},
-               Call(*this, &LieQuizController::ResultEvent, result));
+  RequestReward({.video = {.placement = "RV_LiarQuiz", .event = "LiarQuizRV", .resumeTime = true}},
+                Call(*this, &LieQuizController::ResultEvent, result));
 }
 
 Routine LieQuizController::ResultEvent(Ref<Object> result) {

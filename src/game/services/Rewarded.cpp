@@ -52,4 +52,13 @@ bool PlayRewarded(const RewardedVideo& video, const Action& beforeShow) {
   return true;
 }
 
+bool RequestReward(const RewardRequest& request, const Action& atShow) {
+  if (request.grant != Grant::AtShow) ThrowFault("a grant on completion needs its asker, to leave the event");
+  if (request.ticket && OfferTicket(request.ticket->again, request.ticket->grant)) return false;
+  return PlayRewarded(request.video, [&] {
+    if (request.beforeShow) request.beforeShow();
+    if (atShow) atShow();
+  });
+}
+
 }  // namespace vow

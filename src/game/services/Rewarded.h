@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "game/services/AdManager.h"
 
@@ -76,23 +77,28 @@ bool RequestReward(T& asker, void (Base::*grant)(), const RewardRequest& request
   return shown;
 }
 
+/// The same for a grant at the show that is any action, or none where the caller goes on itself when it returns true.
+bool RequestReward(const RewardRequest& request, const Action& atShow = {});
+
 /// Which of a screen's unlockables a video was asked for. The completion grants that one, once; after a video
 /// shown for anything else, nothing.
-template <class Kind>
+template <class Kind = std::monostate>
 class PendingReward {
  public:
   /// Right after the show.
-  void Ask(Kind kind) { asked_ = {kind, VideosShown()}; }
+  void Ask(Kind kind = {}) { asked_ = {kind, VideosShown()}; }
+  void Clear() { asked_.reset(); }
   /// The kind asked for by the last video shown, the first time only.
   std::optional<Kind> Take() {
     const auto asked = std::exchange(asked_, std::nullopt);
     if (!asked || asked->second != VideosShown()) return std::nullopt;
     return asked->first;
   }
-  /// The same, for one kind: another is left pending.
-  bool Take(const Kind& kind) {
-    if (!asked_ || asked_->first != kind) return false;
-    return Take().has_value();
+  /// The same, if `match` holds for it: another kind is left pending.
+  template <class Match>
+  std::optional<Kind> TakeIf(Match match) {
+    if (!asked_ || !match(asked_->first)) return std::nullopt;
+    return Take();
   }
 
  private:

@@ -63,8 +63,10 @@ void MoneyManager::NextNoMoneyButton() {
 
 void MoneyManager::RvMoneyBTN() {
   if (collected_) return;
-  if (OfferTicket(Call(*this, &MoneyManager::RvMoneyBTN), Call(*this, &MoneyManager::RvMoneyBTNFree))) return;
-  if (PlayRewarded({.placement = "MultipleMoney", .event = "multiple_money"})) RvMoneyBTNFree();
+  RequestReward(
+      *this, &MoneyManager::RvMoneyBTNFree,
+      {.video = {.placement = "MultipleMoney", .event = "multiple_money"},
+       .ticket = TicketOffer{Call(*this, &MoneyManager::RvMoneyBTN), Call(*this, &MoneyManager::RvMoneyBTNFree)}});
 }
 
 Routine MoneyManager::GrantMultiplied() {
