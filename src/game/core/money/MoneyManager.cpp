@@ -58,11 +58,11 @@ void MoneyManager::ShowBalance() {
 // Choosing the reward
 
 void MoneyManager::NextNoMoneyButton() {
-  if (!std::exchange(collected_, true)) Collect(earnMoney, false);
+  if (collected_.Take()) Collect(earnMoney, false);
 }
 
 void MoneyManager::RvMoneyBTN() {
-  if (collected_) return;
+  if (collected_.Taken()) return;
   RequestReward(
       *this, &MoneyManager::RvMoneyBTNFree,
       {.video = {.placement = "MultipleMoney", .event = "multiple_money"},
@@ -70,7 +70,7 @@ void MoneyManager::RvMoneyBTN() {
 }
 
 Routine MoneyManager::GrantMultiplied() {
-  if (std::exchange(collected_, true)) co_return;
+  if (!collected_.Take()) co_return;
   // The needle stops at the press, so that the player gets the multiplier that was under it.
   StopNeedle();
   co_await Seconds(0.1f);
