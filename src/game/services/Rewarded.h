@@ -12,7 +12,7 @@
 //   void Shop::BuyRV() {
 //     RequestReward(*this, &Shop::Buy, {.video = {.placement = "RV_Shop", .event = "Shop"},
 //                                       .grant = Grant::OnCompletionJoinedBeforeShow,
-//                                       .ticket = {Call(*this, &Shop::BuyRV), Call(*this, &Shop::Buy)}});
+//                                       .ticket = TicketOffer{Call(*this, &Shop::BuyRV), Call(*this, &Shop::Buy)}});
 //   }
 //
 // A screen with several things to unlock records which one the video was asked for in a PendingReward.
