@@ -121,10 +121,10 @@ void ArrivalDay(Scene& scene) {
   intro.source = day.level.Add<AudioSource>();
   AddShots(day, intro, judge, boss);
 
-  Script(judge.Say("My first day as a wedding judge! I hope I don't cry. 🥰", kLineSeconds), intro.judgeTalk,
+  Script(judge, "My first day as a wedding judge! I hope I don't cry. 🥰", StartLevel::kJudgeSeconds, intro.judgeTalk,
          intro.judgeSpeak);
 
-  Script(boss.Say(kWelcome, kLineSeconds), intro.bossTalk, intro.manSpeak);
+  Script(boss, kWelcome, StartLevel::kBossSeconds, intro.bossTalk, intro.manSpeak);
   intro.inputField = AddNamePanel(day, judge, [&intro](const std::string& name) {
     TextOf(*intro.bossTalk).text = fmt::format("Welcome, {}! {}", name, kWelcome);
     intro.ConfirmNameBTN();

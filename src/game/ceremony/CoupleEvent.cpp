@@ -12,22 +12,14 @@ namespace {
 
 constexpr int kMostLines = 3;
 
-Routine Talk(Ref<Animator> speaker, std::string gesture, Objects bubbles, std::vector<float> timers,
-             Ref<AudioSource> source, std::vector<AudioClip> clips) {
-  const int count = std::min(int(bubbles.size()), kMostLines);
-  for (int i = 0; i < count; ++i) {
-    TalkLine line(bubbles[i], speaker, gesture);
-    if (i < std::ssize(clips)) line.Voice(source, clips[i]);
-    if (i + 1 < count) line.KeepTalking();
-    co_await line.For(At(timers, i));
-  }
+Routine Talk(Speaker who, Objects bubbles, std::vector<float> timers, std::vector<AudioClip> clips) {
+  if (std::ssize(bubbles) > kMostLines) bubbles.resize(kMostLines);
+  return SayInTurn(std::move(who), std::move(bubbles), std::move(clips), std::move(timers));
 }
 
 }  // namespace
 
 CoupleController& CoupleEvent::Couple() const { return GetObject().Get<CoupleController>(); }
-
-void CoupleEvent::TalkSound(Ref<AudioSource> source, const AudioClip& clip) { vow::TalkSound(source, clip); }
 
 void CoupleEvent::FirstTalk(float t) {
   if (EventGameObject) {
@@ -39,7 +31,7 @@ void CoupleEvent::FirstTalk(float t) {
 
 Routine CoupleEvent::FirstTalkEvent(float delay) {
   co_await Seconds(delay);
-  co_await Talk(firstTalkerAnimator, "Talk", firstTalkerBubble, firstTalkTimers, firstTalkerSource, firstTalkClips);
+  co_await Talk({firstTalkerAnimator, firstTalkerSource}, firstTalkerBubble, firstTalkTimers, firstTalkClips);
   WeddingPart::instance->Judgement(0.5f);
 }
 
@@ -75,7 +67,7 @@ Routine CoupleEvent::EndTimeline() {
 Routine CoupleEvent::ApproveTalkEvent() {
   const std::string gesture = haveDifferentApproveAnim ? DifferentApproveAnimName : "Talk";
   co_await Seconds(1);
-  co_await Talk(approveTalkerAnimator, gesture, ApproveTalkerBubble, ApproveTalkTimers, approveTalkerSource,
+  co_await Talk({approveTalkerAnimator, approveTalkerSource, gesture}, ApproveTalkerBubble, ApproveTalkTimers,
                 ApproveTalkClips);
   co_await Seconds(0.2f);
   Couple().KissCouple();
@@ -93,7 +85,7 @@ Routine CoupleEvent::RejectTalkEvent() {
   const std::string gesture = haveDifferentRejectAnim ? DifferentRejectAnimName : "Talk";
   co_await Seconds(0.3f);
   if (!haveRejectNarrative) isTalkerMan ? Couple().CryWoman() : Couple().CryMan();
-  co_await Talk(rejectTalkerAnimator, gesture, RejectTalkerBubble, RejectTalkTimers, RejectTalkerSource,
+  co_await Talk({rejectTalkerAnimator, RejectTalkerSource, gesture}, RejectTalkerBubble, RejectTalkTimers,
                 RejectTalkClips);
   co_await Seconds(0.5f);
   if (haveRejectNarrative) {

@@ -74,7 +74,6 @@ class CoupleEvent : public Behaviour {
   // The two answers of `NarrativeUI`.
   void ApproveAnyway();
   void RejectAnyway();
-  static void TalkSound(Ref<AudioSource> source, const AudioClip& clip);
 
  private:
   CoupleController& Couple() const;

@@ -83,7 +83,7 @@ void AddInterrogation(const Day& day, Object& hall, CriminalEvent& crime) {
   part.manAnim = suspect.animator;
   part.source = suspect.source;
 
-  Script(suspect.Say("You can't prove a crumb!", 2.8f), part.talk1, part.clip1);
+  Script(suspect, "You can't prove a crumb!", Part::kTalk1Seconds, part.talk1, part.clip1);
   part.rvPanel = AddMinigameGate(room, {.title = "Crack the case!",
                                         .picture = PortraitOf(room, cast::CakeThief()),
                                         .pitch = "Question the suspect until he crumbles.",
@@ -94,7 +94,7 @@ void AddInterrogation(const Day& day, Object& hall, CriminalEvent& crime) {
   part.choice1 = AddChoice(room, "", {{"Show proof", Call(part, &Part::GetProof)}, release});
   part.proof = AddProof(room);
   WhenShown(*part.proof, Gesturing(officer.animator, "Nod"));
-  Script(suspect.Say("I confess! It was lemon. I'm only human!", 2.8f), part.talk2, part.clip2);
+  Script(suspect, "I confess! It was lemon. I'm only human!", Part::kTalk2Seconds, part.talk2, part.clip2);
   part.choice2 = AddChoice(room, "", {{"Off to jail!", Call(part, &Part::PutJail)}, release});
   AddJail(station, room, part);
 }

@@ -11,8 +11,8 @@ void StageVisit(const Day& day, const Hall& hall, VisitorIntro& intro, const Vis
   intro.manAnim = visitor.animator;
   intro.source = visitor.source;
   intro.walkPose = hall.set.spots.judging;
-  ShowWith(Script(visitor.Say(visit.firstLine, kLineSeconds), intro.talkBubble, intro.clip1), AddCloseUp(hall.root, 0));
-  Script(visitor.Say(visit.secondLine, kLineSeconds), intro.talkBubble2, intro.clip2);
+  ShowWith(Script(visitor, visit.firstLine, kLineSeconds, intro.talkBubble, intro.clip1), AddCloseUp(hall.root, 0));
+  Script(visitor, visit.secondLine, kLineSeconds, intro.talkBubble2, intro.clip2);
 
   intro.couples = hall.HoldQueue();
   intro.notebook = hall.desk.file;

@@ -7,17 +7,9 @@ namespace vow {
 
 Routine CrookedWedding::Intro() {
   co_await Entrance();
-  co_await GroomLine(manTalkBubble, mafiaclip1).KeepTalking().For(5);
-  co_await GroomLine(manTalkBubble2, mafiaclip2).For(6);
+  co_await Say(Groom(), manTalkBubble, mafiaclip1, kOpening1Seconds, Hold::KeepTalking);
+  co_await Say(Groom(), manTalkBubble2, mafiaclip2, kOpening2Seconds);
   NarrativeUI1->Show();
-}
-
-TalkLine CrookedWedding::GroomLine(Ref<Object> bubble, const AudioClip& clip, const char* gesture) const {
-  return TalkLine(bubble, manAnim, gesture).Voice(mafiaSource, clip);
-}
-
-TalkLine CrookedWedding::BrideLine(Ref<Object> bubble, const AudioClip& clip) const {
-  return TalkLine(bubble, womanAnim).Voice(womanSource, clip);
 }
 
 void CrookedWedding::GroomLeaves() const { WalkOut(*man, *manAnim, *mafiaGoTransform, 2); }

@@ -7,37 +7,31 @@
 
 namespace vow {
 
-Routine WeddingAlienController::AlienSays(Ref<Object> bubble, AudioClip clip, const char* gesture, float seconds) {
-  TalkSound(clip);
-  co_await TalkLine(bubble, alienAnim, gesture).For(seconds);
-}
-
 Routine WeddingAlienController::Intro() {
   co_await Seconds(2);
   co_await WalkIn(couple, alienAnim, walkPose->Position(), 3, 2.5f, womanAnim);
-  co_await AlienSays(alienBubble, clip1, "Talk1", 4);
-  co_await AlienSays(alienBubble2, clip2, "Talk2", 4);
+  co_await Say({alienAnim, TalkerSource, "Talk1", true}, alienBubble, clip1, kAlien1Seconds);
+  co_await Say({alienAnim, TalkerSource, "Talk2", true}, alienBubble2, clip2, kAlien2Seconds);
   narrativeUI1->Show();
 }
 
 Routine WeddingAlienController::Denial(Ref<Object> bubble, AudioClip clip) {
   narrativeUI1->Hide();
-  co_await AlienSays(bubble, clip, "AngryTalk", 4);
+  co_await Say({alienAnim, TalkerSource, "AngryTalk", true}, bubble, clip, kDenialSeconds);
   narrativeUI2->Show();
 }
 
 Routine WeddingAlienController::AskTheBride() {
   narrativeUI2->Hide();
-  WomanSound(womanClip);
-  co_await TalkLine(womanBubble, womanAnim, "Talk1").For(4);
-  co_await AlienSays(alienBubble5, clip5, "AngryTalk2", 3.5f);
+  co_await Say({womanAnim, womanSource, "Talk1", true}, womanBubble, womanClip, kWomanSeconds);
+  co_await Say({alienAnim, TalkerSource, "AngryTalk2", true}, alienBubble5, clip5, kAlien5Seconds);
   GetObject().Get<HapticSource>().Play();
   co_await Hypnosis();
 }
 
 Routine WeddingAlienController::Refusal() {
   narrativeUI2->Hide();
-  co_await AlienSays(alienBubble6, clip6, "AngryTalk2", 3.5f);
+  co_await Say({alienAnim, TalkerSource, "AngryTalk2", true}, alienBubble6, clip6, kAlien6Seconds);
   co_await Hypnosis();
 }
 

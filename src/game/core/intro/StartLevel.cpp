@@ -15,7 +15,7 @@ Routine StartLevel::GoToTarget() {
   JudgeTalkCam->Show();
   gameCam->Hide();
   co_await Seconds(2);
-  co_await TalkLine(judgeTalk, *animator, "Talk1").Voice(source, judgeSpeak).For(4);
+  co_await Say({animator, source, "Talk1"}, judgeTalk, judgeSpeak, kJudgeSeconds);
   inputField->Show();
 }
 
@@ -25,7 +25,7 @@ Routine StartLevel::ConfirmDelay() {
   co_await Seconds(1);
   bossCam->Show();
   co_await Seconds(2);
-  co_await TalkLine(bossTalk, *animator).Voice(source, manSpeak).For(4);
+  co_await Say({animator, source}, bossTalk, manSpeak, kBossSeconds);
   co_await Seconds(1);
   LevelManager::instance->NextLevel();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Errors.h"
 #include "engine/tween/Tween.h"
 #include "game/core/flow/LevelManager.h"
 
@@ -43,6 +44,24 @@ Routine TalkLine::Say(TalkLine line, float seconds) {
   line.Begin();
   co_await Seconds(seconds);
   line.End();
+}
+
+// Not a coroutine itself, so that `who` may be a temporary even when the line is started rather than awaited.
+Routine Say(const Speaker& who, Ref<Object> bubble, AudioClip clip, float seconds, Hold hold) {
+  TalkLine line(bubble, who.animator, who.gesture);
+  if (who.replay && who.source && !clip) clip = who.source->clip;
+  line.Voice(who.source, std::move(clip));
+  if (hold == Hold::KeepTalking) line.KeepTalking();
+  return line.For(seconds);
+}
+
+Routine SayInTurn(Speaker who, std::vector<Ref<Object>> bubbles, std::vector<AudioClip> clips,
+                  std::vector<float> seconds) {
+  const int count = int(bubbles.size());
+  for (int i = 0; i < count; ++i) {
+    const AudioClip clip = i < std::ssize(clips) ? clips[i] : AudioClip{};
+    co_await Say(who, bubbles[i], clip, At(seconds, i), i + 1 < count ? Hold::KeepTalking : Hold::Release);
+  }
 }
 
 Routine WalkTo(Ref<Object> walker, Ref<Animator> animator, Vec3 to, float seconds, Ease ease, const char* gait) {

@@ -15,8 +15,9 @@ Routine MakeDress::WomanStartAndWalk() {
   co_await Seconds(1);
   GameManager::instance->SpeedTimeButtonOpen();
   co_await WalkIn(woman, womanAnim, walkPose->Position(), 3, 2.5f);
-  co_await TalkLine(talkBubble, womanAnim).Voice(sourcew, clip1).KeepTalking().For(4.5f);
-  co_await TalkLine(talkBubble2, womanAnim).Voice(sourcew, clip2).For(4.5f);
+  const Speaker bride{womanAnim, sourcew};
+  co_await Say(bride, talkBubble, clip1, kTalk1Seconds, Hold::KeepTalking);
+  co_await Say(bride, talkBubble2, clip2, kTalk2Seconds);
   minigamePanel->Show();
 }
 

@@ -9,6 +9,9 @@ namespace vow {
 /// The dress day: a bride asks for help, a fabric is chosen, DressController sews it, and a cut-scene shows it off.
 class MakeDress : public FabricWearer {
  public:
+  /// The bride's two lines, in seconds.
+  static constexpr float kTalk1Seconds = 4.5f, kTalk2Seconds = 4.5f;
+
   static constexpr float kClothScale = 2.5f;  ///< What `cloth` grows to.
 
   // The intro

@@ -15,8 +15,9 @@ void DoctorLoveMeter::OnStart() {
 
 Routine DoctorLoveMeter::MinigameOpen() {
   co_await Seconds(2);
-  co_await TalkLine(talkBubble3, tavro2Anim).Voice(source2, clip3).KeepTalking().For(4);
-  co_await TalkLine(talkBubble4, tavro2Anim).Voice(source2, clip4).For(3);
+  const Speaker scientist{tavro2Anim, source2};
+  co_await Say(scientist, talkBubble3, clip3, kTalk3Seconds, Hold::KeepTalking);
+  co_await Say(scientist, talkBubble4, clip4, kTalk4Seconds);
 
   tavro2Anim->SetBool("Walk", true);
   co_await Seconds(0.1f);

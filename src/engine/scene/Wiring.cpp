@@ -1,0 +1,44 @@
+#include "engine/scene/Wiring.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Object.h"
+
+namespace vow {
+
+void Wiring::Gesture(const Ref<Animator>& animator, std::string_view name) {
+  if (!animator) return Fault(fmt::format("the animator for \"{}\" is not linked", name));
+  if (!animator->Knows(name))
+    Fault(fmt::format("the animator of {} does not know \"{}\"", animator->GetObject().Path(), name));
+}
+
+void Wiring::Tagged(const Ref<Object>& object, std::string_view tag) {
+  if (!object) return Fault(fmt::format("the object tagged \"{}\" is not linked", tag));
+  if (object->tag != tag) Fault(fmt::format("{} is not tagged \"{}\"", object->Path(), tag));
+}
+
+void Wiring::Holds(bool condition, std::string_view rule) {
+  if (!condition) Fault(fmt::format("it needs {}", rule));
+}
+
+void Wiring::Fault(std::string what) { faults_.push_back(fmt::format("{}: {}", component_.Describe(), what)); }
+
+namespace {
+
+void Collect(const Object& object, std::vector<std::string>& faults) {
+  for (const auto& component : object.Components()) {
+    Wiring wiring(*component);
+    component->CheckWiring(wiring);
+    faults.insert(faults.end(), wiring.Faults().begin(), wiring.Faults().end());
+  }
+  for (const Object* child : object.Children()) Collect(*child, faults);
+}
+
+}  // namespace
+
+std::vector<std::string> WiringFaults(const Object& root) {
+  std::vector<std::string> faults;
+  Collect(root, faults);
+  return faults;
+}
+
+}  // namespace vow
