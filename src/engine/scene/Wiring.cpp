@@ -24,6 +24,16 @@ void Wiring::Fault(std::string what) { faults_.push_back(fmt::format("{}: {}", c
 
 namespace {
 
+class StatedRule final : public Component {
+ public:
+  StatedRule(std::string rule, std::function<bool()> holds) : rule_(std::move(rule)), holds_(std::move(holds)) {}
+  void CheckWiring(Wiring& wiring) const override { wiring.Holds(holds_(), rule_); }
+
+ private:
+  std::string rule_;
+  std::function<bool()> holds_;
+};
+
 void Collect(const Object& object, std::vector<std::string>& faults) {
   for (const auto& component : object.Components()) {
     Wiring wiring(*component);
@@ -34,6 +44,10 @@ void Collect(const Object& object, std::vector<std::string>& faults) {
 }
 
 }  // namespace
+
+void StateRule(Object& where, std::string rule, std::function<bool()> holds) {
+  where.Add<StatedRule>(std::move(rule), std::move(holds));
+}
 
 std::vector<std::string> WiringFaults(const Object& root) {
   std::vector<std::string> faults;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,12 @@ class Wiring {
   const Component& component_;
   std::vector<std::string> faults_;
 };
+
+/// A rule that a scene's builder states about what it built, such as "exactly one right answer", checked with the
+/// wiring. `holds` runs once the builder has returned, so it captures what it looks at by value.
+///
+///     StateRule(level, "exactly one last screw", [screws] { return std::ranges::count_if(...) == 1; });
+void StateRule(Object& where, std::string rule, std::function<bool()> holds);
 
 /// The faults of every component under `root`, hidden or disabled ones too, each with its component's name.
 std::vector<std::string> WiringFaults(const Object& root);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Wiring.h"
 #include "game/ceremony/CoupleController.h"
 #include "game/ceremony/WeddingPart.h"
 #include "game/core/flow/GameManager.h"
@@ -112,6 +113,25 @@ void CoupleEvent::JudgeNarrative(bool approved) const {
   if (approved == Approve) return GameManager::instance->TrueDecisionEffect();
   ++WeddingPart::instance->falseCount;
   GameManager::instance->FalseDecisionEffect();
+}
+
+void CoupleEvent::CheckWiring(Wiring& wiring) const {
+  // Each talk is the hall's parallel lists, written together: a wait for every bubble said.
+  const auto talk = [&wiring](bool has, const Ref<Animator>& animator, const std::string& gesture,
+                              const Objects& bubbles, const std::vector<float>& timers, std::string_view what) {
+    if (!has) return;
+    wiring.Gesture(animator, gesture);
+    wiring.Holds(!bubbles.empty() && timers.size() >= std::min<std::size_t>(bubbles.size(), std::size_t(kMostLines)),
+                 fmt::format("a wait for each bubble of its {}", what));
+  };
+  talk(haveFirstTalk && !EventGameObject, firstTalkerAnimator, "Talk", firstTalkerBubble, firstTalkTimers,
+       "first talk");
+  talk(haveApproveTalk, approveTalkerAnimator, haveDifferentApproveAnim ? DifferentApproveAnimName : "Talk",
+       ApproveTalkerBubble, ApproveTalkTimers, "approval talk");
+  talk(haveRejectTalk, rejectTalkerAnimator, haveDifferentRejectAnim ? DifferentRejectAnimName : "Talk",
+       RejectTalkerBubble, RejectTalkTimers, "rejection talk");
+  if (haveRejectNarrative) wiring.Need(NarrativeUI, "NarrativeUI");
+  if (haveTimeline) wiring.Need(timeline, "timeline");
 }
 
 }  // namespace vow

@@ -75,6 +75,8 @@ class CoupleEvent : public Behaviour {
   void ApproveAnyway();
   void RejectAnyway();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   CoupleController& Couple() const;
   Routine FirstTalkEvent(float delay);

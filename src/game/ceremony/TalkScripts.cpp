@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Wiring.h"
 #include "game/ceremony/JudgementController.h"
 #include "game/ceremony/WeddingPart.h"
 #include "game/core/flow/GameManager.h"
@@ -63,6 +64,26 @@ Routine GeneralFirstTalk::SwapMaps() {
   minigameMap->Show();
   weddingMap->Hide();
   GameManager::instance->SpeedTimeEnd();
+}
+
+void EventTalkScript::CheckWiring(Wiring& wiring) const {
+  if (!oneTalk && !twoTalk) return;
+  wiring.Need(bubble1, "bubble1");
+  wiring.Gesture(anim, "Talk1");
+  if (!twoTalk) return;
+  wiring.Need(bubble2, "bubble2");
+  wiring.Gesture(anim, "Talk2");
+}
+
+void GeneralFirstTalk::CheckWiring(Wiring& wiring) const {
+  wiring.Need(talker, "talker");
+  wiring.Need(walkPose, "walkPose");
+  wiring.Need(Bubble, "Bubble");
+  wiring.Need(Bubble2, "Bubble2");
+  if (talk3) wiring.Need(Buuble3, "Buuble3");
+  wiring.Gesture(talkerAnim, "Walk");
+  wiring.Gesture(talkerAnim, "Talk");
+  if (minigameButton) wiring.Need(MinigameSkip, "MinigameSkip");
 }
 
 }  // namespace vow

@@ -23,6 +23,8 @@ class EventTalkScript : public VoicedEvent {
   AudioClip clip1, clip2;
   bool oneClip = false;  ///< The second line starts no clip.
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override;
   Routine OneLine();
@@ -50,6 +52,8 @@ class GeneralFirstTalk : public VoicedEvent {
 
   void StartAndWalk() { StartRoutine(Intro()); }
   void HelpMinigame() { StartRoutine(SwapMaps()); }
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override { StartAndWalk(); }

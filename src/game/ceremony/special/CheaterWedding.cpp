@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraRig.h"
+#include "engine/scene/Wiring.h"
 #include "game/ceremony/CoupleController.h"
 #include "game/ceremony/WeddingPart.h"
 #include "game/core/shapes/Staging.h"
@@ -71,6 +72,19 @@ Routine CheaterWedding::BreakUp() {
   ++hall->coupleNum;
   ++hall->falseCount;
   hall->MoveCouple();
+}
+
+void CheaterWedding::CheckWiring(Wiring& wiring) const {
+  wiring.Need(talkBubble1, "talkBubble1");
+  wiring.Need(talkBubble2, "talkBubble2");
+  wiring.Need(talkBubble3, "talkBubble3");
+  wiring.Need(sourceChar, "sourceChar");
+  wiring.Need(sourceWoman, "sourceWoman");
+  wiring.Need(photo, "photo");
+  wiring.Gesture(mainCharacterAnim, "PhotoTalk");
+  wiring.Gesture(mainCharacterAnim, "PhotoIdle");
+  wiring.Gesture(woman, "Talk");
+  wiring.Gesture(man, "Cry");
 }
 
 }  // namespace vow

@@ -32,6 +32,8 @@ class CheaterWedding : public Behaviour {
   /// This couple cannot be approved.
   void Approve() {}
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override;
   Routine OpenUI();

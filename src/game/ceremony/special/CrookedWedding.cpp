@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Wiring.h"
 
 namespace vow {
 
@@ -18,6 +19,27 @@ Routine CrookedWedding::BothLeave() {
   GroomLeaves();
   co_await Seconds(0.2f);
   WalkOut(*woman, *womanAnim, *mafiaGoTransform, 3);
+}
+
+void CrookedWedding::CheckWiring(Wiring& wiring) const {
+  wiring.Need(man, "man");
+  wiring.Need(woman, "woman");
+  wiring.Need(mafiaSource, "mafiaSource");
+  wiring.Need(womanSource, "womanSource");
+  wiring.Need(manTalkBubble, "manTalkBubble");
+  wiring.Need(manTalkBubble2, "manTalkBubble2");
+  wiring.Need(manTalkBubble3, "manTalkBubble3");
+  wiring.Need(manTalkBubble4, "manTalkBubble4");
+  wiring.Need(manTalkBubble5, "manTalkBubble5");
+  wiring.Need(NarrativeUI1, "NarrativeUI1");
+  wiring.Need(NarrativeUI2, "NarrativeUI2");
+  wiring.Need(mafiaGoTransform, "mafiaGoTransform");
+  wiring.Gesture(manAnim, "Talk");
+  wiring.Gesture(manAnim, "Walk");
+  wiring.Gesture(manAnim, "Evil");
+  wiring.Gesture(womanAnim, "Talk");
+  wiring.Gesture(womanAnim, "Walk");
+  wiring.Gesture(womanAnim, "Cry");
 }
 
 }  // namespace vow

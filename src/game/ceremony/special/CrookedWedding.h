@@ -24,6 +24,8 @@ class CrookedWedding : public Behaviour {
   /// Runs the intro, as the start does.
   void StartAndWalk() { StartRoutine(Intro()); }
 
+  void CheckWiring(Wiring& wiring) const override;
+
  protected:
   /// Lasts until the groom is to speak.
   virtual Routine Entrance() = 0;

@@ -14,8 +14,8 @@ namespace vow {
 Routine PolicePart::ManStartAndWalk() {
   GameManager::instance->SpeedTimeButtonOpen();
   co_await WalkUp(1, 1);
-  co_await TalkLine(talkBubble, manAnim).Voice(source, clip1).KeepTalking().For(4.5f);
-  co_await TalkLine(talkBubble2, manAnim).Voice(source, clip2).For(4.5f);
+  co_await Say({manAnim, source}, talkBubble, clip1, talk1Seconds, Hold::KeepTalking);
+  co_await Say({manAnim, source}, talkBubble2, clip2, talk2Seconds);
   co_await Seconds(1);
   GameManager::instance->SpeedTimeEnd();
   co_await OpenHall();
@@ -33,7 +33,7 @@ Routine CriminalEvent::StartEvent() {
 }
 
 Routine CriminalEvent::SuspiciousEvent() {
-  co_await TalkLine(bubbleSuspicious, criminal).Voice(source, bubbleClip).For(3.5f);
+  co_await Say({criminal, source}, bubbleSuspicious, bubbleClip, kAnswerSeconds);
   arrestUI->Show();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Wiring.h"
 #include "game/ceremony/WeddingPart.h"
 
 namespace vow {
@@ -32,6 +33,22 @@ Routine VampireCoupleEvent::HowOldAreYouEvent() {
 Routine VampireCoupleEvent::YouBothAreFreakEvent() {
   co_await Say({manAnim, manSource}, manBubble4, manSound4, kMan4Seconds);
   WeddingPart::instance->Judgement(1);
+}
+
+void VampireCoupleEvent::CheckWiring(Wiring& wiring) const {
+  wiring.Need(talkUI1, "talkUI1");
+  wiring.Need(talkUI2, "talkUI2");
+  wiring.Need(manBubble1, "manBubble1");
+  wiring.Need(manBubble2, "manBubble2");
+  wiring.Need(manBubble3, "manBubble3");
+  wiring.Need(manBubble4, "manBubble4");
+  wiring.Need(womanBubble1, "womanBubble1");
+  wiring.Need(womanBubble2, "womanBubble2");
+  wiring.Need(womanBubble3, "womanBubble3");
+  wiring.Need(womanSource, "womanSource");
+  wiring.Need(manSource, "manSource");
+  wiring.Gesture(womanAnim, "Talk");
+  wiring.Gesture(manAnim, "Talk");
 }
 
 }  // namespace vow

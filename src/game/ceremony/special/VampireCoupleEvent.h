@@ -26,6 +26,8 @@ class VampireCoupleEvent : public Behaviour {
   void HowOldAreYou() { StartRoutine(HowOldAreYouEvent()); }
   void YouBothAreFreak() { StartRoutine(YouBothAreFreakEvent()); }
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { StartRoutine(StartEvent()); }
   Routine StartEvent();

@@ -7,10 +7,10 @@
 
 namespace vow {
 
-Routine VisitorIntro::StrollAndTalk(float first, float second) {
+Routine VisitorIntro::StrollAndTalk() {
   co_await WalkUp(3, 2.5f);
-  co_await TalkLine(talkBubble, manAnim, "Talk1").Voice(source, clip1).For(first);
-  co_await TalkLine(talkBubble2, manAnim, "Talk2").Voice(source, clip2).For(second);
+  co_await Say({manAnim, source, "Talk1"}, talkBubble, clip1, talk1Seconds);
+  co_await Say({manAnim, source, "Talk2"}, talkBubble2, clip2, talk2Seconds);
   co_await Seconds(1);
   co_await OpenHall();
 }

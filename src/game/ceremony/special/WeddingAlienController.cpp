@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/flow/LevelManager.h"
 
 namespace vow {
@@ -41,6 +42,31 @@ Routine WeddingAlienController::Hypnosis() {
   co_await Seconds(3);
   co_await FadeSwap(3, 1);
   LevelManager::instance->NextLevel();
+}
+
+void WeddingAlienController::CheckWiring(Wiring& wiring) const {
+  wiring.Need(couple, "couple");
+  wiring.Need(walkPose, "walkPose");
+  wiring.Need(alienBubble, "alienBubble");
+  wiring.Need(alienBubble2, "alienBubble2");
+  wiring.Need(alienBubble3, "alienBubble3");
+  wiring.Need(alienBubble4, "alienBubble4");
+  wiring.Need(alienBubble5, "alienBubble5");
+  wiring.Need(alienBubble6, "alienBubble6");
+  wiring.Need(womanBubble, "womanBubble");
+  wiring.Need(narrativeUI1, "narrativeUI1");
+  wiring.Need(narrativeUI2, "narrativeUI2");
+  wiring.Need(hypnoSource, "hypnoSource");
+  wiring.Need(womanSource, "womanSource");
+  wiring.Need(TalkerSource, "TalkerSource");
+  wiring.Gesture(alienAnim, "Walk");
+  wiring.Gesture(alienAnim, "Talk1");
+  wiring.Gesture(alienAnim, "Talk2");
+  wiring.Gesture(alienAnim, "AngryTalk");
+  wiring.Gesture(alienAnim, "AngryTalk2");
+  wiring.Gesture(alienAnim, "Hypno");
+  wiring.Gesture(womanAnim, "Walk");
+  wiring.Gesture(womanAnim, "Talk1");
 }
 
 }  // namespace vow

@@ -35,6 +35,8 @@ class WeddingAlienController : public VoicedEvent {
   void TalkHer() { StartRoutine(AskTheBride()); }
   void RejectMarriage() { StartRoutine(Refusal()); }
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { StartAndWalk(); }
   Routine Intro();

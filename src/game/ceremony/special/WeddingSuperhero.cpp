@@ -13,8 +13,8 @@ namespace vow {
 Routine WeddingSuperhero::ApproveTalk(float delay) {
   co_await Seconds(delay);
   superman->SetBool("ApproveTalk", true);
-  co_await TalkLine(talkBubbleApprove).For(2);
-  co_await TalkLine(talkBubbleApprove2).For(3);
+  co_await Say({}, talkBubbleApprove, {}, kApprove1Seconds);  // He holds "ApproveTalk" through all three.
+  co_await Say({}, talkBubbleApprove2, {}, kApprove2Seconds);
 
   tween::Rotate(superman->GetObject(), judge->Euler(), 1);
   superman->SetTrigger("TransferPower");
@@ -23,7 +23,7 @@ Routine WeddingSuperhero::ApproveTalk(float delay) {
   co_await Seconds(3);
 
   tween::LocalRotate(superman->GetObject(), {}, 1);
-  co_await TalkLine(talkBubbleApprove3).For(2.5f);
+  co_await Say({}, talkBubbleApprove3, {}, kApprove3Seconds);
   superman->SetBool("ApproveTalk", false);
   co_await Seconds(0.2f);
   At(mainController->couples, 0)->WalkTogether();

@@ -1,6 +1,7 @@
 #include "game/ceremony/special/WeddingZuvizUvud.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "game/ceremony/WeddingPart.h"
 #include "game/core/flow/GameManager.h"
@@ -95,6 +96,39 @@ void WeddingZuvizUvud::Leave(bool married) {
   ++hall.coupleNum;
   if (married) ++hall.falseCount;
   hall.MoveCouple();
+}
+
+void WeddingZuvizUvud::CheckWiring(Wiring& wiring) const {
+  wiring.Need(rightTransform, "rightTransform");
+  wiring.Need(zuvizuvudThrowPose, "zuvizuvudThrowPose");
+  wiring.Need(man, "man");
+  wiring.Need(zuvizUvud, "zuvizUvud");
+  wiring.Need(manBubble1, "manBubble1");
+  wiring.Need(manBubble2, "manBubble2");
+  wiring.Need(manBubble3, "manBubble3");
+  wiring.Need(manBubble4, "manBubble4");
+  wiring.Need(manBubble5, "manBubble5");
+  wiring.Need(manBubble6, "manBubble6");
+  wiring.Need(manBubble7, "manBubble7");
+  wiring.Need(manBubble8, "manBubble8");
+  wiring.Need(manBubble9, "manBubble9");
+  wiring.Need(manBubble10, "manBubble10");
+  wiring.Need(manBubble11, "manBubble11");
+  wiring.Need(manBubble12, "manBubble12");
+  wiring.Need(narrativeUI1, "narrativeUI1");
+  wiring.Need(narrativeUI2, "narrativeUI2");
+  wiring.Need(narrativeUI3, "narrativeUI3");
+  wiring.Need(TalkerSource, "TalkerSource");
+  wiring.Gesture(manAnim, "Walk");
+  wiring.Gesture(manAnim, "Talk");
+  wiring.Gesture(manAnim, "SadTalk");
+  wiring.Gesture(manAnim, "HappyTalk");
+  wiring.Gesture(manAnim, "AngryTalk");
+  wiring.Gesture(manAnim, "Sad");
+  wiring.Gesture(manAnim, "Happy");
+  wiring.Gesture(manAnim, "Angry");
+  wiring.Gesture(manAnim, "Kiss");
+  wiring.Gesture(manAnim, "Throw");
 }
 
 }  // namespace vow

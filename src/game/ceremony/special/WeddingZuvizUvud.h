@@ -36,6 +36,8 @@ class WeddingZuvizUvud : public VoicedEvent {
   void ApproveMarriage() { Decide(&WeddingZuvizUvud::Approve); }
   void RejectMarriage() { Decide(&WeddingZuvizUvud::Reject); }
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   using Reply = Routine (WeddingZuvizUvud::*)();
 

@@ -1,6 +1,7 @@
 #include "game/core/intro/StartLevel.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/flow/LevelManager.h"
 #include "game/core/shapes/Staging.h"
 
@@ -28,6 +29,15 @@ Routine StartLevel::ConfirmDelay() {
   co_await Say({animator, source}, bossTalk, manSpeak, kBossSeconds);
   co_await Seconds(1);
   LevelManager::instance->NextLevel();
+}
+
+void StartLevel::CheckWiring(Wiring& wiring) const {
+  wiring.Need(judge, "judge");
+  wiring.Need(boss, "boss");
+  wiring.Need(judgeTalk, "judgeTalk");
+  wiring.Need(bossTalk, "bossTalk");
+  wiring.Need(source, "source");
+  wiring.Need(inputField, "inputField");
 }
 
 }  // namespace vow

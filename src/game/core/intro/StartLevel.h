@@ -24,6 +24,8 @@ class StartLevel : public Behaviour {
   /// The name panel's button.
   void ConfirmNameBTN() { StartRoutine(ConfirmDelay()); }
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { StartRoutine(GoToTarget()); }
   Routine GoToTarget();

@@ -18,41 +18,22 @@ void TalkSoundOrRepeat(Ref<AudioSource> source, const AudioClip& clip) {
   if (source) TalkSound(source, clip ? clip : source->clip);
 }
 
-TalkLine& TalkLine::Voice(Ref<AudioSource> source, AudioClip clip) {
-  source_ = source;
-  clip_ = std::move(clip);
-  return *this;
-}
+namespace {
 
-TalkLine& TalkLine::KeepTalking() {
-  keepTalking_ = true;
-  return *this;
-}
-
-void TalkLine::Begin() const {
-  if (bubble_) bubble_->Show();
-  if (speaker_) speaker_->SetBool(gesture_, true);
-  TalkSound(source_, clip_);
-}
-
-void TalkLine::End() const {
-  if (speaker_ && !keepTalking_) speaker_->SetBool(gesture_, false);
-  if (bubble_) bubble_->Hide();
-}
-
-Routine TalkLine::Say(TalkLine line, float seconds) {
-  line.Begin();
+// Takes its speaker by value, for a line that is started rather than awaited.
+Routine SayLine(Speaker who, Ref<Object> bubble, AudioClip clip, float seconds, Hold hold) {
+  if (bubble) bubble->Show();
+  if (who.animator) who.animator->SetBool(who.gesture, true);
+  (who.replay ? TalkSoundOrRepeat : TalkSound)(who.source, clip);
   co_await Seconds(seconds);
-  line.End();
+  if (who.animator && hold == Hold::Release) who.animator->SetBool(who.gesture, false);
+  if (bubble) bubble->Hide();
 }
 
-// Not a coroutine itself, so that `who` may be a temporary even when the line is started rather than awaited.
+}  // namespace
+
 Routine Say(const Speaker& who, Ref<Object> bubble, AudioClip clip, float seconds, Hold hold) {
-  TalkLine line(bubble, who.animator, who.gesture);
-  if (who.replay && who.source && !clip) clip = who.source->clip;
-  line.Voice(who.source, std::move(clip));
-  if (hold == Hold::KeepTalking) line.KeepTalking();
-  return line.For(seconds);
+  return SayLine(who, std::move(bubble), std::move(clip), seconds, hold);
 }
 
 Routine SayInTurn(Speaker who, std::vector<Ref<Object>> bubbles, std::vector<AudioClip> clips,

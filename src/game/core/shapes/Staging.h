@@ -17,36 +17,6 @@ void TalkSound(Ref<AudioSource> source, const AudioClip& clip);
 /// The same, but without a clip it plays the one that the source holds again.
 void TalkSoundOrRepeat(Ref<AudioSource> source, const AudioClip& clip);
 
-/// One line of dialogue: its bubble, the speaker's gesture and a voice. Each of the three may be left out.
-///
-///     co_await TalkLine(bubble, manAnim).Voice(source, clip).For(4.5f);
-class TalkLine {
- public:
-  /// `gesture` is the animator bool that is held during the line.
-  explicit TalkLine(Ref<Object> bubble, Ref<Animator> speaker = {}, std::string gesture = "Talk")
-      : bubble_(bubble), speaker_(speaker), gesture_(std::move(gesture)) {}
-
-  TalkLine& Voice(Ref<AudioSource> source, AudioClip clip);
-  /// Leaves the gesture on at the end, for a speaker who goes straight on.
-  TalkLine& KeepTalking();
-
-  /// The whole line.
-  Routine For(float seconds) const { return Say(*this, seconds); }
-  // Its two ends, for a line during which other things happen.
-  void Begin() const;
-  void End() const;
-
- private:
-  static Routine Say(TalkLine line, float seconds);
-
-  Ref<Object> bubble_;
-  Ref<Animator> speaker_;
-  std::string gesture_;
-  Ref<AudioSource> source_;
-  AudioClip clip_;
-  bool keepTalking_ = false;
-};
-
 /// Who says a line: the animator whose bool `gesture` is held while it lasts, and the source its voice plays on. Either
 /// may be left out.
 struct Speaker {

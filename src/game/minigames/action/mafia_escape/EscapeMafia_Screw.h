@@ -31,6 +31,8 @@ class EscapeMafia_Screw : public Behaviour {
 
   void Tutorial() { tut->Show(); }
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override;
   void OnUpdate() override;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Raycast.h"
+#include "engine/scene/Wiring.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
 #include "game/core/flow/GameManager.h"
@@ -85,6 +86,13 @@ Routine MakeDress::LastTimeline() {
   co_await Seconds(1);
   timeline->Show();
   GameManager::instance->Win(3);
+}
+
+void MakeDress::CheckWiring(Wiring& wiring) const {
+  wiring.Need(talkBubble, "talkBubble");
+  wiring.Need(talkBubble2, "talkBubble2");
+  wiring.Need(sourcew, "sourcew");
+  wiring.Gesture(womanAnim, "Talk");
 }
 
 }  // namespace vow

@@ -46,6 +46,8 @@ class MakeDress : public FabricWearer {
   void Finish() { StartRoutine(LastTimeline()); }
   Routine LastTimeline();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { StartAndWalk(); }
   void OnUpdate() override;

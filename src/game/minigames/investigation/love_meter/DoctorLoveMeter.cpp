@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "game/core/shapes/Staging.h"
 #include "game/minigames/investigation/love_meter/LoveMeterMachine.h"
@@ -29,6 +30,18 @@ Routine DoctorLoveMeter::MinigameOpen() {
   machine->SetEnabled(true);
   co_await Seconds(3);
   tavro2->Hide();
+}
+
+void DoctorLoveMeter::CheckWiring(Wiring& wiring) const {
+  wiring.Need(tavro2, "tavro2");
+  wiring.Need(gameCam, "gameCam");
+  wiring.Need(talkBubble3, "talkBubble3");
+  wiring.Need(talkBubble4, "talkBubble4");
+  wiring.Need(movePose, "movePose");
+  wiring.Need(source2, "source2");
+  wiring.Need(machine, "machine");
+  wiring.Gesture(tavro2Anim, "Walk");
+  wiring.Gesture(tavro2Anim, "Talk");
 }
 
 }  // namespace vow

@@ -27,6 +27,8 @@ class DoctorLoveMeter : public Behaviour {
 
   Routine MinigameOpen();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override;
 };
