@@ -16,6 +16,14 @@ void Wiring::Tagged(const Ref<Object>& object, std::string_view tag) {
   if (object->tag != tag) Fault(fmt::format("{} is not tagged \"{}\"", object->Path(), tag));
 }
 
+void Wiring::Line(const Ref<Object>& bubble, const AudioClip& clip, float seconds, std::string_view field) {
+  Need(bubble, field);
+  constexpr float kRounding = 0.01f;
+  if (clip.Length() > seconds + kRounding) {
+    Fault(fmt::format("the voice of {} lasts {:.2f} s, longer than its line of {:g} s", field, clip.Length(), seconds));
+  }
+}
+
 void Wiring::Holds(bool condition, std::string_view rule) {
   if (!condition) Fault(fmt::format("it needs {}", rule));
 }

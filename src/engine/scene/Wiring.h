@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Ref.h"
 
 namespace vow {
@@ -34,6 +35,8 @@ class Wiring {
   void Gesture(const Ref<Animator>& animator, std::string_view name);
   /// `object` must be linked and carry `tag`.
   void Tagged(const Ref<Object>& object, std::string_view tag);
+  /// A line of dialogue: its bubble must be linked, and its voice, if it has one, must end within its wait.
+  void Line(const Ref<Object>& bubble, const AudioClip& clip, float seconds, std::string_view field);
   /// A rule of the builder's, such as "exactly one right answer".
   void Holds(bool condition, std::string_view rule);
 

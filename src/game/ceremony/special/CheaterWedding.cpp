@@ -76,8 +76,8 @@ Routine CheaterWedding::BreakUp() {
 
 void CheaterWedding::CheckWiring(Wiring& wiring) const {
   wiring.Need(talkBubble1, "talkBubble1");
-  wiring.Need(talkBubble2, "talkBubble2");
-  wiring.Need(talkBubble3, "talkBubble3");
+  wiring.Line(talkBubble2, clip2w, kTalk2Seconds, "talkBubble2");
+  wiring.Line(talkBubble3, clipWoman, kWomanSeconds, "talkBubble3");
   wiring.Need(sourceChar, "sourceChar");
   wiring.Need(sourceWoman, "sourceWoman");
   wiring.Need(photo, "photo");

@@ -26,8 +26,8 @@ void CrookedWedding::CheckWiring(Wiring& wiring) const {
   wiring.Need(woman, "woman");
   wiring.Need(mafiaSource, "mafiaSource");
   wiring.Need(womanSource, "womanSource");
-  wiring.Need(manTalkBubble, "manTalkBubble");
-  wiring.Need(manTalkBubble2, "manTalkBubble2");
+  wiring.Line(manTalkBubble, mafiaclip1, kOpening1Seconds, "manTalkBubble");
+  wiring.Line(manTalkBubble2, mafiaclip2, kOpening2Seconds, "manTalkBubble2");
   wiring.Need(manTalkBubble3, "manTalkBubble3");
   wiring.Need(manTalkBubble4, "manTalkBubble4");
   wiring.Need(manTalkBubble5, "manTalkBubble5");

@@ -38,13 +38,13 @@ Routine VampireCoupleEvent::YouBothAreFreakEvent() {
 void VampireCoupleEvent::CheckWiring(Wiring& wiring) const {
   wiring.Need(talkUI1, "talkUI1");
   wiring.Need(talkUI2, "talkUI2");
-  wiring.Need(manBubble1, "manBubble1");
-  wiring.Need(manBubble2, "manBubble2");
-  wiring.Need(manBubble3, "manBubble3");
-  wiring.Need(manBubble4, "manBubble4");
-  wiring.Need(womanBubble1, "womanBubble1");
-  wiring.Need(womanBubble2, "womanBubble2");
-  wiring.Need(womanBubble3, "womanBubble3");
+  wiring.Line(manBubble1, manSound1, kMan1Seconds, "manBubble1");
+  wiring.Line(manBubble2, manSound2, kMan2Seconds, "manBubble2");
+  wiring.Line(manBubble3, manSound3, kMan3Seconds, "manBubble3");
+  wiring.Line(manBubble4, manSound4, kMan4Seconds, "manBubble4");
+  wiring.Line(womanBubble1, womanSound1, kWoman1Seconds, "womanBubble1");
+  wiring.Line(womanBubble2, womanSound2, kWoman2Seconds, "womanBubble2");
+  wiring.Line(womanBubble3, womanSound3, kWoman3Seconds, "womanBubble3");
   wiring.Need(womanSource, "womanSource");
   wiring.Need(manSource, "manSource");
   wiring.Gesture(womanAnim, "Talk");

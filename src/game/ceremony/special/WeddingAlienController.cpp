@@ -47,13 +47,13 @@ Routine WeddingAlienController::Hypnosis() {
 void WeddingAlienController::CheckWiring(Wiring& wiring) const {
   wiring.Need(couple, "couple");
   wiring.Need(walkPose, "walkPose");
-  wiring.Need(alienBubble, "alienBubble");
-  wiring.Need(alienBubble2, "alienBubble2");
-  wiring.Need(alienBubble3, "alienBubble3");
-  wiring.Need(alienBubble4, "alienBubble4");
-  wiring.Need(alienBubble5, "alienBubble5");
-  wiring.Need(alienBubble6, "alienBubble6");
-  wiring.Need(womanBubble, "womanBubble");
+  wiring.Line(alienBubble, clip1, kAlien1Seconds, "alienBubble");
+  wiring.Line(alienBubble2, clip2, kAlien2Seconds, "alienBubble2");
+  wiring.Line(alienBubble3, clip3, kDenialSeconds, "alienBubble3");
+  wiring.Line(alienBubble4, clip4, kDenialSeconds, "alienBubble4");
+  wiring.Line(alienBubble5, clip5, kAlien5Seconds, "alienBubble5");
+  wiring.Line(alienBubble6, clip6, kAlien6Seconds, "alienBubble6");
+  wiring.Line(womanBubble, womanClip, kWomanSeconds, "womanBubble");
   wiring.Need(narrativeUI1, "narrativeUI1");
   wiring.Need(narrativeUI2, "narrativeUI2");
   wiring.Need(hypnoSource, "hypnoSource");

@@ -34,8 +34,8 @@ Routine StartLevel::ConfirmDelay() {
 void StartLevel::CheckWiring(Wiring& wiring) const {
   wiring.Need(judge, "judge");
   wiring.Need(boss, "boss");
-  wiring.Need(judgeTalk, "judgeTalk");
-  wiring.Need(bossTalk, "bossTalk");
+  wiring.Line(judgeTalk, judgeSpeak, kJudgeSeconds, "judgeTalk");
+  wiring.Line(bossTalk, manSpeak, kBossSeconds, "bossTalk");
   wiring.Need(source, "source");
   wiring.Need(inputField, "inputField");
 }

@@ -89,8 +89,8 @@ Routine MakeDress::LastTimeline() {
 }
 
 void MakeDress::CheckWiring(Wiring& wiring) const {
-  wiring.Need(talkBubble, "talkBubble");
-  wiring.Need(talkBubble2, "talkBubble2");
+  wiring.Line(talkBubble, clip1, kTalk1Seconds, "talkBubble");
+  wiring.Line(talkBubble2, clip2, kTalk2Seconds, "talkBubble2");
   wiring.Need(sourcew, "sourcew");
   wiring.Gesture(womanAnim, "Talk");
 }

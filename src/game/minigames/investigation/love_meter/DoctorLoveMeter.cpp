@@ -35,8 +35,8 @@ Routine DoctorLoveMeter::MinigameOpen() {
 void DoctorLoveMeter::CheckWiring(Wiring& wiring) const {
   wiring.Need(tavro2, "tavro2");
   wiring.Need(gameCam, "gameCam");
-  wiring.Need(talkBubble3, "talkBubble3");
-  wiring.Need(talkBubble4, "talkBubble4");
+  wiring.Line(talkBubble3, clip3, kTalk3Seconds, "talkBubble3");
+  wiring.Line(talkBubble4, clip4, kTalk4Seconds, "talkBubble4");
   wiring.Need(movePose, "movePose");
   wiring.Need(source2, "source2");
   wiring.Need(machine, "machine");
