@@ -1,6 +1,7 @@
 #include "game/ceremony/special/LiarManEvent.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/flow/LevelManager.h"
 #include "game/core/shapes/Staging.h"
 
@@ -34,6 +35,12 @@ Routine LiarManEvent::Reply(Ref<Object> panel, Ref<Object> bubble, Action then) 
   co_await Say({At(anims, 1)}, bubble, {}, kReplySeconds);
   co_await Seconds(0.5f);
   then();
+}
+
+void LiarManEvent::CheckWiring(Wiring& wiring) const {
+  wiring.Holds(anims.size() >= enteranceTalkBaloons.size() && anims.size() >= 2,
+               "a speaker for each entrance line, and the groom second");
+  for (const Ref<Animator>& anim : anims) wiring.Gesture(anim, "Talk");
 }
 
 }  // namespace vow

@@ -27,6 +27,8 @@ class LiarManEvent : public Behaviour {
   void Accept2();
   void Reject2();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { StartRoutine(EntranceTalk()); }
   Routine EntranceTalk();

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/scene/Wiring.h"
 #include "game/ceremony/CoupleController.h"
 #include "game/ceremony/WeddingPart.h"
 #include "game/core/flow/GameManager.h"
@@ -54,6 +55,13 @@ Routine CriminalEvent::ApproveEvent() {
   WeddingPart::instance->falseCount = 2;
   WeddingPart::instance->CurrentCouple().WalkTogether();
   GameManager::instance->Fail(1);
+}
+
+void CriminalEvent::CheckWiring(Wiring& wiring) const {
+  wiring.Need(suspiciousUI, "suspiciousUI");
+  wiring.Need(arrestUI, "arrestUI");
+  wiring.Line(bubbleSuspicious, bubbleClip, kAnswerSeconds, "bubbleSuspicious");
+  wiring.Gesture(criminal, "Talk");
 }
 
 }  // namespace vow

@@ -39,6 +39,8 @@ class CriminalEvent : public Behaviour {
   void Arrest() { Choose(ArrestEvent()); }
   void Approve() { Choose(ApproveEvent()); }
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { StartRoutine(StartEvent()); }
   void Choose(Routine outcome);

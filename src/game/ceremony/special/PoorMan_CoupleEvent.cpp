@@ -1,5 +1,6 @@
 #include "game/ceremony/special/PoorMan_CoupleEvent.h"
 
+#include "engine/scene/Wiring.h"
 #include "game/core/flow/GameManager.h"
 
 namespace vow {
@@ -34,6 +35,14 @@ Routine PoorMan_CoupleEvent::Reject() {
   option2->Hide();
   co_await Seconds(0.2f);
   GameManager::instance->Fail(0.5f);
+}
+
+void PoorMan_CoupleEvent::CheckWiring(Wiring& wiring) const {
+  wiring.Need(talkBubble1, "talkBubble1");
+  wiring.Need(talkBubble2, "talkBubble2");
+  wiring.Need(talkBubble3, "talkBubble3");
+  wiring.Need(talkBubble4, "talkBubble4");
+  wiring.Gesture(manAnim, "Talk");
 }
 
 }  // namespace vow

@@ -25,6 +25,8 @@ class PoorMan_CoupleEvent : public Behaviour {
   void AcceptBTN() { StartRoutine(Accept()); }
   void RejectBTN() { StartRoutine(Reject()); }
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { StartRoutine(Opening()); }
   Routine Opening();

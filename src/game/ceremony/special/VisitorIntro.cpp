@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Wiring.h"
 #include "game/ceremony/NotebookController.h"
 #include "game/core/shapes/Staging.h"
 
@@ -26,6 +27,14 @@ Routine VisitorIntro::OpenHall() {
   notebook->TextUpdate();
   man->Hide();
   ShowAll(couples);
+}
+
+void VisitorIntro::CheckWiring(Wiring& wiring) const {
+  wiring.Need(man, "man");
+  wiring.Need(walkPose, "walkPose");
+  wiring.Line(talkBubble, clip1, talk1Seconds, "talkBubble");
+  wiring.Line(talkBubble2, clip2, talk2Seconds, "talkBubble2");
+  wiring.Gesture(manAnim, "Walk");
 }
 
 }  // namespace vow

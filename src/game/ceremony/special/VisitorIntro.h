@@ -27,6 +27,8 @@ class VisitorIntro : public Behaviour {
 
   void StartAndWalk() { StartRoutine(ManStartAndWalk()); }
 
+  void CheckWiring(Wiring& wiring) const override;
+
  protected:
   VisitorIntro(float talk1, float talk2) : talk1Seconds(talk1), talk2Seconds(talk2) {}
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "game/ceremony/CoupleController.h"
 #include "game/ceremony/WeddingPart.h"
@@ -27,6 +28,14 @@ Routine WeddingSuperhero::ApproveTalk(float delay) {
   superman->SetBool("ApproveTalk", false);
   co_await Seconds(0.2f);
   At(mainController->couples, 0)->WalkTogether();
+}
+
+void WeddingSuperhero::CheckWiring(Wiring& wiring) const {
+  wiring.Need(talkBubbleApprove, "talkBubbleApprove");
+  wiring.Need(talkBubbleApprove2, "talkBubbleApprove2");
+  wiring.Need(talkBubbleApprove3, "talkBubbleApprove3");
+  wiring.Gesture(superman, "ApproveTalk");
+  wiring.Gesture(superman, "TransferPower");
 }
 
 }  // namespace vow

@@ -21,6 +21,8 @@ class WeddingSuperhero : public VoicedEvent {
 
   void Approve() { StartRoutine(ApproveTalk(0.5f)); }
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { Approve(); }
   Routine ApproveTalk(float delay);
