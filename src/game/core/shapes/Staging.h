@@ -36,7 +36,7 @@ enum class Hold { Release, KeepTalking };
 Routine Say(const Speaker& who, Ref<Object> bubble, AudioClip clip, float seconds, Hold hold = Hold::Release);
 
 /// Lines said in turn from the parallel lists that a designer fills: bubble i, clip i and wait i. The gesture stays
-/// on between them. A missing clip is a silent line.
+/// on between them. A missing clip is a silent line, unless the speaker replays.
 Routine SayInTurn(Speaker who, std::vector<Ref<Object>> bubbles, std::vector<AudioClip> clips,
                   std::vector<float> seconds);
 
