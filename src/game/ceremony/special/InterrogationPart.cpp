@@ -15,7 +15,7 @@ Routine InterrogationPart::SorguPart() {
   co_await Seconds(1.5f);
   weddingPart->Hide();
   manAnim->SetTrigger("Talk");
-  co_await TalkLine(talk1).Voice(source, clip1).For(3);
+  co_await Say({{}, source}, talk1, clip1, kTalk1Seconds);
   gate->Open();
 }
 
@@ -30,7 +30,7 @@ Routine InterrogationPart::ProofPart() {
   manAnim->SetBool("Coward", true);
   co_await Seconds(1);
   manAnim->SetTrigger("Talk");
-  co_await TalkLine(talk2).Voice(source, clip2).For(3);
+  co_await Say({{}, source}, talk2, clip2, kTalk2Seconds);
   choice2->Show();
 }
 

@@ -17,8 +17,9 @@ Routine MafiaEscape::BossTalk() {
   co_await Seconds(2);
   mafiaBossAnimator->SetBool("Walk", false);
 
-  co_await TalkLine(talk1, mafiaBossAnimator).Voice(source, clip1).For(4);
-  co_await TalkLine(talk2, mafiaBossAnimator).Voice(source, clip2).For(4);
+  const Speaker boss{mafiaBossAnimator, source};
+  co_await Say(boss, talk1, clip1, kTalk1Seconds);
+  co_await Say(boss, talk2, clip2, kTalk2Seconds);
   mafiaBossAnimator->SetTrigger("Evil");
   TalkSound(source, clipEvilLaugh);
   co_await Seconds(3);
