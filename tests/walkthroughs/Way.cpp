@@ -1,6 +1,7 @@
 #include "walkthroughs/Way.h"
 
 #include "engine/storage/Preferences.h"
+#include "game/core/flow/SavedKeys.h"
 #include "walkthroughs/Steps.h"
 
 namespace vow {
@@ -58,6 +59,10 @@ WayResult PlayWay(const Way& way, Player& player) {
     }
     // Long enough for the ending to show itself, and for any error that it holds.
     player.Wait(1.5f);
+    // The hostile-save test fills every key of the table, so a key that it lacks would go untested.
+    for (const auto& [key, value] : Prefs().Values()) {
+      Expect(IsSavedKey(key), "the table of saved keys to hold \"" + key + "\"");
+    }
   } catch (const std::exception& failure) {
     result.failure = failure.what();
   }
