@@ -176,6 +176,12 @@ void Simulation::MirrorBody(Rigidbody& body, std::span<const Placed> colliders) 
   rigid.setFriction(body.friction);
   rigid.setRestitution(body.bounciness);
   rigid.setGravity(ToBullet(body.useGravity ? kGravity : Vec3(0)));
+  float thinnest = kEndless;
+  for (const Piece& piece : mirror.pieces)
+    thinnest = std::min({thinnest, piece.volume.half.x, piece.volume.half.y, piece.volume.half.z});
+  const bool swept = body.continuous && thinnest < kEndless;
+  rigid.setCcdMotionThreshold(swept ? thinnest : 0);
+  rigid.setCcdSweptSphereRadius(swept ? thinnest * 0.8f : 0);
 
   const Vec3 twist =
       FromBullet(rigid.getInvInertiaTensorWorld() * ToBullet(std::exchange(body.angularImpulse_, Vec3(0))));
