@@ -140,12 +140,13 @@ void PhysicsWorld::Refresh() {
   for (std::size_t index = 0; index < colliders_.size(); ++index) {
     Placed& placed = colliders_[index];
     const Collider& collider = *placed.collider;
-    const Source source{collider.GetObject().PoseVersion(), collider.shape, collider.size, collider.centre,
-                        collider.isTrigger};
+    Source source{collider.GetObject().PoseVersion(), collider.shape, collider.size, collider.centre,
+                  collider.isTrigger};
+    if (collider.shape == ColliderShape::Hull) source.corners = collider.corners;
     if (source == sources_[index] && !bodiesChanged_) continue;
     changed_ = true;
     disturbed_ = disturbed_ || !source.isTrigger || !sources_[index].isTrigger;
-    sources_[index] = source;
+    sources_[index] = std::move(source);
     placed.body = BodyAbove(collider.GetObject());
     placed.volume = Volume::Of(collider);
     placed.reach = placed.volume.Reach();

@@ -32,6 +32,7 @@ class PhysicsWorld : public System {
     Vec3 size{-1};
     Vec3 centre{0};
     bool isTrigger = false;
+    std::vector<Vec3> corners;
 
     bool operator==(const Source&) const = default;
   };
