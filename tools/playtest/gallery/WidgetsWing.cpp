@@ -121,6 +121,20 @@ void ShowSteering(Object& stage) {
   stick.base->SetPosition({280, 620, 0});
   stick.knob->SetPosition(Vec3(280, 620, 0) + stick.radius * Vec3(0.6f, 0.45f, 0));
   AddSteerHint(screen, {250, -180});
+
+  // Chosen, charging and ready.
+  auto& skills = screen.Add<ToggleGroup>();
+  const std::tuple<const char*, Picture, Hue, float> kinds[] = {{"punch", Emoji{"👊"}, hue::kBlue, 1},
+                                                                {"fire", Emoji{"🔥"}, hue::kRed, 0.6f},
+                                                                {"meteor", Emoji{"☄️"}, hue::kPurple, 1}};
+  float x = -220;
+  for (const auto& [name, icon, hue, charge] : kinds) {
+    SkillToggle& skill = AddSkillToggle(screen, name, icon, hue, AtBottom(x, 150), 5);
+    skills.Join(skill);
+    skill.SetCharge(charge);
+    x += 220;
+  }
+  skills.Members().front()->SetOn(true);
 }
 
 const GalleryWing wing([](Gallery& gallery) {
