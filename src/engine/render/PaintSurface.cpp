@@ -61,7 +61,7 @@ std::optional<Vec2> PaintSurface::UvAt(const Ray& ray) const {
   return nearest ? std::optional(uv) : std::nullopt;
 }
 
-void PaintSurface::Stroke(Vec2 from, Vec2 to, float radius, const Paint& paint) {
+void PaintSurface::Stroke(Vec2 from, Vec2 to, float radius, float strength, const Paint& paint, bool joined) {
   const glm::ivec2 size = start_.size;
   const Vec2 start = from * Vec2(size);
   const Vec2 end = to * Vec2(size);
@@ -71,13 +71,18 @@ void PaintSurface::Stroke(Vec2 from, Vec2 to, float radius, const Paint& paint) 
   if (area.Empty()) return;
   Bitmap& bitmap = texture.Edit(area);
   const Vec2 stroke = end - start;
+  const bool goesOn = joined && glm::length(stroke) >= 0.5f;
   const float squaredLength = std::max(glm::dot(stroke, stroke), 1e-6f);
   for (int y = area.min.y; y < area.max.y; ++y) {
     for (int x = area.min.x; x < area.max.x; ++x) {
       const Vec2 offset = Vec2(x, y) + 0.5f - start;
       const float distance = glm::distance(offset, stroke * Clamp01(glm::dot(offset, stroke) / squaredLength));
-      const float cover = Clamp01(radius - distance + 0.5f);  // A texel's width of soft edge.
-      if (cover > 0) bitmap.At(x, y) = paint(bitmap.At(x, y), start_.At(x, y), cover);
+      // A texel's width of soft edge.
+      const float cover = strength * Clamp01(radius - distance + 0.5f);
+      const float before = goesOn ? strength * Clamp01(radius - glm::length(offset) + 0.5f) : 0;
+      if (cover <= before) continue;
+      // Going this much of what is left of the way after `before` of it makes `cover` of it in all.
+      bitmap.At(x, y) = paint(bitmap.At(x, y), start_.At(x, y), (cover - before) / (1 - before));
     }
   }
   for (ChangeCounter& counter : counters_) counter.Update(bitmap, area);
@@ -101,11 +106,11 @@ bool Brush::PaintAlong(const Ray& ray) {
   const std::optional<Vec2> uv = surface ? surface->UvAt(ray) : std::nullopt;
   if (!uv) return false;
   const Texel ink = ToTexel(color);
-  const float share = strength;
   const BrushMode how = mode;
-  surface->Stroke(last_.value_or(*uv), *uv, radius, [&](Texel now, Texel start, float cover) {
-    return Toward(now, how == BrushMode::Restore ? start : ink, share * cover);
-  });
+  const auto paint = [&](Texel now, Texel start, float share) {
+    return Toward(now, how == BrushMode::Restore ? start : ink, share);
+  };
+  surface->Stroke(last_.value_or(*uv), *uv, radius, Clamp01(strength), paint, last_.has_value());
   last_ = uv;
   return true;
 }

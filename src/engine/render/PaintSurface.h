@@ -14,16 +14,19 @@ namespace vow {
 /// Rays find it on the model's own triangles, as they stand unbent.
 class PaintSurface : public Component {
  public:
-  /// A texel to what a brush leaves there, from what it is now, how it began and how much the brush covers it (0 to 1).
-  using Paint = std::function<Texel(Texel now, Texel start, float cover)>;
+  /// A texel to what a brush leaves there, from what it is now and how it began, going `share` of the way (0 to 1).
+  using Paint = std::function<Texel(Texel now, Texel start, float share)>;
 
   Texture texture;
 
   /// Where a ray in the world first meets the model, as a texture coordinate.
   std::optional<Vec2> UvAt(const Ray& ray) const;
   /// Paints with a round brush of `radius` texels all along from `from` to `to`, in texture coordinates, each texel
-  /// once, and keeps the counters up.
-  void Stroke(Vec2 from, Vec2 to, float radius, const Paint& paint);
+  /// once and `strength` of the way where it covers it whole, and keeps the counters up. A `joined` stroke that moves
+  /// goes on from the end of the one before: where that round end covered a texel, only the rest of the way is painted,
+  /// so that strokes leave no beads where they meet. One that stays where the last ended paints all of its dab again,
+  /// as a brush held still does.
+  void Stroke(Vec2 from, Vec2 to, float radius, float strength, const Paint& paint, bool joined = false);
   /// A counter of the watched texels that differ from the start, kept up from now on. It lives as long as this.
   const ChangeCounter& AddCounter(const ChangeCounter::Watch& watch = {}, int tolerance = 0);
   const Bitmap& Start() const { return start_; }

@@ -55,18 +55,18 @@ TEST_F(PaintSurfaceTest, ItsCountersAreKeptUpStrokeByStrokeAndWatchOnlyWhatTheyA
     const Vec2 from{random.Range(0.f, 1.f), random.Range(0.f, 1.f)};
     const Vec2 to = from + Vec2(random.Range(-0.3f, 0.3f), random.Range(-0.3f, 0.3f));
     const bool restores = stroke % 3 == 2;
-    surface->Stroke(from, to, random.Range(1.f, 6.f), [&](Texel now, Texel start, float cover) {
-      return restores ? start : cover > 0.5f ? kSkin : now;
+    surface->Stroke(from, to, random.Range(1.f, 6.f), 1, [&](Texel now, Texel start, float share) {
+      return restores ? start : share > 0.5f ? kSkin : now;
     });
     ASSERT_EQ(all.Count(), Differing()) << stroke;
   }
 
   // Skin over all of the ink: every watched texel differs, and the rest of the picture is untouched.
   const ChangeCounter& late = surface->AddCounter([](Texel start, glm::ivec2) { return start == kInk; });
-  surface->Stroke({0, 0}, {1, 1}, 200, [](Texel, Texel start, float) { return start; });
+  surface->Stroke({0, 0}, {1, 1}, 200, 1, [](Texel, Texel start, float) { return start; });
   EXPECT_EQ(late.Count(), 0);
   for (int row = 16; row < 32; ++row) {
-    surface->Stroke(Vec2(16, row + 0.5f) / float(kSide), Vec2(32, row + 0.5f) / float(kSide), 0.5f,
+    surface->Stroke(Vec2(16, row + 0.5f) / float(kSide), Vec2(32, row + 0.5f) / float(kSide), 0.5f, 1,
                     [](Texel now, Texel start, float) { return start == kInk ? kSkin : now; });
   }
   EXPECT_EQ(ink.Ratio(), 1);
