@@ -12,7 +12,6 @@
 #include "content/screens/MinigameGate.h"
 #include "content/sets/hideout/Hideout.h"
 #include "engine/camera/VirtualCamera.h"
-#include "game/core/flow/LevelManager.h"
 #include "game/minigames/action/mafia_escape/MafiaEscape.h"
 
 namespace vow {
@@ -42,8 +41,10 @@ void AddBossTalk(const Day& day, const Hideout& hideout, MafiaChairPart& chair) 
   escape.mafiaBoss = boss.root;
   escape.mafiaBossAnimator = boss.animator;
   escape.source = boss.source;
-  Script(boss.Say("You know too much, Officiant. So do stay for a while!", 4), escape.talk1, escape.clip1);
-  Script(boss.Say("And no wriggling. That chair is very old and very wobbly.", 4), escape.talk2, escape.clip2);
+  Script(boss, "You know too much, Officiant. So do stay for a while!", MafiaEscape::kTalk1Seconds, escape.talk1,
+         escape.clip1);
+  Script(boss, "And no wriggling. That chair is very old and very wobbly.", MafiaEscape::kTalk2Seconds, escape.talk2,
+         escape.clip2);
   escape.clipEvilLaugh = voice::EvilLaugh(boss.voice);
   escape.walkPoseInside = room.AddChild("inside", {0.42f, 0, -1.45f});
   escape.walkPoseOut = room.AddChild("outside", {-0.4f, 0, 2.8f});
@@ -54,11 +55,12 @@ void AddBossTalk(const Day& day, const Hideout& hideout, MafiaChairPart& chair) 
   escape.cam2 = AddHiddenCamera(room, "boss camera", {-0.25f, 1.5f, -6.1f}, {0.15f, 1.3f, 0}, 46, 2);
   escape.chairCam = AddHiddenCamera(room, "chair camera", {0.2f, 1.45f, -5.5f}, {-0.55f, 0.95f, -2.1f}, 46, 2);
   escape.chairPart = chair;
-  escape.rvMenu = AddMinigameGate(day.level, {.title = "Break free!",
-                                              .picture = Emoji{"🪑"},
-                                              .pitch = "Rock the chair, unscrew the door and slip away.",
-                                              .play = Call(escape, &MafiaEscape::PlayMinigame),
-                                              .decline = Call(day.flow, &LevelManager::NextLevel)});
+  escape.gate = AddMinigameGate(
+      day.level, {.title = "Break free!",
+                  .picture = Emoji{"🪑"},
+                  .pitch = "Rock the chair, unscrew the door and slip away.",
+                  .video = {.placement = "RV_PlayMafiaMinigame", .event = "PlayMafiaMinigame", .resumeTime = true},
+                  .next = Call(escape, &MafiaEscape::StartMinigame)});
 }
 
 }  // namespace

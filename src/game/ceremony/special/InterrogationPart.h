@@ -7,25 +7,26 @@ namespace vow {
 
 class Animator;
 class AudioSource;
+class MinigameGate;
 
 /// The questioning of the wanted man, which begins when its object is first shown. Only jailing him wins the day.
 class InterrogationPart : public Behaviour {
  public:
+  /// The suspect's denial and confession, in seconds.
+  static constexpr float kTalk1Seconds = 3, kTalk2Seconds = 3;
+
   Ref<Object> sorguCam2;
   Ref<Animator> manAnim;
   Ref<Object> talk1, talk2;
   Ref<Object> choice1, choice2;  ///< Before the proof, and after it.
   Ref<Object> proof;
   Ref<Object> jailCam, jailPart;
-  Ref<Object> rvPanel;      ///< The gate.
+  Ref<MinigameGate> gate;   ///< Opened when he first speaks; it shows the first choice.
   Ref<Object> weddingPart;  ///< Hidden when he first speaks.
   Ref<AudioSource> source;
   AudioClip clip1, clip2;
 
   void Interrogation() { StartRoutine(SorguPart()); }
-  /// Asks for a ticket or a video. The questioning goes on as soon as the video is shown.
-  void StartSorgu();
-  void StartSorguFree();
   void GetProof();
   void PutJail();
   void LeaveHim();
@@ -33,7 +34,6 @@ class InterrogationPart : public Behaviour {
  private:
   void OnStart() override { Interrogation(); }
   Routine SorguPart();
-  Routine LevelStart();
   Routine ProofPart();
   Routine PutJailPart();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ceremony/special/VoicedEvent.h"
+#include "game/core/shapes/IntroOnce.h"
 
 namespace vow {
 
@@ -8,6 +9,10 @@ namespace vow {
 /// Its object also has a HapticSource.
 class WeddingAlienController : public VoicedEvent {
  public:
+  /// Each line's wait, in seconds, numbered as the alien's bubbles; the denials are lines 3 and 4.
+  static constexpr float kAlien1Seconds = 4, kAlien2Seconds = 4, kDenialSeconds = 4, kAlien5Seconds = 3.5f,
+                         kAlien6Seconds = 3.5f, kWomanSeconds = 4;
+
   Ref<Object> couple;  ///< Walks in as one.
   Ref<Object> walkPose;
   Ref<Animator> womanAnim, alienAnim;
@@ -22,7 +27,7 @@ class WeddingAlienController : public VoicedEvent {
   void WomanSound(const AudioClip& clip) const { TalkSoundOrRepeat(womanSource, clip); }
 
   /// Runs the intro, as the start does.
-  void StartAndWalk() { StartRoutine(Intro()); }
+  void StartAndWalk() { intro_.Start(*this, &WeddingAlienController::Intro); }
 
   // On narrativeUI1.
   void HypnotizedHer() { StartRoutine(Denial(alienBubble3, clip3)); }
@@ -31,14 +36,17 @@ class WeddingAlienController : public VoicedEvent {
   void TalkHer() { StartRoutine(AskTheBride()); }
   void RejectMarriage() { StartRoutine(Refusal()); }
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { StartAndWalk(); }
-  Routine AlienSays(Ref<Object> bubble, AudioClip clip, const char* gesture, float seconds);
   Routine Intro();
   Routine Denial(Ref<Object> bubble, AudioClip clip);
   Routine AskTheBride();
   Routine Refusal();
   Routine Hypnosis();
+
+  IntroOnce intro_;
 };
 
 }  // namespace vow

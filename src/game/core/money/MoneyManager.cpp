@@ -8,6 +8,7 @@
 #include "game/core/flow/LevelManager.h"
 #include "game/core/flow/SaveManager.h"
 #include "game/core/money/WinPanelController.h"
+#include "game/core/shapes/Names.h"
 #include "game/core/shapes/Staging.h"
 #include "game/core/shapes/Visibility.h"
 #include "game/services/Rewarded.h"
@@ -58,17 +59,19 @@ void MoneyManager::ShowBalance() {
 // Choosing the reward
 
 void MoneyManager::NextNoMoneyButton() {
-  if (!std::exchange(collected_, true)) Collect(earnMoney, false);
+  if (collected_.Take()) Collect(earnMoney, false);
 }
 
 void MoneyManager::RvMoneyBTN() {
-  if (collected_) return;
-  if (OfferTicket(Call(*this, &MoneyManager::RvMoneyBTN), Call(*this, &MoneyManager::RvMoneyBTNFree))) return;
-  if (PlayRewarded({.placement = "MultipleMoney", .event = "multiple_money"})) RvMoneyBTNFree();
+  if (collected_.Taken()) return;
+  RequestReward(
+      *this, &MoneyManager::RvMoneyBTNFree,
+      {.video = {.placement = "MultipleMoney", .event = "multiple_money"},
+       .ticket = TicketOffer{Call(*this, &MoneyManager::RvMoneyBTN), Call(*this, &MoneyManager::RvMoneyBTNFree)}});
 }
 
 Routine MoneyManager::GrantMultiplied() {
-  if (std::exchange(collected_, true)) co_return;
+  if (!collected_.Take()) co_return;
   // The needle stops at the press, so that the player gets the multiplier that was under it.
   StopNeedle();
   co_await Seconds(0.1f);
@@ -77,7 +80,7 @@ Routine MoneyManager::GrantMultiplied() {
   Collect(winPanelController->theMoney, true);
 }
 
-void MoneyManager::StopNeedle() { winPanelController->GetObject().Get<Animator>().SetFloat("speed", 0); }
+void MoneyManager::StopNeedle() { winPanelController->GetObject().Get<Animator>().SetFloat(kNeedleSpeed, 0); }
 
 void MoneyManager::Collect(int reward, bool isRv) {
   StopNeedle();

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/shapes/LevelPointer.h"
@@ -13,31 +14,27 @@ namespace vow {
 void EscapeMafia_Screw::OnStart() {
   source = GetObject().Get<AudioSource>();
   hapticSource = GetObject().Get<HapticSource>();
-  Invoke(&EscapeMafia_Screw::Tutorial, 1);
+  hint_.Start({tut}, 1);
 }
 
 void EscapeMafia_Screw::OnUpdate() {
-  if (isDone) return DropHint();
+  if (isDone) return hint_.Stop();
+  hint_.CountDown();
   const PointerState pointer = LevelPointer();
   if (pointer.down) {
     hapticSource->Play();
     source->Play();
-    DropHint();
+    hint_.Pressed();
   }
   if (pointer.up) {
     Hush();
-    Invoke(&EscapeMafia_Screw::Tutorial, 2);
+    hint_.Released();
   }
   if (rotateTimer <= 0) StartRoutine(ComeOut());
   if (pointer.held) {
     rotateTimer -= Time().delta;
     GetObject().Rotate({0, rotateSpeed * Time().delta, 0});
   }
-}
-
-void EscapeMafia_Screw::DropHint() {
-  CancelInvoke();
-  tut->Hide();
 }
 
 void EscapeMafia_Screw::Hush() {
@@ -76,6 +73,16 @@ Routine EscapeMafia_Screw::Finish() {
   tween::Move(finishCharacter->GetObject(), finishPose->Position(), 3).Ease(Ease::Linear);
   co_await Seconds(3);
   FinishMinigame(*this, true, 1);
+}
+
+void EscapeMafia_Screw::CheckWiring(Wiring& wiring) const {
+  wiring.Need(Ref<AudioSource>(GetObject().TryGet<AudioSource>()), "an AudioSource beside it");
+  wiring.Holds(lastOne != bool(nextScrew), "either a next screw or to be the last one");
+  if (!lastOne) return;
+  wiring.Need(finishCam, "finishCam");
+  wiring.Need(door, "door");
+  wiring.Need(finishPose, "finishPose");
+  wiring.Gesture(finishCharacter, "Walk");
 }
 
 }  // namespace vow

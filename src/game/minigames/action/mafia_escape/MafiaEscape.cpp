@@ -3,10 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tween.h"
-#include "game/core/flow/DirectPlay.h"
+#include "game/core/flow/MinigameGate.h"
 #include "game/core/shapes/Staging.h"
 #include "game/minigames/action/mafia_escape/MafiaChairPart.h"
-#include "game/services/Rewarded.h"
 
 namespace vow {
 
@@ -18,8 +17,9 @@ Routine MafiaEscape::BossTalk() {
   co_await Seconds(2);
   mafiaBossAnimator->SetBool("Walk", false);
 
-  co_await TalkLine(talk1, mafiaBossAnimator).Voice(source, clip1).For(4);
-  co_await TalkLine(talk2, mafiaBossAnimator).Voice(source, clip2).For(4);
+  const Speaker boss{mafiaBossAnimator, source};
+  co_await Say(boss, talk1, clip1, kTalk1Seconds);
+  co_await Say(boss, talk2, clip2, kTalk2Seconds);
   mafiaBossAnimator->SetTrigger("Evil");
   TalkSound(source, clipEvilLaugh);
   co_await Seconds(3);
@@ -34,11 +34,7 @@ Routine MafiaEscape::BossTalk() {
   WalkOff(*walkPoseOut2);
   co_await Seconds(3);
 
-  if (IsDirectPlay()) {
-    co_await StartMinigame();
-  } else {
-    rvMenu->Show();
-  }
+  gate->Open();
 }
 
 void MafiaEscape::WalkOff(const Object& pose) {
@@ -46,21 +42,8 @@ void MafiaEscape::WalkOff(const Object& pose) {
   tween::Rotate(*mafiaBoss, pose.Euler(), 1);
 }
 
-void MafiaEscape::PlayMinigame() {
-  const Action play = Call(*this, &MafiaEscape::PlayMinigameFree);
-  if (OfferTicket(Call(*this, &MafiaEscape::PlayMinigame), play)) return;
-  PlayRewarded({.placement = "RV_PlayMafiaMinigame", .event = "PlayMafiaMinigame", .resumeTime = true}, play);
-}
-
-void MafiaEscape::PlayMinigameFree() {
-  StartRoutine(StartMinigame());
-  rvMenu->Hide();
-}
-
-Routine MafiaEscape::StartMinigame() {
-  co_await Seconds(0.1f);
+void MafiaEscape::StartMinigame() {
   chairPart->SetEnabled(true);
-  if (rvMenu) rvMenu->Hide();
   SetEnabled(false);
 }
 

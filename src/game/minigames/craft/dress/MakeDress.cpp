@@ -2,10 +2,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Raycast.h"
+#include "engine/scene/Wiring.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
+#include "game/core/flow/DirectPlay.h"
 #include "game/core/flow/GameManager.h"
-#include "game/core/flow/LevelManager.h"
 #include "game/core/shapes/LevelPointer.h"
 #include "game/core/shell/ShellSounds.h"
 
@@ -15,19 +16,17 @@ Routine MakeDress::WomanStartAndWalk() {
   co_await Seconds(1);
   GameManager::instance->SpeedTimeButtonOpen();
   co_await WalkIn(woman, womanAnim, walkPose->Position(), 3, 2.5f);
-  co_await TalkLine(talkBubble, womanAnim).Voice(sourcew, clip1).KeepTalking().For(4.5f);
-  co_await TalkLine(talkBubble2, womanAnim).Voice(sourcew, clip2).For(4.5f);
+  const Speaker bride{womanAnim, sourcew};
+  co_await Say(bride, talkBubble, clip1, kTalk1Seconds, Hold::KeepTalking);
+  co_await Say(bride, talkBubble2, clip2, kTalk2Seconds);
   minigamePanel->Show();
 }
 
-void MakeDress::HelpHer() {
-  LevelManager::instance->UseFade(2.5f);
-  StartRoutine(MinigameOpen());
-}
+void MakeDress::HelpHer() { StartRoutine(MinigameOpen()); }
 
 Routine MakeDress::MinigameOpen() {
   GameManager::instance->SpeedTimeEnd();
-  co_await Seconds(0.5f);
+  co_await FadeSwap(2.5f, 0.5f);
   SelectPart = true;
   ShowAll({minigameCam, selectTutorial, skip});
 }
@@ -79,11 +78,17 @@ Routine MakeDress::OpenSewingPart() {
 }
 
 Routine MakeDress::LastTimeline() {
-  LevelManager::instance->UseFade(1);
   HideAll({info, machine, cloth, warning});
-  co_await Seconds(1);
+  co_await FadeSwap(1, 1);
   timeline->Show();
-  GameManager::instance->Win(3);
+  FinishMinigame(*this, true, 3);
+}
+
+void MakeDress::CheckWiring(Wiring& wiring) const {
+  wiring.Line(talkBubble, clip1, kTalk1Seconds, "talkBubble");
+  wiring.Line(talkBubble2, clip2, kTalk2Seconds, "talkBubble2");
+  wiring.Need(sourcew, "sourcew");
+  wiring.Gesture(womanAnim, "Talk");
 }
 
 }  // namespace vow

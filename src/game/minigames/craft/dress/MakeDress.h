@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/shapes/IntroOnce.h"
 #include "game/core/shapes/Staging.h"
 #include "game/core/shapes/Visibility.h"
 #include "game/minigames/craft/dress/SaveCloth.h"
@@ -9,6 +10,9 @@ namespace vow {
 /// The dress day: a bride asks for help, a fabric is chosen, DressController sews it, and a cut-scene shows it off.
 class MakeDress : public FabricWearer {
  public:
+  /// The bride's two lines, in seconds.
+  static constexpr float kTalk1Seconds = 4.5f, kTalk2Seconds = 4.5f;
+
   static constexpr float kClothScale = 2.5f;  ///< What `cloth` grows to.
 
   // The intro
@@ -37,11 +41,13 @@ class MakeDress : public FabricWearer {
   Ref<Object> timeline;
 
   /// Runs the intro, as the start does.
-  void StartAndWalk() { StartRoutine(WomanStartAndWalk()); }
+  void StartAndWalk() { intro_.Start(*this, &MakeDress::WomanStartAndWalk); }
   void HelpHer();
   void SelectPartFinish();
   void Finish() { StartRoutine(LastTimeline()); }
   Routine LastTimeline();
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override { StartAndWalk(); }
@@ -50,6 +56,8 @@ class MakeDress : public FabricWearer {
   Routine WomanStartAndWalk();
   Routine MinigameOpen();
   Routine OpenSewingPart();
+
+  IntroOnce intro_;
 };
 
 }  // namespace vow
