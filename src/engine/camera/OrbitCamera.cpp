@@ -1,8 +1,11 @@
 #include "engine/camera/OrbitCamera.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Wiring.h"
 
 namespace vow {
+
+void OrbitCamera::CheckWiring(Wiring& wiring) const { wiring.Need(target, "target"); }
 
 void OrbitCamera::OnUpdate() {
   const PointerState& pointer = Pointer();

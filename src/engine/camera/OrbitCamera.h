@@ -22,6 +22,7 @@ class OrbitCamera : public Component {
   void Place();
 
  private:
+  void CheckWiring(Wiring& wiring) const override;
   void OnUpdate() override;
 
   bool pressOnControl_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/camera/Facing.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Wiring.h"
 
 namespace vow {
 namespace {
@@ -31,6 +32,8 @@ void NavAgent::Plan() {
   corners_ = surface->FindPath(GetObject().Position(), *destination_);
   lost_ = corners_.empty() && GetObject().Position() != *destination_;
 }
+
+void NavAgent::CheckWiring(Wiring& wiring) const { wiring.Need(surface, "surface"); }
 
 void NavAgent::OnEnable() {
   velocity_ = Vec3(0);

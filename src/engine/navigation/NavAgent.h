@@ -30,6 +30,7 @@ class NavAgent : public Component {
   int Plans() const { return plans_; }
 
  private:
+  void CheckWiring(Wiring& wiring) const override;
   void OnEnable() override;
   void OnDisable() override { velocity_ = Vec3(0); }
   void OnUpdate() override;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Wiring.h"
 
 namespace vow {
 namespace {
@@ -49,6 +50,8 @@ Vec3 CharacterController::Move(Vec3 velocity) {
   velocity_ = seconds > 0 && moved_ != Vec3(0) ? moved_ / seconds : Vec3(0);
   return moved;
 }
+
+void CharacterController::CheckWiring(Wiring& wiring) const { wiring.Need(capsule, "capsule"); }
 
 Vec3 CharacterController::Velocity() const { return Time().frame - frame_ <= 1 ? velocity_ : Vec3(0); }
 

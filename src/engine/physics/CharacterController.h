@@ -18,6 +18,8 @@ class CharacterController : public Component {
   Vec3 Velocity() const;
 
  private:
+  void CheckWiring(Wiring& wiring) const override;
+
   std::int64_t frame_ = -2;  ///< Of the last move.
   Vec3 moved_{0};            ///< In that frame.
   Vec3 velocity_{0};

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Wiring.h"
 
 namespace vow {
 namespace {
@@ -114,6 +115,8 @@ bool Brush::PaintAlong(const Ray& ray) {
   last_ = uv;
   return true;
 }
+
+void Brush::CheckWiring(Wiring& wiring) const { wiring.Need(surface, "surface"); }
 
 void Brush::OnUpdate() {
   const PointerState& pointer = Pointer();

@@ -62,6 +62,7 @@ class Brush : public Component {
   void EndStroke() { last_.reset(); }
 
  private:
+  void CheckWiring(Wiring& wiring) const override;
   void OnUpdate() override;
   void OnDisable() override { EndStroke(); }
 
