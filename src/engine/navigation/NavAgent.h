@@ -9,7 +9,8 @@ namespace vow {
 
 /// Walks its object over a NavSurface to a destination, turning toward the way it goes, in game time. It plans a way
 /// only when it is given a new destination, and stops exactly on it with a velocity of exactly zero. Whenever it is
-/// switched on, say as its walker gets up from a seat, it first steps onto the walkable point nearest it.
+/// switched on, say as its walker gets up from a seat, it first steps onto the walkable point nearest it, and plans
+/// afresh from there if it had somewhere to go.
 class NavAgent : public Component {
  public:
   Ref<NavSurface> surface;
@@ -26,7 +27,7 @@ class NavAgent : public Component {
   /// True when the last destination given could not be reached.
   bool IsLost() const { return lost_; }
   Vec3 Velocity() const { return velocity_; }
-  /// How many ways it has planned: one for each new destination.
+  /// How many ways it has planned: one for each new destination, and one each time it is switched on with one.
   int Plans() const { return plans_; }
 
  private:
