@@ -16,7 +16,7 @@ class PaintSurfaceTest : public UiTest {
  protected:
   PaintSurfaceTest() {
     MeshData square{.indices = {0, 1, 2, 0, 2, 3}};
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
       square.vertices.push_back({.position = Vec3(corner * 2.f - 1.f, 0), .normal = -kForward, .uv = corner});
     }
     Object& arm = Add("arm", {0, 0, 3});
