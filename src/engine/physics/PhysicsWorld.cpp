@@ -22,16 +22,20 @@ void Tell(Object& object, const Message& message) {
 
 bool Sweeps(const Placed& placed) { return placed.body && placed.body->continuous; }
 
+/// Where a collider's way in this step began: only continuous ones are followed along it, and the rest stand where
+/// they are now.
+const Volume& WayFrom(const Placed& placed) { return Sweeps(placed) ? placed.before : placed.volume; }
+
 /// Quick, and never false for two that meet on their ways.
 bool MayMeet(const Placed& one, const Placed& other) {
-  const auto [centre, reach] = SweptBox(one.before, one.volume);
-  const auto [otherCentre, otherReach] = SweptBox(other.before, other.volume);
+  const auto [centre, reach] = SweptBox(WayFrom(one), one.volume);
+  const auto [otherCentre, otherReach] = SweptBox(WayFrom(other), other.volume);
   return glm::all(glm::lessThanEqual(glm::abs(centre - otherCentre), reach + otherReach));
 }
 
 std::optional<Touch> Meet(const Placed& one, const Placed& other) {
   if (std::optional<Touch> touch = Overlap(one, other)) return touch;
-  const std::optional<SweptTouch> met = FirstTouch(one.before, one.volume, other.before, other.volume);
+  const std::optional<SweptTouch> met = FirstTouch(WayFrom(one), one.volume, WayFrom(other), other.volume);
   return met ? std::optional(Touch::Between(one.serial, other.serial, met->point, met->normal)) : std::nullopt;
 }
 
