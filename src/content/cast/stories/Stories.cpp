@@ -12,6 +12,7 @@
 #include "content/cast/stories/MaskedCouple.h"
 #include "content/cast/stories/PoorCouple.h"
 #include "content/cast/stories/ShadyCouple.h"
+#include "content/cast/stories/SpaceGuards.h"
 #include "content/cast/stories/SuperCouple.h"
 #include "content/cast/stories/ToyCouple.h"
 #include "content/cast/stories/Vampires.h"
@@ -24,7 +25,8 @@ std::vector<Person> StoryPeople() {
                              SleepyGuard(),   Inspector(),         Granny(),     SuperGroom(),     RescuedBride(),
                              CheatingGroom(), CheatedBride(),      Baker(),      ShadyGroom(),     ShadyBride(),
                              Collector(),     StarPrincess(),      AlienGroom(), EntrancedBride(), PoorGroom(),
-                             PoorBride(),     LuckyGroom(),        LyingGroom(), TrustingBride()};
+                             PoorBride(),     LuckyGroom(),        LyingGroom(), TrustingBride(),  AlienGuard(0),
+                             AlienGuard(1)};
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
     people.push_back(couple.man.person);

@@ -31,6 +31,17 @@ void AddStunts(ClipSet& set) {
       .Stay()
       .Fade(0.1f);
 
+  // The arm held out straight, the fist at the eyes' line, and a kick back as it fires.
+  constexpr Arm kAiming{{0.2f, 1.05f, 0.5f}, kIn, kFist, {}, kElbowDown};
+  const Pose aim = free.Right(kAiming).Left(kFistDown).Chest(0, -10).Head(0, -8).Looking(kCross);
+  AddSequence(set, "Shoot",
+              {{0, aim.Right(kFistUp)},
+               {0.3f, aim, Ease::OutBack},
+               {0.55f, aim.Right(kAiming.Moved({0, 0.07f, -0.08f})).Chest(-4, -10), Ease::OutCubic},
+               {0.9f, aim}})
+      .Stay()
+      .Fade(0.1f);
+
   const Pose asleep = Pose().Looking({.eyes = Eye::Shut, .mouth = Mouth::Oh}).Head(2, 0, 12);
   AddCycle(set, "Doze", 1.5f, 3, {asleep.Chest(-4), asleep.Chest(3).Head(12, 0, 15)});
 

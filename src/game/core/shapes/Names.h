@@ -29,5 +29,9 @@ inline constexpr ParameterName kSewingSpeed{"Speed"};
 inline constexpr TagName kBoardTag{"wb"};
 /// The love meter's lever.
 inline constexpr TagName kLeverTag{"Trigger"};
+/// Whoever the escapes' guards catch and shoot: the walker, on the object with its capsule.
+inline constexpr TagName kPlayerTag{"Player"};
+/// An escape's way out.
+inline constexpr TagName kFinishTag{"Finish"};
 
 }  // namespace vow
