@@ -36,6 +36,7 @@ constexpr OwnScene kOwnScenes[] = {
     {27, "a shady groom", ShadyGroomDay},
     {31, "he loves a figure", CollectorDay},
     {37, "alien wedding", AlienDay},
+    {39, "dating", DatingScene},
     {42, "the poor man", PoorManDay},
     {45, "the liar", LiarDay},
     {57, "skin shop", SkinShop},

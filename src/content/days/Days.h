@@ -27,6 +27,8 @@ void CollectorDay(Scene& scene);
 void AlienDay(Scene& scene);
 void PoorManDay(Scene& scene);
 void LiarDay(Scene& scene);
+/// The heroine's day off, between the days.
+void DatingScene(Scene& scene);
 void SkinShop(Scene& scene);
 void HallShop(Scene& scene);
 

@@ -1,0 +1,94 @@
+#include "game/wardrobe/dating/DateApp.h"
+
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/flow/LevelManager.h"
+#include "game/core/flow/LevelRoute.h"
+#include "game/services/InterstitialManager.h"
+#include "game/services/Rewarded.h"
+#include "game/wardrobe/dating/DatingKeys.h"
+
+namespace vow {
+namespace {
+
+using namespace dating;
+
+int ActiveIndex() { return TheEngine().ActiveScene().Index(); }
+int LastVisit() { return Prefs().GetInt(kSceneBeforeKey); }
+
+constexpr float kFadeSeconds = 1, kLoadAfter = 0.5f;
+
+}  // namespace
+
+void ReturnFromDating() {
+  const int scene = LastVisit();
+  // A damaged save must not shut the player in.
+  TheEngine().LoadScene(IsLevel(scene, TheEngine().SceneCount()) ? scene : kLoaderScene);
+}
+
+// The phone
+
+void Tinder_DateAppBTN::OnUpdate() {
+  day->text = std::to_string(LastVisit() + kCoolDownScenes);
+  warning->SetActive(CoolDownOver(ActiveIndex(), LastVisit()) || LevelManager::instance->day == 4);
+}
+
+void Tinder_DateAppBTN::OpenTinder() {
+  if (!CoolDownOver(ActiveIndex(), LastVisit())) return rvWarning->Show();
+  StartRoutine(OpenTinderDelay());
+}
+
+void Tinder_DateAppBTN::OpenTinderBTN(bool isRV) {
+  if (isRV) PlayRewarded({.placement = "RV_TinderPlay", .event = "TinderPlay", .resumeTime = true});
+  StartRoutine(OpenTinderDelay());
+}
+
+Routine Tinder_DateAppBTN::OpenTinderDelay() {
+  if (std::exchange(opening_, true)) co_return;
+  Prefs().SetInt(kSceneBeforeKey, ActiveIndex());
+  LevelManager::instance->UseFade(kFadeSeconds);
+  co_await Seconds(kLoadAfter);
+  TheEngine().LoadScene(kDatingScene);
+}
+
+// The ways out
+
+void Tinder_DateAppCloseBTN::CloseTinder() { StartRoutine(CloseTinderDelay()); }
+
+Routine Tinder_DateAppCloseBTN::CloseTinderDelay() {
+  if (std::exchange(closing_, true)) co_return;
+  if (InterstitialManager::instance) InterstitialManager::instance->ShowInterstitialDating();
+  Prefs().SetInt(kDateEndKey, 0);
+  Prefs().SetInt(kFirstMatchDoneKey, 0);
+  LevelManager::instance->UseFade(kFadeSeconds);
+  co_await Seconds(kLoadAfter);
+  ReturnFromDating();
+}
+
+void Tinder_RematchBTNController::RematchBTN() {
+  if (leaving_) return;
+  for (const char* key : {kAllMatchDoneKey, kFirstMatchDoneKey, kDateEndKey}) Prefs().SetInt(key, 0);
+  TheEngine().LoadScene(ActiveIndex());
+}
+
+void Tinder_RematchBTNController::ExitBTN() { StartRoutine(ExitDelay()); }
+
+Routine Tinder_RematchBTNController::ExitDelay() {
+  if (std::exchange(leaving_, true)) co_return;
+  for (const char* key : {kDateEndKey, kFirstMatchDoneKey, kAllMatchDoneKey}) Prefs().SetInt(key, 0);
+  LevelManager::instance->UseFade(kFadeSeconds);
+  co_await Seconds(kLoadAfter);
+  ReturnFromDating();
+}
+
+// The hint
+
+void Tinder_TutController::OnStart() { hint_.Start({tut, tut2}, 0, 2); }
+
+void Tinder_TutController::TutCtrl() {
+  tut->Show();
+  tut2->Show();
+}
+
+}  // namespace vow
