@@ -8,8 +8,9 @@ namespace {
 constexpr int kDatingScene = 39;
 constexpr int kDay = 5;
 
-// From the last choice in the closet to the first question: the cat's flourish, the closet's exit and the opening.
-constexpr float kToFirstQuestion = 2.5f + 3 + 7;
+// To the first question: the closet's exit and the opening, and before them the cat's flourish at her last idea.
+constexpr float kFromExit = 2.5f + 0.5f + 7;
+constexpr float kFromLastIdea = 2.5f + kFromExit;
 constexpr float kAnswer = 1 + 3.5f + 1 + 3.5f;  ///< Her line and the reply.
 
 const cast::Suitor& Named(const std::string& name) {
@@ -21,6 +22,7 @@ const cast::Suitor& Named(const std::string& name) {
 
 void OpenTheApp(Player& player) {
   ReachStartScreen(player);
+  Expect(player.Sees("free date badge"), "the badge of a free date");
   player.Tap("Dates");
   player.WaitForScene(kDatingScene);
 }
@@ -43,7 +45,7 @@ void DressWithTheCat(Player& player) {
 }
 
 /// Answers so that the date goes well or badly, and waits for its ending.
-void Talk(Player& player, const cast::DateScript& script, bool well) {
+void Talk(Player& player, const cast::DateScript& script, bool well, float toFirstQuestion = kFromLastIdea) {
   int question = 0;
   for (bool first = true;; first = false) {
     const auto& answers = script.questions[question];
@@ -51,7 +53,7 @@ void Talk(Player& player, const cast::DateScript& script, bool well) {
       return answer.next != cast::DateAnswer::kEnds ? question == 0 : answer.good == well;
     });
     Expect(chosen != answers.end(), "an answer that leads the way wanted");
-    Await(player, chosen->choice, first ? kToFirstQuestion : 1);
+    Await(player, chosen->choice, first ? toFirstQuestion : 1);
     player.Tap(chosen->choice);
     if (chosen->next == cast::DateAnswer::kEnds) {
       Await(player, well ? "good date" : "bad date", kAnswer + 2 + (chosen->leaves ? 0.5f : 0));
@@ -60,25 +62,158 @@ void Talk(Player& player, const cast::DateScript& script, bool well) {
     player.Wait(kAnswer);
     question = chosen->next;
   }
-  player.WaitFor("match list", 6);
+  player.WaitForAny({"match list", "Rematch"}, 6);
 }
+
+void Like(Player& player, const std::string& name) { player.Tap(name + "'s card/Like"); }
+void Pass(Player& player, const std::string& name) { player.Tap(name + "'s card/Pass"); }
+
+/// What a pass leaves on top.
+void Next(Player& player, const std::string& name) { player.WaitFor(name + "'s card/card", 2); }
 
 void LikeAndDateWell(Player& player) {
   OpenTheApp(player);
   Swipe(player, "Leo", true);
-  player.WaitFor("match panel", 2);
+  player.WaitToRead("It's a match!", 0.8f);
   DressWithTheCat(player);
   Talk(player, Named("Leo").first, true);
   player.WaitFor("Second date");
   CloseTheApp(player);
 }
 
+/// The cat's other ideas, and her dearer ones, for tickets: then a date that goes wrong, and goes well the next time.
+void ByTicket(Player& player) {
+  OpenTheApp(player);
+  Swipe(player, "Leo", false);
+  Next(player, "Kai");
+  Like(player, "Kai");
+  player.Tap("New ideas", 6);
+  PayByTicket(player);
+  player.Tap("hair ideas/right idea", 2);
+  PayByTicket(player);
+  player.Tap("dress ideas/left idea", 6);
+  Talk(player, Named("Kai").first, false);
+
+  player.Tap("Kai/Try again");
+  PayByTicket(player);
+  Await(player, "closet screen", 4);
+  player.Tap("Go! 💕");
+  Talk(player, Named("Kai").first, true, kFromExit);
+
+  player.Tap("Kai/Second date");
+  PayByTicket(player);
+  player.Tap("hair ideas/left idea", 6);
+  player.Tap("dress ideas/left idea", 6);
+  Talk(player, Named("Kai").second, true);
+  player.WaitFor("Kai/Coming soon");
+
+  player.Tap("New match");
+  PayByTicket(player);
+  Next(player, "Leo");
+  CloseTheApp(player);
+}
+
+/// The same for videos, with a dress of the closet's own bought by video.
+void ByVideo(Player& player) {
+  OpenTheApp(player);
+  Like(player, "Leo");
+  player.Tap("New ideas", 6);
+  WatchVideo(player);
+  player.Tap("hair ideas/right idea", 2);
+  WatchVideo(player);
+  player.WaitFor("dress ideas", 5);
+  player.ScrollTo("tiles/Ballerina");
+  player.Tap("tiles/Ballerina");
+  WatchVideo(player);
+  player.WaitFor("tiles/Ballerina/selected", 2);
+  player.Tap("Go! 💕");
+  Talk(player, Named("Leo").first, true, kFromExit);
+
+  player.Tap("Leo/Second date");
+  WatchVideo(player);
+  player.Tap("Go! 💕", 6);
+  Talk(player, Named("Leo").second, false, kFromExit);
+  player.WaitFor("Leo/Coming soon");
+
+  player.Tap("New match");
+  WatchVideo(player);
+  Next(player, "Kai");
+  CloseTheApp(player);
+}
+
+/// Before its time the phone offers a visit for a video; a person passed is back at the next visit.
+void EarlyForAVideo(Player& player) {
+  ReachStartScreen(player);
+  Expect(!player.Sees("free date badge"), "no free date yet");
+  for (int visit = 0; visit < 2; ++visit) {
+    player.Tap("Dates");
+    player.Tap("Open now");
+    WatchVideo(player);
+    player.WaitForScene(kDatingScene);
+    Swipe(player, "Leo", false);
+    Next(player, "Kai");
+    CloseTheApp(player);
+    ReachStartScreen(player);
+  }
+}
+
+/// Passing everyone brings the rematch, which shuffles them all back in.
+void PassEveryone(Player& player) {
+  OpenTheApp(player);
+  for (const cast::Suitor& suitor : cast::Suitors()) Pass(player, suitor.person.name);
+  Await(player, "Rematch", 0.8f);
+  player.Tap("Rematch");
+  player.WaitFor("Leo's card/card");
+  CloseTheApp(player);
+}
+
+/// Liking the last one left ends the pile. After the rematch only the match list is left.
+void LikeTheLastOne(Player& player) {
+  OpenTheApp(player);
+  Like(player, "Felix");
+  player.Tap("hair ideas/left idea", 6);
+  player.Tap("dress ideas/left idea", 6);
+  Talk(player, Named("Felix").first, false);
+  player.Tap("Rematch");
+  for (const cast::Suitor& suitor : cast::Suitors()) {
+    player.ScrollTo(suitor.person.name + "/portrait");
+    player.WaitFor(suitor.person.name + "/portrait", 2);
+  }
+  Expect(!player.Sees("New match"), "nobody new left to match");
+  player.ScrollTo("Felix/Try again");
+  player.Tap("Felix/Try again");
+  PayByTicket(player);
+  player.Tap("Go! 💕", 6);
+  Talk(player, Named("Felix").first, true, kFromExit);
+  player.ScrollTo("Felix/Second date");
+  player.WaitFor("Felix/Second date");
+  CloseTheApp(player);
+}
+
+SavedValues LikedAllBut(int left) {
+  SavedValues save{{"DateCat", 1}, {"Ticket", 1}};
+  for (int i = 0; i < int(cast::Suitors().size()) - left; ++i) {
+    for (const char* key : {"MatchedElement", "DateAlreadyChoosen", "AlreadyDated"}) save[key + std::to_string(i)] = 1;
+  }
+  return save;
+}
+
+Way Visit(std::string name, Step play, SavedValues save = {}) {
+  return {.scene = kDatingScene,
+          .name = std::move(name),
+          .outcome = Outcome::Return,
+          .play = std::move(play),
+          .save = std::move(save),
+          .fromDay = kDay};
+}
+
 const Walkthrough walkthrough({
-    {.scene = kDatingScene,
-     .name = "a like and a lovely date",
-     .outcome = Outcome::Return,
-     .play = LikeAndDateWell,
-     .fromDay = kDay},
+    Visit("a like and a lovely date", LikeAndDateWell),
+    Visit("tickets for the cat, the list and a new match", ByTicket, {{"Ticket", 5}}),
+    Visit("videos for the cat, the closet, the list and a new match", ByVideo),
+    Visit("early for a video, twice", EarlyForAVideo, {{"DateSceneBeforeIndex", 4}}),
+    Visit("pass everyone, and rematch", PassEveryone),
+    Visit("like the last one", LikeTheLastOne, LikedAllBut(1)),
 });
 
 }  // namespace

@@ -38,6 +38,7 @@ void AddDateAppButton(const Day& day) {
   button.onClick.Add(Call(badges, &MainCanvasWarningCheck::SavePhoneWarning));
   // The free visit's badge sits on the other corner.
   phone.warning = AddBadge(FaceOf(button).GetObject(), "❤", hue::kGreen);
+  phone.warning->name = "free date badge";
   auto& corner = phone.warning->Get<UiRect>();
   Place place = corner.GetPlace();
   place.anchor = anchor::kTopLeft;

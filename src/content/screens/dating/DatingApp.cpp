@@ -59,7 +59,7 @@ Panels AddPanels(Object& app, const Frame& frame) {
                                  {.title = "That's everyone!", .size = {900, 1060}, .hue = kAppHue, .closable = false});
   panels.rematch = rematch.root;
   auto& rematching = rematch.root->Add<Tinder_RematchBTNController>();
-  AddImage(*rematch.body, "shrug", Emoji{"🤷‍♀️"}, AtTop(0, 190, Vec2(220)));
+  AddImage(*rematch.body, "shrug", Emoji{"💞"}, AtTop(0, 190, Vec2(220)));
   AddLabel(*rematch.body, "You've seen every heart in town. Give the ones you passed another look?",
            AtTop(0, 430, {740, 200}), 46);
   AddButton(*rematch.body, {.label = "Rematch", .hue = kAppHue, .icon = icon::Heart(), .throbs = true},
@@ -219,6 +219,7 @@ DatingApp BuildDatingApp(const Frame& frame, const std::vector<cast::Suitor>& su
   Grid grid(list, "people", {.at = {0, 20}, .size = {0, -1060}, .stretch = {1, 1}},
             {.lanes = 1, .cell = {960, 250}, .gap = 24});
   pile.stack->matchList = list;
+  pile.stack->rematchPanel = panels.rematch;
 
   DatingApp built{.root = app};
   for (int i = 0; i < int(suitors.size()); ++i) {

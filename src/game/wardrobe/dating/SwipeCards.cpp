@@ -32,11 +32,15 @@ void Tinder_Card::OnCreate() {
 void Tinder_Card::OnEnable() {
   matchedPerson = thePerson->Get<Tinder_MatchedListElementController>();
   source = GetObject().TryGet<AudioSource>();
-  if (!isLast && (IsSet(kFirstMatchDoneKey) || IsSet(kDateEndKey))) {
-    firstMatches->Hide();
-    matchList->SetActive(!IsSet(kAllMatchDoneKey));
-    rematchPanel->SetActive(IsSet(kAllMatchDoneKey));
-  }
+  if (!isLast) SwitchView();
+}
+
+bool Tinder_Card::SwitchView() const {
+  if (!IsSet(kFirstMatchDoneKey) && !IsSet(kDateEndKey)) return false;
+  firstMatches->Hide();
+  matchList->SetActive(!IsSet(kAllMatchDoneKey));
+  rematchPanel->SetActive(IsSet(kAllMatchDoneKey));
+  return true;
 }
 
 void Tinder_Card::OnStart() {
@@ -146,7 +150,8 @@ void Tinder_CardStack::OnEnable() {
     if (above) above->nextOne = card->GetObject();
     above = card.Get();
   }
-  if (above) return;
+  if (above || cards.empty()) return;
+  if (cards.front()->SwitchView()) return;
   GetObject().Hide();
   matchList->Show();
 }

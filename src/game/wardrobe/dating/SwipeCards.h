@@ -44,6 +44,9 @@ class Tinder_Card : public Behaviour {
   void OnEnable() override;
   void OnStart() override;
 
+  friend class Tinder_CardStack;
+  /// Opens the match list, or the rematch panel, in place of the pile after a date.
+  bool SwitchView() const;
   void Choose(bool like);
   Routine ChooseEnd(bool like);
   Routine ReturnToOriginalPosition();
@@ -54,12 +57,12 @@ class Tinder_Card : public Behaviour {
   bool dragging_ = false;
 };
 
-/// The pile, top card first. As it is shown it links each card still in it to the next one, and when none is left it
-/// opens the match list in place of an empty pile.
+/// The pile, top card first. As it is shown it links each card still in it to the next one. When none is left it opens
+/// what the cards would have opened after a date, or else the match list, in place of an empty pile.
 class Tinder_CardStack : public Behaviour {
  public:
   std::vector<Ref<Tinder_Card>> cards;
-  Ref<Object> matchList;
+  Ref<Object> matchList, rematchPanel;
 
   /// The cards that have yet to be liked.
   int CardsLeft() const;
