@@ -40,12 +40,12 @@ void Tinder_DateAppBTN::OpenTinder() {
 }
 
 void Tinder_DateAppBTN::OpenTinderBTN(bool isRV) {
-  if (isRV) PlayRewarded({.placement = "RV_TinderPlay", .event = "TinderPlay", .resumeTime = true});
+  if (isRV) RequestReward({.video = {.placement = "RV_TinderPlay", .event = "TinderPlay", .resumeTime = true}});
   StartRoutine(OpenTinderDelay());
 }
 
 Routine Tinder_DateAppBTN::OpenTinderDelay() {
-  if (std::exchange(opening_, true)) co_return;
+  if (!opening_.Take()) co_return;
   Prefs().SetInt(kSceneBeforeKey, ActiveIndex());
   LevelManager::instance->UseFade(kFadeSeconds);
   co_await Seconds(kLoadAfter);
@@ -57,7 +57,7 @@ Routine Tinder_DateAppBTN::OpenTinderDelay() {
 void Tinder_DateAppCloseBTN::CloseTinder() { StartRoutine(CloseTinderDelay()); }
 
 Routine Tinder_DateAppCloseBTN::CloseTinderDelay() {
-  if (std::exchange(closing_, true)) co_return;
+  if (!closing_.Take()) co_return;
   if (InterstitialManager::instance) InterstitialManager::instance->ShowInterstitialDating();
   Prefs().SetInt(kDateEndKey, 0);
   Prefs().SetInt(kFirstMatchDoneKey, 0);
@@ -67,7 +67,7 @@ Routine Tinder_DateAppCloseBTN::CloseTinderDelay() {
 }
 
 void Tinder_RematchBTNController::RematchBTN() {
-  if (leaving_) return;
+  if (leaving_.Taken()) return;
   for (const char* key : {kAllMatchDoneKey, kFirstMatchDoneKey, kDateEndKey}) Prefs().SetInt(key, 0);
   TheEngine().LoadScene(ActiveIndex());
 }
@@ -75,7 +75,7 @@ void Tinder_RematchBTNController::RematchBTN() {
 void Tinder_RematchBTNController::ExitBTN() { StartRoutine(ExitDelay()); }
 
 Routine Tinder_RematchBTNController::ExitDelay() {
-  if (std::exchange(leaving_, true)) co_return;
+  if (!leaving_.Take()) co_return;
   for (const char* key : {kDateEndKey, kFirstMatchDoneKey, kAllMatchDoneKey}) Prefs().SetInt(key, 0);
   LevelManager::instance->UseFade(kFadeSeconds);
   co_await Seconds(kLoadAfter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Once.h"
 #include "game/core/shapes/ReturningHint.h"
 
 // The way into the dating mode from a day, and the ways back out.
@@ -23,7 +24,7 @@ class Tinder_DateAppBTN : public Behaviour {
  private:
   void OnUpdate() override;
 
-  bool opening_ = false;
+  Once opening_;
 };
 
 /// Loads the level that the app was opened from, or has the loader find the saved one when that is not a level.
@@ -36,7 +37,7 @@ class Tinder_DateAppCloseBTN : public Behaviour {
   Routine CloseTinderDelay();
 
  private:
-  bool closing_ = false;
+  Once closing_;
 };
 
 /// The panel that comes when every card has been swiped.
@@ -48,7 +49,7 @@ class Tinder_RematchBTNController : public Behaviour {
   Routine ExitDelay();
 
  private:
-  bool leaving_ = false;
+  Once leaving_;
 };
 
 /// The swipe hint: there at first, gone while a finger is down, and back two seconds after it lifts.

@@ -33,11 +33,11 @@ void Date_ClosetController::OpenDressPanel() {
 }
 
 void Date_ClosetController::ExitCloset() {
-  if (!std::exchange(exiting_, true)) StartRoutine(ExitClosetDelay());
+  if (!exiting_.Taken()) StartRoutine(ExitClosetDelay());
 }
 
 Routine Date_ClosetController::ExitClosetDelay() {
-  exiting_ = true;
+  if (!exiting_.Take()) co_return;
   co_await Seconds(kExitWait);
   LevelManager::instance->UseFade(kExitFade);
   co_await Seconds(kExitFadeCovers);
@@ -66,12 +66,13 @@ void Date_CatController::ShowOneOf(const Objects& offers) {
 
 void Date_CatController::ChangeRV() {
   if (shuffling_) return;
-  if (OfferTicket(Call(*this, &Date_CatController::ChangeRV), Call(*this, &Date_CatController::Change))) return;
-  PlayRewarded({.placement = "DressChangeDating",
-                .event = "DressChangeDating",
-                .reports = VideoReports::EventShowAttribution,
-                .resumeTime = true},
-               [this] { StartRoutine(Shuffle()); });
+  RequestReward(
+      {.video = {.placement = "DressChangeDating",
+                 .event = "DressChangeDating",
+                 .reports = VideoReports::EventShowAttribution,
+                 .resumeTime = true},
+       .ticket = TicketOffer{Call(*this, &Date_CatController::ChangeRV), Call(*this, &Date_CatController::Change)}},
+      [this] { StartRoutine(Shuffle()); });
 }
 
 void Date_CatController::Change() {
@@ -127,10 +128,10 @@ void Date_BubbleController::SelectRV() {
   if (!GetObject().Get<Control>().interactable) return;
   if (OfferTicket(Call(*this, &Date_BubbleController::SelectRV), Call(*this, &Date_BubbleController::Select))) return;
   if (!isRV) return;
-  if (PlayRewarded({.placement = "DateSkin",
-                    .event = "DateSkin",
-                    .reports = VideoReports::EventShowAttribution,
-                    .resumeTime = true}))
+  if (RequestReward({.video = {.placement = "DateSkin",
+                               .event = "DateSkin",
+                               .reports = VideoReports::EventShowAttribution,
+                               .resumeTime = true}}))
     StartRoutine(Choose());
 }
 

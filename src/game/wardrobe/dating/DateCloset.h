@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Once.h"
 #include "game/core/shapes/Visibility.h"
 #include "game/wardrobe/closet/ClosetKeys.h"
 
@@ -30,7 +31,7 @@ class Date_ClosetController : public Behaviour {
   Routine ExitClosetDelay();
 
  private:
-  bool exiting_ = false;
+  Once exiting_;
 };
 
 /// The cat stylist: a pair of hairdos to choose from, then a pair of dresses. What it puts on is not saved.

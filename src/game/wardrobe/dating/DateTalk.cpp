@@ -23,7 +23,7 @@ Routine Tinder_StartDate::Opening() {
 }
 
 void Tinder_Conversation::Option() {
-  if (std::exchange(chosen_, true)) return;
+  if (!chosen_.Take()) return;
   GetObject().Parent()->SetLocalScale(0);
   StartRoutine(Talk());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Once.h"
 
 // A date at the table: an opening line, then questions, each answer leading to the next question or to an ending.
 namespace vow {
@@ -45,7 +46,7 @@ class Tinder_Conversation : public Behaviour {
  private:
   Routine Talk();
 
-  bool chosen_ = false;
+  Once chosen_;
 };
 
 /// Marks the answers of one question.

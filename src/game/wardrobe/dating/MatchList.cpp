@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/flow/LevelManager.h"
-#include "game/services/AttributionManager.h"
 #include "game/services/Rewarded.h"
 #include "game/wardrobe/dating/DateCloset.h"
 #include "game/wardrobe/dating/DatingKeys.h"
@@ -55,11 +54,10 @@ void Tinder_MatchedListController::NewMatchBTN() {
 
 void Tinder_MatchedListController::NewMatchBTNRV() {
   if (pending_) return;
-  if (OfferTicket(Call(*this, &Tinder_MatchedListController::NewMatchBTNRV),
-                  Call(*this, &Tinder_MatchedListController::NewMatchBTN)))
-    return;
-  PlayRewarded({.placement = "RV_NewDatingMatch", .event = "NewDatingMatch", .resumeTime = true},
-               [this] { StartRoutine(NewMatchSoon()); });
+  RequestReward({.video = {.placement = "RV_NewDatingMatch", .event = "NewDatingMatch", .resumeTime = true},
+                 .ticket = TicketOffer{Call(*this, &Tinder_MatchedListController::NewMatchBTNRV),
+                                       Call(*this, &Tinder_MatchedListController::NewMatchBTN)}},
+                [this] { StartRoutine(NewMatchSoon()); });
 }
 
 Routine Tinder_MatchedListController::NewMatchSoon() {
@@ -90,25 +88,23 @@ void Tinder_MatchedListElementController::OnUpdate() {
   }
 }
 
-bool Tinder_MatchedListElementController::Begin() { return !std::exchange(begun_, true); }
-
 void Tinder_MatchedListElementController::GoDateRV() {
-  if (begun_ || OfferTicket(Call(*this, &Tinder_MatchedListElementController::GoDateRV),
-                            Call(*this, &Tinder_MatchedListElementController::GoDate)))
+  if (begun_.Taken() || OfferTicket(Call(*this, &Tinder_MatchedListElementController::GoDateRV),
+                                    Call(*this, &Tinder_MatchedListElementController::GoDate)))
     return;
   StartRoutine(Date(true));
 }
 
 void Tinder_MatchedListElementController::GoDateAgainRv() {
-  if (begun_ || OfferTicket(Call(*this, &Tinder_MatchedListElementController::GoDateAgainRv),
-                            Call(*this, &Tinder_MatchedListElementController::GoDateAgain)))
+  if (begun_.Taken() || OfferTicket(Call(*this, &Tinder_MatchedListElementController::GoDateAgainRv),
+                                    Call(*this, &Tinder_MatchedListElementController::GoDateAgain)))
     return;
   StartRoutine(Date(true));
 }
 
 void Tinder_MatchedListElementController::SecondDateRV() {
-  if (begun_ || OfferTicket(Call(*this, &Tinder_MatchedListElementController::SecondDateRV),
-                            Call(*this, &Tinder_MatchedListElementController::SecondDate)))
+  if (begun_.Taken() || OfferTicket(Call(*this, &Tinder_MatchedListElementController::SecondDateRV),
+                                    Call(*this, &Tinder_MatchedListElementController::SecondDate)))
     return;
   if (!IsVideoReady()) return;
   Prefs().SetInt(PersonKey(kSecondKey, index), 1);
@@ -116,17 +112,17 @@ void Tinder_MatchedListElementController::SecondDateRV() {
 }
 
 void Tinder_MatchedListElementController::GoDate() {
-  if (!Begin()) return;
+  if (!begun_.Take()) return;
   Prefs().SetInt(PersonKey(kDatedKey, index), 1);
   StartRoutine(OpenDate(*this, false));
 }
 
 void Tinder_MatchedListElementController::GoDateAgain() {
-  if (Begin()) StartRoutine(OpenDate(*this, false));
+  if (begun_.Take()) StartRoutine(OpenDate(*this, false));
 }
 
 void Tinder_MatchedListElementController::SecondDate() {
-  if (!Begin()) return;
+  if (!begun_.Take()) return;
   Prefs().SetInt(PersonKey(kSecondKey, index), 1);
   StartRoutine(OpenDate(*this, false));
 }
@@ -142,18 +138,16 @@ void Tinder_MatchedListElementController::InfoBTN() {
 
 Routine Tinder_MatchedListElementController::Date(bool isRV) {
   if (!isRV) {
-    if (Begin()) co_await OpenDate(*this, false);
-    co_return;
+    if (begun_.Take()) co_await OpenDate(*this, false);
+  } else if (IsVideoReady() && begun_.Take()) {
+    co_await DateRv();
   }
-  if (!IsVideoReady() || !Begin()) co_return;
-  // This placement is attributed before its show.
-  AttributionManager::instance->AttributionRewardedShowEvent();
-  Prefs().SetInt(PersonKey(kDatedKey, index), 1);
-  StartRoutine(DateRv());
 }
 
 Routine Tinder_MatchedListElementController::DateRv() {
-  PlayRewarded({.placement = "DateApp"});
+  // This placement is attributed before its show.
+  RequestReward({.video = {.placement = "DateApp", .reports = VideoReports::AttributionShowEvent}},
+                [this] { Prefs().SetInt(PersonKey(kDatedKey, index), 1); });
   co_await OpenDate(*this, false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Once.h"
 #include "game/core/shapes/Visibility.h"
 
 // The people liked, each with the date that their history allows, and the way back to the pile.
@@ -59,10 +60,7 @@ class Tinder_MatchedListElementController : public Behaviour {
 
  private:
   void OnUpdate() override;
-  /// A date is on its way: one at a time.
-  bool Begin();
-
-  bool begun_ = false;
+  Once begun_;  ///< One date a visit.
 };
 
 /// The match panel, a fade, and the date closet. `marksDateEnd` for a date from the pile, after which the scene

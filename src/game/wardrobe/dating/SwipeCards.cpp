@@ -49,13 +49,13 @@ void Tinder_Card::OnStart() {
 }
 
 void Tinder_Card::OnBeginDrag(Vec2 pointer) {
-  if (decided_) return;
+  if (decided_.Taken()) return;
   dragging_ = true;
   dragStartPosition = pointer;
 }
 
 void Tinder_Card::OnDragTo(Vec2 pointer) {
-  if (decided_ || !dragging_) return;
+  if (decided_.Taken() || !dragging_) return;
   const float dx = pointer.x - dragStartPosition.x;
   GetObject().SetLocalPosition({originalPosition.x + dx, originalPosition.y, 0});
   const float threshold = std::max(swipeDistanceThreshold, 1.f);
@@ -65,7 +65,7 @@ void Tinder_Card::OnDragTo(Vec2 pointer) {
 }
 
 void Tinder_Card::OnEndDrag(Vec2 pointer) {
-  if (decided_ || !std::exchange(dragging_, false)) return;
+  if (decided_.Taken() || !std::exchange(dragging_, false)) return;
   const float dx = pointer.x - dragStartPosition.x;
   if (dx > swipeDistanceThreshold) {
     Choose(true);
@@ -81,7 +81,7 @@ void Tinder_Card::LikeBTN() { Choose(true); }
 void Tinder_Card::DislikeBTN() { Choose(false); }
 
 void Tinder_Card::Choose(bool like) {
-  if (std::exchange(decided_, true)) return;
+  if (!decided_.Take()) return;
   Prefs().SetInt(PersonKey(kMatchedKey, index), like ? 1 : 0);
   StartRoutine(ChooseEnd(like));
 }

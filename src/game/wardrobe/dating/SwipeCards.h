@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Once.h"
 
 // The pile of people to like or pass, one card on top.
 namespace vow {
@@ -37,7 +38,7 @@ class Tinder_Card : public Behaviour {
   void GoDate();
 
   /// Whether it has been liked or passed, which only happens once.
-  bool IsDecided() const { return decided_; }
+  bool IsDecided() const { return decided_.Taken(); }
 
  private:
   void OnCreate() override;
@@ -53,7 +54,7 @@ class Tinder_Card : public Behaviour {
   void FadeIcons(float like, float dislike) const;
   Object& Holder() const { return *GetObject().Parent(); }
 
-  bool decided_ = false;
+  Once decided_;
   bool dragging_ = false;
 };
 
