@@ -73,19 +73,40 @@ Panels AddPanels(Object& app, const Frame& frame) {
 
 // The pile
 
+/// Has only the top two cards of the pile wear their portraits, which are dear to draw: the others are covered.
+class PortraitsOnTop : public Component {
+ public:
+  struct Entry {
+    Ref<Object> holder;
+    Ref<Image> image;
+    Picture portrait;
+  };
+  std::vector<Entry> cards;  ///< Top first.
+
+ private:
+  void OnUpdate() override {
+    int shown = 0;
+    for (Entry& card : cards) {
+      if (!card.holder->IsShown() || shown++ >= 2) continue;
+      if (!card.portrait.coats.empty()) card.image->picture = std::exchange(card.portrait, {});
+    }
+  }
+};
+
 struct Pile {
   Ref<Object> view;
   Ref<Tinder_CardStack> stack;
   std::vector<Ref<Tinder_Card>> cards;
 };
 
-Tinder_Card& AddCard(Object& pile, const cast::Suitor& suitor, int index) {
+Tinder_Card& AddCard(Object& pile, const cast::Suitor& suitor, int index, PortraitsOnTop& portraits) {
   Object& holder = AddElement(pile, suitor.person.name + "'s card");
   Object& card = AddElement(holder, "card", AtCentre(0, kCardY, kCardSize));
   card.Add<Control>();
   AddImage(card, "paper", style::Card(56, kWhite)).blocksPointer = true;
   AddImage(card, "well", style::Well(kAppHue, 44), AtTop(0, 370, {680, 680}));
-  AddImage(card, "portrait", PortraitOf(card, suitor.person, Framing::Bust), AtTop(0, 370, {660, 660}));
+  Image& portrait = AddImage(card, "portrait", Emoji{"💘"}, AtTop(0, 370, {660, 660}));
+  portraits.cards.push_back({holder, portrait, PortraitOf(card, suitor.person, Framing::Bust)});
   AddTitle(card, suitor.person.name + ", " + std::to_string(suitor.age), AtTop(0, 790, {760, 110}), 84, kAppHue);
   AddLabel(card, suitor.blurb, AtTop(0, 920, {760, 150}), 44);
 
@@ -113,9 +134,12 @@ Pile AddPile(Object& screen, const std::vector<cast::Suitor>& suitors) {
   Pile pile;
   pile.view = AddElement(screen, "pile");
   pile.stack = pile.view->Add<Tinder_CardStack>();
+  auto& portraits = pile.view->Add<PortraitsOnTop>();
   // The top card is drawn last.
-  for (int i = int(suitors.size()) - 1; i >= 0; --i)
-    pile.cards.insert(pile.cards.begin(), AddCard(*pile.view, suitors[i], i));
+  for (int i = int(suitors.size()) - 1; i >= 0; --i) {
+    pile.cards.insert(pile.cards.begin(), AddCard(*pile.view, suitors[i], i, portraits));
+  }
+  std::reverse(portraits.cards.begin(), portraits.cards.end());
   pile.stack->cards = pile.cards;
 
   auto& tutor = pile.view->Add<Tinder_TutController>();
