@@ -30,7 +30,7 @@ namespace {
 /// Further down than any camera sees, and away from the day's own fitting stage.
 constexpr Vec3 kOrigin{0, -300, 40};
 constexpr Place kSheet{.anchor = anchor::kBottom, .stretch = {1, 0.42f}, .pivot = anchor::kBottom};
-constexpr float kBubbleY = 330;  ///< Of the cat's bubbles, above the middle of the screen.
+constexpr float kBubbleY = 400;  ///< Of the cat's bubbles, above the middle of the screen.
 constexpr Vec2 kBubbleSize{330, 380};
 
 // The room
@@ -158,8 +158,8 @@ Date_CatController& AddStylist(Object& screen, Date_ClosetController& closet, Ro
   cat.hairParent = AddElement(screen, "hair ideas");
   cat.dressParent = AddElement(screen, "dress ideas");
   cat.dressParent->Hide();
-  AddTitle(*cat.hairParent, "Coco says: which hair?", AtCentre(0, kBubbleY - 245, {760, 70}), 50, hue::kPink);
-  AddTitle(*cat.dressParent, "Coco says: which dress?", AtCentre(0, kBubbleY - 245, {760, 70}), 50, hue::kPink);
+  AddTitle(*cat.hairParent, "Coco says: which hair?", AtCentre(-130, kBubbleY - 225, {640, 70}), 46, hue::kPink);
+  AddTitle(*cat.dressParent, "Coco says: which dress?", AtCentre(-130, kBubbleY - 225, {640, 70}), 46, hue::kPink);
   const auto add = [&](Object& group, const std::vector<std::pair<int, int>>& ideas, bool dress, Objects& offers) {
     for (const auto& looks : ideas) {
       const Idea idea = AddIdea(group, looks, dress, cat);
@@ -174,7 +174,7 @@ Date_CatController& AddStylist(Object& screen, Date_ClosetController& closet, Ro
   add(*cat.dressParent, cast::CatDressIdeas(), true, cat.dresses);
 
   Button& shuffle = AddRoundButton(screen, "New ideas", Emoji{"🔀"}, hue::kBlue,
-                                   AtCentre(-340, kBubbleY - 330, Vec2(130)), Call(cat, &Date_CatController::ChangeRV));
+                                   AtCentre(-360, kBubbleY - 320, Vec2(130)), Call(cat, &Date_CatController::ChangeRV));
   AddImage(shuffle.GetObject(), "video", style::Outlined(icon::Video(), hue::kBlue.outline),
            {.anchor = anchor::kBottomRight, .at = {-10, 10}, .size = Vec2(56)});
   cat.CBRV = shuffle.GetObject();
