@@ -44,12 +44,16 @@ void DressWithTheCat(Player& player) {
   player.Tap("dress ideas/left idea", 6);
 }
 
-/// Answers so that the date goes well or badly, and waits for its ending.
-void Talk(Player& player, const cast::DateScript& script, bool well, float toFirstQuestion = kFromLastIdea) {
+enum class Ending { Well, Badly, WalkOut };
+
+/// Answers so that the date ends so, and waits for its ending.
+void Talk(Player& player, const cast::DateScript& script, Ending ending, float toFirstQuestion = kFromLastIdea) {
+  const bool well = ending == Ending::Well;
   int question = 0;
   for (bool first = true;; first = false) {
     const auto& answers = script.questions[question];
     const auto chosen = std::find_if(answers.begin(), answers.end(), [&](const cast::DateAnswer& answer) {
+      if (ending == Ending::WalkOut) return answer.leaves;
       return answer.next != cast::DateAnswer::kEnds ? question == 0 : answer.good == well;
     });
     Expect(chosen != answers.end(), "an answer that leads the way wanted");
@@ -76,7 +80,7 @@ void LikeAndDateWell(Player& player) {
   Swipe(player, "Leo", true);
   player.WaitToRead("It's a match!", 0.8f);
   DressWithTheCat(player);
-  Talk(player, Named("Leo").first, true);
+  Talk(player, Named("Leo").first, Ending::Well);
   player.WaitFor("Second date");
   CloseTheApp(player);
 }
@@ -92,19 +96,19 @@ void ByTicket(Player& player) {
   player.Tap("hair ideas/right idea", 2);
   PayByTicket(player);
   player.Tap("dress ideas/left idea", 6);
-  Talk(player, Named("Kai").first, false);
+  Talk(player, Named("Kai").first, Ending::Badly);
 
   player.Tap("Kai/Try again");
   PayByTicket(player);
   Await(player, "closet screen", 4);
   player.Tap("Go! 💕");
-  Talk(player, Named("Kai").first, true, kFromExit);
+  Talk(player, Named("Kai").first, Ending::Well, kFromExit);
 
   player.Tap("Kai/Second date");
   PayByTicket(player);
   player.Tap("hair ideas/left idea", 6);
   player.Tap("dress ideas/left idea", 6);
-  Talk(player, Named("Kai").second, true);
+  Talk(player, Named("Kai").second, Ending::Well);
   player.WaitFor("Kai/Coming soon");
 
   player.Tap("New match");
@@ -127,12 +131,12 @@ void ByVideo(Player& player) {
   WatchVideo(player);
   player.WaitFor("tiles/Ballerina/selected", 2);
   player.Tap("Go! 💕");
-  Talk(player, Named("Leo").first, true, kFromExit);
+  Talk(player, Named("Leo").first, Ending::Well, kFromExit);
 
   player.Tap("Leo/Second date");
   WatchVideo(player);
   player.Tap("Go! 💕", 6);
-  Talk(player, Named("Leo").second, false, kFromExit);
+  Talk(player, Named("Leo").second, Ending::Badly, kFromExit);
   player.WaitFor("Leo/Coming soon");
 
   player.Tap("New match");
@@ -173,7 +177,7 @@ void LikeTheLastOne(Player& player) {
   Like(player, "Felix");
   player.Tap("hair ideas/left idea", 6);
   player.Tap("dress ideas/left idea", 6);
-  Talk(player, Named("Felix").first, false);
+  Talk(player, Named("Felix").first, Ending::WalkOut);
   player.Tap("Rematch");
   for (const cast::Suitor& suitor : cast::Suitors()) {
     player.ScrollTo(suitor.person.name + "/portrait");
@@ -184,7 +188,7 @@ void LikeTheLastOne(Player& player) {
   player.Tap("Felix/Try again");
   PayByTicket(player);
   player.Tap("Go! 💕", 6);
-  Talk(player, Named("Felix").first, true, kFromExit);
+  Talk(player, Named("Felix").first, Ending::Well, kFromExit);
   player.ScrollTo("Felix/Second date");
   player.WaitFor("Felix/Second date");
   CloseTheApp(player);

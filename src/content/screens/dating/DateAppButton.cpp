@@ -11,14 +11,21 @@
 namespace vow {
 namespace {
 
+/// Shows `thing` only while `cue` is hidden.
+class ShownUnless : public Component {
+ public:
+  Ref<Object> cue, thing;
+
+ private:
+  void OnUpdate() override { thing->SetActive(!cue->IsActive()); }
+};
+
 Object& AddOffer(const Day& day, Tinder_DateAppBTN& phone) {
   const Panel panel =
       AddPanel(day.Root(), "date app offer", {.title = "Can't wait?", .size = {860, 900}, .hue = hue::kPink});
   Object& body = *panel.body;
-  AddImage(body, "phone", Emoji{"💌"}, AtTop(0, 150, Vec2(200)));
-  AddLabel(body, "Your next free date is on day", AtTop(0, 320, {700, 70}), 46);
-  phone.day = AddTitle(body, "", AtTop(0, 420, {300, 110}), 96, hue::kPink);
-  AddLabel(body, "Somebody lovely is waiting!", AtTop(0, 520, {700, 70}), 40);
+  AddImage(body, "phone", Emoji{"💌"}, AtTop(0, 170, Vec2(220)));
+  AddLabel(body, "Your next free date is a few days off. Somebody lovely is waiting!", AtTop(0, 420, {700, 200}), 46);
   AddButton(body, {.label = "Open now", .hue = hue::kPink, .icon = icon::Video(), .throbs = true},
             AtBottom(0, 120, {560, 180}), Call(phone, &Tinder_DateAppBTN::OpenTinderBTN, true));
   SoundOnShow(*panel.root, sfx::Pop());
@@ -45,6 +52,16 @@ void AddDateAppButton(const Day& day) {
   place.at.x = -place.at.x;
   corner.SetPlace(place);
   phone.rvWarning = AddOffer(day, phone);
+
+  // The day of the next free visit, until it has come.
+  Object& face = FaceOf(button).GetObject();
+  Object& tag = AddElement(face, "next free date", AtTop(0, 0, {160, 48}));
+  AddTitle(tag, "Day", AtCentre(-28, 0, {90, 48}), 36, hue::kGold).align = anchor::kRight;
+  phone.day = AddTitle(tag, "", AtCentre(46, 0, {70, 48}), 36, hue::kGold);
+  phone.day->align = anchor::kLeft;
+  auto& shown = button.GetObject().Add<ShownUnless>();
+  shown.cue = phone.warning;
+  shown.thing = tag;
 }
 
 }  // namespace vow

@@ -106,6 +106,7 @@ Idea AddIdea(Object& group, std::pair<int, int> looks, bool dress, Date_CatContr
   Object& offer = AddElement(group, "idea");
   offer.Add<Date_BubbleParent>();
   offer.Hide();
+  SoundOnShow(offer, sfx::Pop());
   Object& target = AddElement(offer, "chosen", AtCentre(0, kBubbleY + 40, kBubbleSize));
   Idea idea{offer, {}};
   for (int side = 0; side < 2; ++side) {
@@ -192,6 +193,7 @@ Date_ClosetController& BuildDateCloset(const Frame& frame, Date_MainCharacterApp
   closet.closetCam = *closetRoot.FindChild("closet camera");
 
   Object& screen = AddScreen(closetRoot, "closet screen", UiLayer::Level);
+  SoundOnShow(screen, sfx::Meow());
   GuardAgainstDoubleTap(screen);
   Object& sheet = AddElement(screen, "sheet", kSheet);
   AddImage(sheet, "paper", style::Card(64, hue::kPink.top), {.at = {0, -60}, .size = {24, 120}, .stretch = {1, 1}})

@@ -122,11 +122,12 @@ Tinder_Card& AddCard(Object& pile, const cast::Suitor& suitor, int index, Portra
   rules.dislikeTransform = AddElement(holder, "pass way", AtCentre(-1500, kCardY + 200));
   rules.dislikeTransform->SetLocalEuler({0, 0, 35});
   card.Add<AudioSource>(sfx::Whoosh());
+  card.Add<HapticSource>(haptic::kLight);
 
   AddRoundButton(holder, "Pass", icon::Cross(), hue::kRed, AtBottom(-230, 250, Vec2(200)),
-                 InOrder({Call(rules, &Tinder_Card::DislikeBTN), Buzzing(haptic::kLight)}));
+                 Call(rules, &Tinder_Card::DislikeBTN));
   AddRoundButton(holder, "Like", icon::Heart(), hue::kGreen, AtBottom(230, 250, Vec2(200)),
-                 InOrder({Call(rules, &Tinder_Card::LikeBTN), Buzzing(haptic::kLight)}));
+                 Call(rules, &Tinder_Card::LikeBTN));
   return rules;
 }
 

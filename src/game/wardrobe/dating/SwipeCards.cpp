@@ -1,6 +1,7 @@
 #include "game/wardrobe/dating/SwipeCards.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Control.h"
@@ -93,6 +94,7 @@ void Tinder_Card::FadeIcons(float like, float dislike) const {
 
 Routine Tinder_Card::ChooseEnd(bool like) {
   if (source) source->Play();
+  if (auto* buzz = GetObject().TryGet<HapticSource>()) buzz->Play();
   const bool last = !nextOne;
   const Object& way = like ? *likeTransform : *dislikeTransform;
   tween::LocalMove(GetObject(), way.LocalPosition(), kFlyMove);

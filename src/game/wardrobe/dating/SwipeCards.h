@@ -10,8 +10,9 @@ class AudioSource;
 class Graphic;
 class Tinder_MatchedListElementController;
 
-/// A person's card. Dragged past the threshold it is a like to the right and a pass to the left; a shorter drag glides
-/// back. A like is a match, and a first date at once. It lies on a parent of its own, which is hidden to remove it.
+/// A person's card, with the sound and the buzz of its flight beside it. Dragged past the threshold it is a like to the
+/// right and a pass to the left; a shorter drag glides back. A like is a match, and a first date at once. It lies on a
+/// parent of its own, which is hidden to remove it.
 class Tinder_Card : public Behaviour {
  public:
   float swipeDistanceThreshold = 100;  ///< Screen units.
