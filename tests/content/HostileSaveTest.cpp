@@ -20,12 +20,14 @@ constexpr const char* kKeys = R"(
     RewardedImpressions RewardDay LastLoginDate ClaimedReward LastWatchedAdDateShop2 RewardLectern RewardHair
     RewardDress RewardChair Parrot Hair Dress Extra Lectern Chair Wall CharHair CharDress Glasses Pet_CharHair
     Pet_CharDress PetActive LecternIndex ChairIndex WallIndex LecternPrice ChairPrice WallPrice LecternSkin ChairSkin
-    WallSkin ShopTutPlayed PersonalityTestTaken LastTestTime WomanDressMinigame)";
+    WallSkin ShopTutPlayed PersonalityTestTaken LastTestTime WomanDressMinigame DateSceneBeforeIndex DateEnd FirstMatchDone
+    AllMatchDone DateCat Date_CharHair Date_CharDress)";
 /// Each is followed by an item's or a scene's index.
 constexpr const char* kKeyPrefixes = R"(
     ChapterDay IsOpenChapter IsDoneChapter ChapterShowed MinigameUnlocked IsRvPlayed HairButton DressButton ExtraButton
     LecternButton ChairButton WallButton HairIsSold DressIsSold HairIsSelected DressIsSelected Pet_HairIsSold
-    Pet_DressIsSold Pet_HairIsSelected Pet_DressIsSelected)";
+    Pet_DressIsSold Pet_HairIsSelected Pet_DressIsSelected Date_HairIsSold Date_DressIsSold Date_HairIsSelected
+    Date_DressIsSelected MatchedElement DateAlreadyChoosen AlreadyDated NiceDate SecondDate)";
 constexpr int kOrdinaryDay = 13;
 
 struct Hostile {
@@ -63,7 +65,7 @@ TEST_P(HostileSave, CanBePlayedOn) {
   EXPECT_EQ(game.SceneIndex(), kOrdinaryDay + 1);
 
   const int sceneCount = TheEngine().SceneCount();
-  for (const int scene : {5, 7, 9, kOrdinaryDay, SkinShopScene(sceneCount), HallShopScene(sceneCount)}) {
+  for (const int scene : {5, 7, 9, kOrdinaryDay, kDatingScene, SkinShopScene(sceneCount), HallShopScene(sceneCount)}) {
     TheEngine().LoadScene(scene);
     Monkey(game, scene).Play(1);
   }

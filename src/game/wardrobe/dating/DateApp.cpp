@@ -30,7 +30,7 @@ void ReturnFromDating() {
 // The phone
 
 void Tinder_DateAppBTN::OnUpdate() {
-  day->text = std::to_string(LastVisit() + kCoolDownScenes);
+  day->text = std::to_string(FreeAgainAt(LastVisit()));
   warning->SetActive(CoolDownOver(ActiveIndex(), LastVisit()) || LevelManager::instance->day == 4);
 }
 

@@ -23,10 +23,13 @@ inline std::string PersonKey(const char* key, int index) { return key + std::to_
 /// Scenes after the last visit before the app is free again.
 inline constexpr int kCoolDownScenes = 3;
 
+/// The scene from which the app is free again. Wide, as a damaged save may hold any number.
+constexpr long long FreeAgainAt(int lastVisit) { return (long long)lastVisit + kCoolDownScenes; }
+
 /// Whether the free visit has come in scene `active`. A visit from further on than this scene was made before the
 /// days wrapped round, and is long past.
 constexpr bool CoolDownOver(int active, int lastVisit) {
-  return active >= lastVisit + kCoolDownScenes || active < lastVisit;
+  return active >= FreeAgainAt(lastVisit) || active < lastVisit;
 }
 
 }  // namespace vow::dating

@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "engine/render/ParticleSystem.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
@@ -21,7 +24,9 @@ TEST(DatingCoolDown, IsThreeScenesAndOverOnceTheDaysHaveWrapped) {
     int active, lastVisit;
     bool over;
   };
-  for (const Case& c : {Case{3, 0, true}, Case{6, 4, false}, Case{7, 4, true}, Case{4, 4, false}, Case{5, 50, true}}) {
+  for (const Case& c :
+       {Case{3, 0, true}, Case{6, 4, false}, Case{7, 4, true}, Case{4, 4, false}, Case{5, 50, true},
+        Case{5, std::numeric_limits<int>::max(), true}, Case{5, std::numeric_limits<int>::min(), true}}) {
     EXPECT_EQ(CoolDownOver(c.active, c.lastVisit), c.over) << c.active << " after " << c.lastVisit;
   }
 }
@@ -261,6 +266,70 @@ TEST_F(DateCat, ShufflesOneAtATimeAndKeepsTheLastIdea) {
   RunFor(0.2f);
   ASSERT_EQ(cat->hairs.size(), 1U);
   EXPECT_TRUE(cat->hairs[0]->IsShown());
+}
+
+TEST_F(DateCat, TheLastIdeaLeadsToTheDateEvenThoughItsBubbleIsGone) {
+  auto& closet = Root().AddChild("closet").Add<Date_ClosetController>();
+  closet.dateDress = closet.GetObject();
+  closet.closetCam = Root().AddChild("camera");
+  auto& person = AddHidden(Root(), "person").Add<Tinder_MatchedListElementController>();
+  person.thePerson = AddHidden(Root(), "first date");
+  person.theSecondPerson = AddHidden(Root(), "second date");
+  closet.listElementController = person;
+  cat->closetController = closet;
+  for (Ref<Date_MainCharacterAppearance>* look : {&cat->appearance1, &cat->appearance2}) {
+    *look = Root().AddChild("heroine").Add<Date_MainCharacterAppearance>();
+    for (int i = 0; i < 2; ++i) (*look)->dress.emplace_back(AddHidden((*look)->GetObject()));
+    (*look)->glasses = AddHidden(Root());
+    (*look)->superheroCostume = AddHidden(Root());
+  }
+  for (Ref<ParticleSystem>* puff : {&cat->changeHairVFX, &cat->changeDressVFX}) {
+    *puff = Root().AddChild("puff").Add<ParticleSystem>();
+  }
+  Object& dresses = *cat->dressParent;
+  dresses.Show();
+  std::array<Ref<Date_BubbleController>, 2> pair;
+  for (int side = 0; side < 2; ++side) {
+    Object& bubble = dresses.AddChild("holder").AddChild("bubble");
+    bubble.Add<Button>();
+    pair[side] = bubble.Add<Date_BubbleController>();
+    pair[side]->isLeft = side == 0;
+    pair[side]->isDress = true;
+    pair[side]->index = side;
+    pair[side]->thisParent = dresses;
+    for (Ref<Object>* part :
+         {&pair[side]->selectedIMG, &pair[side]->rvIMG, &pair[side]->leftTXT, &pair[side]->rightTXT}) {
+      *part = AddHidden(bubble);
+    }
+    pair[side]->target = dresses.AddChild("target");
+  }
+  for (int side = 0; side < 2; ++side) {
+    pair[side]->otherBTN = pair[1 - side]->GetObject().Get<Button>();
+    pair[side]->otherOne = pair[1 - side]->GetObject();
+  }
+  Frames(2);
+  pair[1]->Select();
+  pair[0]->Select();  // Its button is off by now.
+  RunFor(3.1f);
+  EXPECT_FALSE(dresses.IsShown());
+  EXPECT_TRUE(cat->appearance2->dress[1]->IsShown());
+  closet.ExitCloset();  // The exit button as well.
+  RunFor(3);
+  EXPECT_TRUE(person.thePerson->IsShown());
+  EXPECT_FALSE(closet.GetObject().IsShown());
+}
+
+TEST_F(DateCat, HoldsTheClosetBackOnlyWhileItsFirstHintShows) {
+  auto& intro = Root().AddChild("intro").Add<DateCatSave>();
+  intro.dateCat = Root().AddChild("cat intro");
+  intro.finger = intro.dateCat->AddChild("finger");
+  intro.closeobjs = {Root().AddChild("tiles")};
+  Frames(2);
+  EXPECT_FALSE(intro.closeobjs[0]->IsShown());
+  EXPECT_EQ(Prefs().GetInt(kCatKey), 1);
+  intro.dateCat->Hide();
+  Frames(1);
+  EXPECT_TRUE(intro.closeobjs[0]->IsShown());
 }
 
 }  // namespace
