@@ -91,4 +91,17 @@ void Tinder_TutController::TutCtrl() {
   tut2->Show();
 }
 
+// Wiring
+
+void Tinder_DateAppBTN::CheckWiring(Wiring& wiring) const {
+  wiring.Need(rvWarning, "rvWarning");
+  wiring.Need(day, "day");
+  wiring.Need(warning, "warning");
+}
+
+void Tinder_TutController::CheckWiring(Wiring& wiring) const {
+  wiring.Need(tut, "tut");
+  wiring.Need(tut2, "tut2");
+}
+
 }  // namespace vow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/shapes/Once.h"
 #include "game/core/shapes/ReturningHint.h"
 
@@ -20,6 +21,8 @@ class Tinder_DateAppBTN : public Behaviour {
   /// The offer's buttons: a video when one is ready, or none. The app opens either way.
   void OpenTinderBTN(bool isRV);
   Routine OpenTinderDelay();
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnUpdate() override;
@@ -58,6 +61,8 @@ class Tinder_TutController : public Behaviour {
   Ref<Object> tut, tut2;
 
   void TutCtrl();
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override;

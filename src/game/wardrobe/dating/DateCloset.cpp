@@ -187,4 +187,44 @@ void DateCatSave::OnUpdate() {
   }
 }
 
+// Wiring
+
+void Date_ClosetController::CheckWiring(Wiring& wiring) const {
+  wiring.Need(hairPanel, "hairPanel");
+  wiring.Need(dressPanel, "dressPanel");
+  wiring.Need(closetCam, "closetCam");
+  wiring.Need(dateDress, "dateDress");
+}
+
+void Date_CatController::CheckWiring(Wiring& wiring) const {
+  wiring.Need(closetController, "closetController");
+  wiring.Need(appearance1, "appearance1");
+  wiring.Need(appearance2, "appearance2");
+  wiring.Need(changeHairVFX, "changeHairVFX");
+  wiring.Need(changeDressVFX, "changeDressVFX");
+  wiring.Gesture(judgeAnim, "Left");
+  wiring.Gesture(judgeAnim, "Right");
+  wiring.Gesture(catAnim, "Choose");
+  wiring.Need(hairParent, "hairParent");
+  wiring.Need(dressParent, "dressParent");
+  wiring.Need(CBRV, "CBRV");
+}
+
+void Date_BubbleController::CheckWiring(Wiring& wiring) const {
+  wiring.Need(otherBTN, "otherBTN");
+  wiring.Need(thisParent, "thisParent");
+  wiring.Need(otherOne, "otherOne");
+  wiring.Need(selectedIMG, "selectedIMG");
+  wiring.Need(rvIMG, "rvIMG");
+  wiring.Need(leftTXT, "leftTXT");
+  wiring.Need(rightTXT, "rightTXT");
+  wiring.Need(target, "target");
+  wiring.Holds(GetObject().TryGet<Control>() != nullptr, "the bubble is a button");
+}
+
+void DateCatSave::CheckWiring(Wiring& wiring) const {
+  wiring.Need(dateCat, "dateCat");
+  wiring.Need(finger, "finger");
+}
+
 }  // namespace vow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/shapes/Once.h"
 #include "game/core/shapes/Visibility.h"
 #include "game/wardrobe/closet/ClosetKeys.h"
@@ -30,6 +31,8 @@ class Date_ClosetController : public Behaviour {
   void ExitCloset();
   Routine ExitClosetDelay();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   Once exiting_;
 };
@@ -55,6 +58,8 @@ class Date_CatController : public Behaviour {
   static void ShowOneOf(const Objects& offers);
   /// Puts it on both appearances, with a puff and a sound.
   void Wear(ClosetType type, int index);
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override;
@@ -82,6 +87,8 @@ class Date_BubbleController : public Behaviour {
   /// For a ticket or a video.
   void SelectRV();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override;
   void OnUpdate() override;
@@ -94,6 +101,8 @@ class DateCatSave : public Behaviour {
  public:
   Ref<Object> dateCat, finger;
   Objects closeobjs;
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override;

@@ -68,4 +68,33 @@ Routine Tinder_Conversation::Talk() {
   TheEngine().LoadScene(TheEngine().ActiveScene().Index());
 }
 
+// Wiring
+
+void Tinder_StartDate::CheckWiring(Wiring& wiring) const {
+  wiring.Need(talkBubble, "talkBubble");
+  wiring.Gesture(anim, "Talk");
+  wiring.Need(normalCam, "normalCam");
+  wiring.Need(partnerCam, "partnerCam");
+  wiring.Need(femaleCam, "femaleCam");
+  wiring.Need(firstQuestion, "firstQuestion");
+}
+
+void Tinder_Conversation::CheckWiring(Wiring& wiring) const {
+  wiring.Need(badDateUI, "badDateUI");
+  wiring.Need(goodDateUI, "goodDateUI");
+  wiring.Need(femaleCamera, "femaleCamera");
+  wiring.Need(personCamera, "personCamera");
+  wiring.Need(femaleTalkBubble, "femaleTalkBubble");
+  wiring.Need(personTalkBubble, "personTalkBubble");
+  wiring.Gesture(femaleAnim, femaleAnimName);
+  wiring.Gesture(personAnim, personAnimName);
+  if (leaveTable) {
+    wiring.Gesture(personAnim, "Walk");
+    wiring.Need(person, "person");
+    wiring.Need(tableLeavePos, "tableLeavePos");
+  }
+  wiring.Holds(GetObject().Parent() && GetObject().Parent()->TryGet<Tinder_ConversationParent>(),
+               "an answer lies among its question's");
+}
+
 }  // namespace vow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/shapes/Once.h"
 
 // A date at the table: an opening line, then questions, each answer leading to the next question or to an ending.
@@ -17,6 +18,8 @@ class Tinder_StartDate : public Behaviour {
   Ref<Animator> anim;      ///< The partner's.
   Ref<Object> normalCam, partnerCam, femaleCam;
   Ref<Object> firstQuestion;
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnEnable() override { StartRoutine(Opening()); }
@@ -42,6 +45,8 @@ class Tinder_Conversation : public Behaviour {
 
   /// The answer's button. It takes the whole question away at once.
   void Option();
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   Routine Talk();

@@ -151,4 +151,28 @@ Routine Tinder_MatchedListElementController::DateRv() {
   co_await OpenDate(*this, false);
 }
 
+// Wiring
+
+void Tinder_MatchedListController::CheckWiring(Wiring& wiring) const {
+  wiring.Need(swipeMatch, "swipeMatch");
+  wiring.Need(matchedList, "matchedList");
+  for (const Ref<Object>& element : matchedListElements) {
+    wiring.Holds(element && element->TryGet<Tinder_MatchedListElementController>(), "each element is a person's");
+  }
+}
+
+void Tinder_MatchedListElementController::CheckWiring(Wiring& wiring) const {
+  wiring.Need(tinder, "tinder");
+  wiring.Need(itsaMatchPanel, "itsaMatchPanel");
+  wiring.Need(matchedList, "matchedList");
+  wiring.Need(thePerson, "thePerson");
+  wiring.Need(theSecondPerson, "theSecondPerson");
+  wiring.Need(thePersonIMG, "thePersonIMG");
+  wiring.Need(itsaMatchIMG, "itsaMatchIMG");
+  wiring.Need(rvBTN, "rvBTN");
+  wiring.Need(dateAgainBTNRV, "dateAgainBTNRV");
+  wiring.Need(comingSoonBTN, "comingSoonBTN");
+  wiring.Need(secondDateBTNRV, "secondDateBTNRV");
+}
+
 }  // namespace vow

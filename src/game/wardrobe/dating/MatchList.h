@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/shapes/Once.h"
 #include "game/core/shapes/Visibility.h"
 
@@ -20,6 +21,8 @@ class Tinder_MatchedListController : public Behaviour {
   void NewMatchBTN();
   /// For a ticket or a video, granted a moment after the show.
   void NewMatchBTNRV();
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnEnable() override;
@@ -57,6 +60,8 @@ class Tinder_MatchedListElementController : public Behaviour {
 
   Routine Date(bool isRV);
   Routine DateRv();
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnUpdate() override;

@@ -158,4 +158,25 @@ void Tinder_CardStack::OnEnable() {
   matchList->Show();
 }
 
+// Wiring
+
+void Tinder_Card::CheckWiring(Wiring& wiring) const {
+  wiring.Need(likeIcon, "likeIcon");
+  wiring.Need(dislikeIcon, "dislikeIcon");
+  wiring.Need(thePerson, "thePerson");
+  wiring.Need(firstMatches, "firstMatches");
+  wiring.Need(matchList, "matchList");
+  wiring.Need(rematchPanel, "rematchPanel");
+  wiring.Need(likeTransform, "likeTransform");
+  wiring.Need(dislikeTransform, "dislikeTransform");
+  wiring.Holds(GetObject().TryGet<Control>() != nullptr, "the card takes drags");
+  wiring.Holds(thePerson && thePerson->TryGet<Tinder_MatchedListElementController>(), "the person has an element");
+}
+
+void Tinder_CardStack::CheckWiring(Wiring& wiring) const {
+  wiring.Need(matchList, "matchList");
+  wiring.Need(rematchPanel, "rematchPanel");
+  wiring.Holds(!cards.empty(), "a pile of cards");
+}
+
 }  // namespace vow

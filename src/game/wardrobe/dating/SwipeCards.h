@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/shapes/Once.h"
 
 // The pile of people to like or pass, one card on top.
@@ -41,6 +42,8 @@ class Tinder_Card : public Behaviour {
   /// Whether it has been liked or passed, which only happens once.
   bool IsDecided() const { return decided_.Taken(); }
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnCreate() override;
   void OnEnable() override;
@@ -68,6 +71,8 @@ class Tinder_CardStack : public Behaviour {
 
   /// The cards that have yet to be liked.
   int CardsLeft() const;
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnEnable() override;
