@@ -85,7 +85,8 @@ void LikeAndDateWell(Player& player) {
   CloseTheApp(player);
 }
 
-/// The cat's other ideas, and her dearer ones, for tickets: then a date that goes wrong, and goes well the next time.
+/// The cat's other ideas, and her dearer ones, for tickets, and a dress of the closet's own for money: then a date that
+/// goes wrong, and goes well the next time.
 void ByTicket(Player& player) {
   OpenTheApp(player);
   Swipe(player, "Leo", false);
@@ -95,6 +96,8 @@ void ByTicket(Player& player) {
   PayByTicket(player);
   player.Tap("hair ideas/right idea", 2);
   PayByTicket(player);
+  player.Tap("tiles/Sunshine");
+  player.WaitFor("tiles/Sunshine/selected", 2);
   player.Tap("dress ideas/left idea", 6);
   Talk(player, Named("Kai").first, Ending::Badly);
 
@@ -213,7 +216,7 @@ Way Visit(std::string name, Step play, SavedValues save = {}) {
 
 const Walkthrough walkthrough({
     Visit("a like and a lovely date", LikeAndDateWell),
-    Visit("tickets for the cat, the list and a new match", ByTicket, {{"Ticket", 5}}),
+    Visit("tickets for the cat, the list and a new match", ByTicket, {{"Ticket", 5}, {"PlayerMoney", 100}}),
     Visit("videos for the cat, the closet, the list and a new match", ByVideo),
     Visit("early for a video, twice", EarlyForAVideo, {{"DateSceneBeforeIndex", 4}}),
     Visit("pass everyone, and rematch", PassEveryone),
