@@ -1,4 +1,5 @@
 #include "content/cast/stories/Suitors.h"
+#include "content/kit/sound/Sfx.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
 
@@ -11,7 +12,7 @@ constexpr int kDay = 5;
 // To the first question: the closet's exit and the opening, and before them the cat's flourish at her last idea.
 constexpr float kFromExit = 2.5f + 0.5f + 7;
 constexpr float kFromLastIdea = 2.5f + kFromExit;
-constexpr float kAnswer = 1 + 3.5f + 1 + 3.5f;  ///< Her line and the reply.
+constexpr float kLine = 3.5f;  ///< Each line of an answer.
 
 const cast::Suitor& Named(const std::string& name) {
   for (const cast::Suitor& suitor : cast::Suitors()) {
@@ -36,6 +37,7 @@ void CloseTheApp(Player& player) {
 void Swipe(Player& player, const std::string& name, bool like) {
   const Vec2 from = player.Aim(name + "'s card/card");
   player.Drag({from, from + Vec2(like ? 180 : -180, 0), from + Vec2(like ? 360 : -360, 0)}, 0.5f);
+  player.WaitUntil([&] { return player.Hears(sfx::Whoosh()) && player.Feels(); }, "the card's whoosh and buzz", 0.2f);
 }
 
 /// Takes the cat's free ideas, and goes on to the date.
@@ -49,6 +51,8 @@ enum class Ending { Well, Badly, WalkOut };
 /// Answers so that the date ends so, and waits for its ending.
 void Talk(Player& player, const cast::DateScript& script, Ending ending, float toFirstQuestion = kFromLastIdea) {
   const bool well = ending == Ending::Well;
+  // The opening line comes 3 s into the opening, and the first question 4 s after it.
+  Hear(player, script.opening, toFirstQuestion - 4);
   int question = 0;
   for (bool first = true;; first = false) {
     const auto& answers = script.questions[question];
@@ -57,13 +61,14 @@ void Talk(Player& player, const cast::DateScript& script, Ending ending, float t
       return answer.next != cast::DateAnswer::kEnds ? question == 0 : answer.good == well;
     });
     Expect(chosen != answers.end(), "an answer that leads the way wanted");
-    Await(player, chosen->choice, first ? toFirstQuestion : 1);
+    Await(player, chosen->choice, first ? 4 : kLine + 1);
     player.Tap(chosen->choice);
+    Hear(player, chosen->her, 1);
+    Hear(player, chosen->reply, kLine + 1);
     if (chosen->next == cast::DateAnswer::kEnds) {
-      Await(player, well ? "good date" : "bad date", kAnswer + 2 + (chosen->leaves ? 0.5f : 0));
+      Await(player, well ? "good date" : "bad date", kLine + 2 + (chosen->leaves ? 0.5f : 0));
       break;
     }
-    player.Wait(kAnswer);
     question = chosen->next;
   }
   player.WaitForAny({"match list", "Rematch"}, 6);
