@@ -23,27 +23,31 @@ Shape TableForTwo() {
   return table;
 }
 
-/// The terrace: pale tiles, a striped awning on posts behind, hedges, planters and lamps.
+/// The terrace: pale tiles before a pink café front, with a striped awning, a sign, planters, hedges and lamps.
 Shape Terrace() {
-  Shape terrace = Tiles({7, 6}, {0.5f, 0.5f}, 0xFBE7F0, 0xF0D2E6).Move({0, 0.006f, 0.6f});
-  const float back = 2.6f;
+  Shape terrace = Tiles({8, 10}, {0.5f, 0.5f}, 0xFBE7F0, 0xF0D2E6).Move({0, 0.006f, -1.4f});
+  constexpr float kBack = 2.6f;  ///< The café's front.
+  terrace.Add(RoundedBox({0, 1.7f, kBack + 0.1f}, {8.4f, 3.4f, 0.16f}, 0.05f).Paint(0xFFE6D2));
+  terrace.Add(RoundedBox({0, 0.12f, kBack - 0.02f}, {8.4f, 0.24f, 0.1f}, 0.03f).Paint(0xF2B8C8));
+  for (int i = 0; i < 3; ++i) terrace.Add(props::Window({0.9f, 1.3f}), {-2.2f + 2.2f * float(i), 0.85f, kBack});
+  // The awning slopes down towards the tables, in stripes, with a rolled edge.
   for (int i = 0; i < 8; ++i) {
-    const float x = -3.5f + float(i);
-    terrace.Add(RoundedBox({x + 0.5f, 2.55f, back - 0.35f}, {0.98f, 0.05f, 0.9f}, 0.02f)
-                    .Turn({-14, 0, 0})
-                    .Paint(i % 2 == 0 ? kAwning : kAwningStripe));
+    Shape slat = RoundedBox({}, {1.02f, 0.05f, 1.3f}, 0.02f).Paint(i % 2 == 0 ? kAwning : kAwningStripe);
+    terrace.Add(slat.Turn({-24, 0, 0}).Move({-3.5f + float(i), 2.55f, kBack - 0.6f}));
   }
-  for (const float x : {-3.4f, 3.4f}) {
-    terrace.Add(Cylinder({x, 0, back}, {x, 2.5f, back}, 0.05f).Paint(kWhite));
-    terrace.Add(props::LampPost(), {x + (x < 0 ? 0.8f : -0.8f), 0, -1.6f});
-  }
-  terrace.Add(RoundedBox({0, 1.2f, back + 0.1f}, {7.2f, 2.4f, 0.16f}, 0.05f).Paint(0xFFE6D2));
-  for (int i = 0; i < 3; ++i) terrace.Add(props::Window({0.9f, 1.3f}), {-2.2f + 2.2f * float(i), 0.85f, back});
-  for (const float x : {-3.1f, -1.1f, 1.1f, 3.1f}) terrace.Add(props::PottedPlant(), {x, 0, back - 0.5f}, {}, 1.1f);
-  for (const float x : {-2.6f, 2.6f}) terrace.Add(props::Bush(), {x, 0, -2.6f}, {}, 1.2f);
-  terrace.Add(props::Tree(0xFFA6CC), {-4.8f, 0, 0.6f}, {}, 1.4f);
-  terrace.Add(props::Tree(), {4.9f, 0, 1.4f}, {}, 1.5f);
-  terrace.Add(props::Balloons(), {3.8f, 0, -0.8f}, {}, 0.8f);
+  terrace.Add(Cylinder({-4.05f, 2.28f, kBack - 1.2f}, {4.05f, 2.28f, kBack - 1.2f}, 0.06f).Paint(kAwning));
+  for (const float x : {-3.9f, 3.9f})
+    terrace.Add(Cylinder({x, 0, kBack - 1.15f}, {x, 2.3f, kBack - 1.15f}, 0.05f).Paint(kWhite));
+  // The sign over the door, with a heart.
+  terrace.Add(RoundedBox({0, 3.02f, kBack - 0.04f}, {1.9f, 0.5f, 0.08f}, 0.06f).Paint(palette::kGold).Glow(0.6f));
+  terrace.Add(RoundedBox({0, 3.02f, kBack - 0.08f}, {1.76f, 0.38f, 0.08f}, 0.06f).Paint(0x8655E8).Glow(0.7f));
+  terrace.Add(props::Heart(), {0, 3.02f, kBack - 0.14f}, {}, 0.17f);
+  for (const float x : {-3.1f, -1.1f, 1.1f, 3.1f}) terrace.Add(props::PottedPlant(), {x, 0, kBack - 0.4f}, {}, 1.1f);
+  for (const float x : {-3.3f, 3.3f}) terrace.Add(props::LampPost(), {x, 0, -1.2f});
+  for (const float x : {-2.4f, 2.4f}) terrace.Add(props::Bush(), {x, 0, -3.2f}, {}, 1.2f);
+  terrace.Add(props::Tree(0xFFA6CC), {-5.2f, 0, 0.6f}, {}, 1.4f);
+  terrace.Add(props::Tree(), {5.3f, 0, 1.4f}, {}, 1.5f);
+  terrace.Add(props::Balloons(), {4.1f, 0, -0.8f}, {}, 0.8f);
   return terrace;
 }
 
