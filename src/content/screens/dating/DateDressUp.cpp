@@ -70,8 +70,8 @@ Room AddRoom(Object& closet) {
 
 // The tiles
 
-void Stock(Date_ClosetController& closet, Object& panel, std::vector<Ref<Date_ClosetItemController>>& list,
-           ClosetType type, const std::vector<cast::DateLook>& looks, const Frame& frame, Room& room,
+void Stock(Object& panel, std::vector<Ref<Date_ClosetItemController>>& list, ClosetType type,
+           const std::vector<cast::DateLook>& looks, const Frame& frame, Room& room,
            Date_MainCharacterAppearance& atTable) {
   Grid grid(panel, "tiles", {.at = {0, -70}, .size = {0, -140}, .stretch = {1, 1}},
             {.lanes = 4, .cell = {242, 300}, .gap = 18});
@@ -92,7 +92,6 @@ void Stock(Date_ClosetController& closet, Object& panel, std::vector<Ref<Date_Cl
                   type == ClosetType::hair ? HairPortrait(item.GetObject(), look.index)
                                            : DressPortrait(item.GetObject(), look.index));
   }
-  (void)closet;
 }
 
 // The cat's ideas
@@ -200,8 +199,8 @@ Date_ClosetController& BuildDateCloset(const Frame& frame, Date_MainCharacterApp
       .blocksPointer = true;
   closet.hairPanel = AddElement(sheet, "hair");
   closet.dressPanel = AddElement(sheet, "dresses");
-  Stock(closet, *closet.hairPanel, closet.hair, ClosetType::hair, cast::DateHairdos(), frame, room, atTable);
-  Stock(closet, *closet.dressPanel, closet.dress, ClosetType::dress, cast::DateCostumes(), frame, room, atTable);
+  Stock(*closet.hairPanel, closet.hair, ClosetType::hair, cast::DateHairdos(), frame, room, atTable);
+  Stock(*closet.dressPanel, closet.dress, ClosetType::dress, cast::DateCostumes(), frame, room, atTable);
   AddTabs(sheet,
           {{"Dresses", {}, Call(closet, &Date_ClosetController::OpenDressPanel)},
            {"Hair", {}, Call(closet, &Date_ClosetController::OpenHairPanel)}},

@@ -33,7 +33,7 @@ struct Panels {
   Ref<Text> infoName, infoText;
 };
 
-Panels AddPanels(Object& app, const Frame& frame) {
+Panels AddPanels(Object& app) {
   Panels panels;
   const Panel match =
       AddPanel(app, "match panel", {.title = "It's a match!", .size = {900, 1000}, .hue = kAppHue, .closable = false});
@@ -67,7 +67,6 @@ Panels AddPanels(Object& app, const Frame& frame) {
   AddTextButton(*rematch.body, "Back to work", AtBottom(0, 110, {560, 110}),
                 Call(rematching, &Tinder_RematchBTNController::ExitBTN));
   SoundOnShow(*rematch.root, sfx::Ding());
-  (void)frame;
   return panels;
 }
 
@@ -232,7 +231,7 @@ DatingApp BuildDatingApp(const Frame& frame, const std::vector<cast::Suitor>& su
                  Call(closer, &Tinder_DateAppCloseBTN::CloseTinder));
   GuardAgainstDoubleTap(screen);
 
-  const Panels panels = AddPanels(app, frame);
+  const Panels panels = AddPanels(app);
   const Pile pile = AddPile(screen, suitors);
 
   Object& list = AddElement(screen, "match list");

@@ -36,12 +36,17 @@ void Tinder_DateAppBTN::OnUpdate() {
 
 void Tinder_DateAppBTN::OpenTinder() {
   if (!CoolDownOver(ActiveIndex(), LastVisit())) return rvWarning->Show();
-  StartRoutine(OpenTinderDelay());
+  Open();
+}
+
+void Tinder_DateAppBTN::Open() {
+  // On the level's manager, which Play cannot hide under the fade, as it hides this button.
+  LevelManager::instance->StartRoutine(OpenTinderDelay());
 }
 
 void Tinder_DateAppBTN::OpenTinderBTN(bool isRV) {
   if (isRV) RequestReward({.video = {.placement = "RV_TinderPlay", .event = "TinderPlay", .resumeTime = true}});
-  StartRoutine(OpenTinderDelay());
+  Open();
 }
 
 Routine Tinder_DateAppBTN::OpenTinderDelay() {

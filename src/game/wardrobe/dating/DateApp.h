@@ -26,6 +26,7 @@ class Tinder_DateAppBTN : public Behaviour {
 
  private:
   void OnUpdate() override;
+  void Open();
 
   Once opening_;
 };

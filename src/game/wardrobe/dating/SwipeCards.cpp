@@ -135,12 +135,6 @@ Routine Tinder_Card::ReturnToOriginalPosition() {
 
 // The pile
 
-int Tinder_CardStack::CardsLeft() const {
-  int left = 0;
-  for (const Ref<Tinder_Card>& card : cards) left += IsSet(PersonKey(kChosenKey, card->index)) ? 0 : 1;
-  return left;
-}
-
 void Tinder_CardStack::OnEnable() {
   Tinder_Card* above = nullptr;
   for (const Ref<Tinder_Card>& card : cards) {

@@ -69,9 +69,6 @@ class Tinder_CardStack : public Behaviour {
   std::vector<Ref<Tinder_Card>> cards;
   Ref<Object> matchList, rematchPanel;
 
-  /// The cards that have yet to be liked.
-  int CardsLeft() const;
-
   void CheckWiring(Wiring& wiring) const override;
 
  private:
