@@ -14,6 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/flow/LevelManager.h"
 #include "game/wardrobe/closet/Appearances.h"
 #include "game/wardrobe/dating/DateCloset.h"
@@ -31,14 +32,18 @@ struct Endings {
   Ref<Object> good, bad;
 };
 
-Endings AddEndings(Object& root) {
+/// `table` is where hearts fly up from after a good date.
+Endings AddEndings(Object& root, Object& table) {
   const Panel good =
       AddPanel(root, "good date", {.title = "What a date!", .size = {860, 760}, .hue = hue::kPink, .closable = false});
   AddImage(*good.body, "hearts", Emoji{"💕"}, AtTop(0, 200, Vec2(240)));
   AddLabel(*good.body, "You two can't stop smiling!", AtBottom(0, 170, {740, 140}), 52);
-  AddEffect(*good.root, effect::HeartBurst());
+  ParticleSystem& hearts = AddEffect(table, effect::HeartBurst().OnRequest(), {0, 1.3f, 0});
   SoundOnShow(*good.root, sfx::Applause());
-  WhenShown(*good.root, [] { TheHaptics().Play(haptic::kMedium); });
+  WhenShown(*good.root, [&hearts] {
+    hearts.Play();
+    TheHaptics().Play(haptic::kMedium);
+  });
 
   const Panel bad =
       AddPanel(root, "bad date", {.title = "Oh dear...", .size = {860, 760}, .hue = hue::kPurple, .closable = false});
@@ -136,9 +141,10 @@ void DatingScene(Scene& scene) {
   AddVirtualCamera(frame.Root(), "app camera", {0, -600, 0}, {0, -600, 10});
 
   const auto& suitors = cast::Suitors();
-  Table table{.cafe = BuildCafe(frame.Root()),
+  const Cafe cafe = BuildCafe(frame.Root());
+  Table table{.cafe = cafe,
               .heroine = BuildDateHeroine(frame.Root(), Cafe::kHerSeat, Cafe::kHerYaw),
-              .endings = AddEndings(frame.Root())};
+              .endings = AddEndings(frame.Root(), *cafe.root)};
   Seat(table.heroine);
 
   const DatingApp app = BuildDatingApp(frame, suitors);

@@ -1,7 +1,6 @@
 #include "content/screens/dating/DatingApp.h"
 
 #include "content/cast/Heroine.h"
-#include "content/kit/effects/Effects.h"
 #include "content/kit/figure/Portraits.h"
 #include "content/kit/sound/Sfx.h"
 #include "content/kit/staging/Cues.h"
@@ -36,15 +35,14 @@ struct Panels {
 Panels AddPanels(Object& app) {
   Panels panels;
   const Panel match =
-      AddPanel(app, "match panel", {.title = "It's a match!", .size = {900, 1000}, .hue = kAppHue, .closable = false});
+      AddPanel(app, "match panel", {.title = "It's a match!", .size = {900, 860}, .hue = kAppHue, .closable = false});
   panels.match = match.root;
-  Image& her = AddImage(*match.body, "her", PortraitOf(*match.root, DressedHeroine()), AtCentre(-190, 80, Vec2(380)));
+  Image& her = AddImage(*match.body, "her", PortraitOf(*match.root, DressedHeroine()), AtCentre(-190, 60, Vec2(380)));
   her.GetObject().SetLocalEuler({0, 0, 8});
-  panels.matchPortrait = AddImage(*match.body, "them", Emoji{"💘"}, AtCentre(190, 80, Vec2(380)));
+  panels.matchPortrait = AddImage(*match.body, "them", Emoji{"💘"}, AtCentre(190, 60, Vec2(380)));
   panels.matchPortrait->GetObject().SetLocalEuler({0, 0, -8});
-  AddImage(*match.body, "heart", Emoji{"💖"}, AtCentre(0, 20, Vec2(170)));
-  AddLabel(*match.body, "Time to get ready!", AtBottom(0, 150, {760, 80}), 52);
-  AddEffect(*match.root, effect::HeartBurst(), {0, 0, 0});
+  AddImage(*match.body, "heart", Emoji{"💖"}, AtCentre(0, 0, Vec2(170)));
+  AddLabel(*match.body, "Time to get ready!", AtBottom(0, 110, {760, 80}), 52);
   SoundOnShow(*match.root, sfx::Kiss());
   WhenShown(*match.root, Buzzing(haptic::kMedium));
 
