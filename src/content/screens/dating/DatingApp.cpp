@@ -99,6 +99,8 @@ struct Pile {
 Tinder_Card& AddCard(Object& pile, const cast::Suitor& suitor, int index, PortraitsOnTop& portraits) {
   Object& holder = AddElement(pile, suitor.person.name + "'s card");
   Object& card = AddElement(holder, "card", AtCentre(0, kCardY, kCardSize));
+  // The cards under the top one lie askew, as in a pile.
+  if (index > 0) card.SetLocalEuler({0, 0, index % 2 == 0 ? -3.f : 3.f});
   card.Add<Control>();
   AddImage(card, "paper", style::Card(56, kWhite)).blocksPointer = true;
   AddImage(card, "well", style::Well(kAppHue, 44), AtTop(0, 370, {680, 680}));
@@ -141,7 +143,7 @@ Pile AddPile(Object& screen, const std::vector<cast::Suitor>& suitors) {
   pile.stack->cards = pile.cards;
 
   auto& tutor = pile.view->Add<Tinder_TutController>();
-  tutor.tut = AddHint(*pile.view, {.move = HintMove::SideToSide, .at = {0, kCardY + 120}, .reach = {420, 0}});
+  tutor.tut = AddHint(*pile.view, {.move = HintMove::SideToSide, .at = {0, kCardY - 80}, .reach = {420, 0}});
   tutor.tut2 = AddTitle(*pile.view, "Swipe!", AtBottom(0, 250, {240, 90}), 60, kAppHue).GetObject();
   return pile;
 }
