@@ -14,6 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/flow/LevelManager.h"
 #include "game/wardrobe/closet/Appearances.h"
@@ -71,7 +72,16 @@ Object& AddDate(const Table& table, Object& dates, const cast::Suitor& suitor, c
   Object& setUp = dates.AddChild(suitor.person.name + (second ? "'s second date" : "'s first date"));
   setUp.Hide();
   ShowWith(setUp, *table.cafe.root);
-  if (second) ShowWith(setUp, *table.cafe.candle);
+  if (second) {
+    ShowWith(setUp, *table.cafe.candle);
+    ShowWith(setUp, *table.cafe.lights);
+    // The second date is in the evening.
+    setUp.Add<Lighting>(Light{.sun = {0.34f, 0.2f, 0.08f},
+                              .sky = {0.74f, 0.64f, 0.86f},
+                              .ground = {0.8f, 0.6f, 0.68f},
+                              .rim = {0.5f, 0.32f, 0.24f},
+                              .haze = {1, 0.76f, 0.72f, 0.24f}});
+  }
   const Figure partner = BuildFigure(setUp, suitor.person, Cafe::kTheirSeat, Cafe::kTheirYaw);
   Seat(partner);
 

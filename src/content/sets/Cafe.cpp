@@ -51,6 +51,24 @@ Shape Terrace() {
   return terrace;
 }
 
+/// Warm bulbs on a wire that sags from post to post under the awning's edge, for the evening.
+Shape FairyLights() {
+  constexpr float kEdge = 2.6f - 1.25f, kHeight = 2.2f, kSag = 0.22f, kHalf = 3.9f;
+  const auto wire = [&](float t) {
+    const float x = -kHalf + 2 * kHalf * t;
+    const float swing = std::sin(t * 3 * kPi);  // Three loops.
+    return Vec3(x, kHeight - kSag * std::abs(swing), kEdge);
+  };
+  Shape lights = Tube(
+                     wire, [](float) { return 0.008f; }, 48, 4)
+                     .Paint(0x5A4A60);
+  const Color bulbs[] = {0xFFE08A, 0xFFB0C8, 0xFFF4D0, 0xFFC46A};
+  for (int i = 0; i <= 24; ++i) {
+    lights.Add(Ball(wire(float(i) / 24) - Vec3(0, 0.05f, 0), 0.04f, 8).Paint(bulbs[i % 4]).Glow(1));
+  }
+  return lights;
+}
+
 }  // namespace
 
 Cafe BuildCafe(Object& parent) {
@@ -59,7 +77,8 @@ Cafe BuildCafe(Object& parent) {
   AddScenery(root, "cafe terrace", Terrace);
   AddModel(root, "table for two", TableForTwo);
   Object& candle = AddModel(root, "candle", [] { return props::Candle(0.14f); }, {-0.05f, props::kTableHeight, -0.12f});
-  return {.root = root, .candle = candle};
+  Object& lights = AddModel(root, "fairy lights", FairyLights);
+  return {.root = root, .candle = candle, .lights = lights};
 }
 
 }  // namespace vow

@@ -11,7 +11,7 @@ struct Cafe {
   static constexpr float kHerYaw = 90, kTheirYaw = -90;
 
   Ref<Object> root;
-  Ref<Object> candle;  ///< Lit for second dates.
+  Ref<Object> candle, lights;  ///< For second dates, in the evening.
 };
 
 Cafe BuildCafe(Object& parent);
