@@ -51,7 +51,7 @@ Picture DressPortrait(Object& owner, int index) {
   return picture;
 }
 
-void AddClosetTile(Grid& grid, ClosetItem& item, const Picture& portrait) {
+Image& AddClosetTile(Grid& grid, ClosetItem& item, const Picture& portrait) {
   const std::string& name = item.GetObject().name;
   const Hue& forSale = item.isRv ? hue::kBlue : hue::kGold;
   const Tile tile = AddTile(grid.Content(), name, {portrait, "Choose"}, grid.NextCell(), [&] { Press(item); });
@@ -91,6 +91,7 @@ void AddClosetTile(Grid& grid, ClosetItem& item, const Picture& portrait) {
   Object& chosen =
       AddImage(*tile.selected, "strip", style::Chip(hue::kGreen), strip.Get<UiRect>().GetPlace()).GetObject();
   AddTitle(chosen, "Chosen", Filling(), kStripLettering, hue::kGreen);
+  return *tile.picture;
 }
 
 }  // namespace vow

@@ -88,9 +88,12 @@ void Stock(Object& panel, std::vector<Ref<Date_ClosetItemController>>& list, Clo
     item.mainCharacterAppearance = {room.heroine, atTable};
     item.LoadButtons();
     list.emplace_back(item);
-    AddClosetTile(grid, item,
-                  type == ClosetType::hair ? HairPortrait(item.GetObject(), look.index)
-                                           : DressPortrait(item.GetObject(), look.index));
+    Image& picture = AddClosetTile(grid, item, {});
+    // A portrait is dear to make: not before the closet first opens.
+    WhenStarted(panel, [&picture, &item, type, index = look.index] {
+      picture.picture =
+          type == ClosetType::hair ? HairPortrait(item.GetObject(), index) : DressPortrait(item.GetObject(), index);
+    });
   }
 }
 
@@ -122,8 +125,10 @@ Idea AddIdea(Object& group, std::pair<int, int> looks, bool dress, Date_CatContr
     rules.index = index;
     rules.target = target;
     AddImage(bubble, "paper", style::Card(60, hue::kPink.top)).blocksPointer = true;
-    AddImage(bubble, "look", dress ? DressPortrait(bubble, index) : HairPortrait(bubble, index),
-             AtCentre(0, 30, Vec2(280)));
+    Image& look = AddImage(bubble, "look", {}, AtCentre(0, 30, Vec2(280)));
+    WhenStarted(bubble, [&look, &bubble, dress, index] {
+      look.picture = dress ? DressPortrait(bubble, index) : HairPortrait(bubble, index);
+    });
     rules.leftTXT = AddTitle(bubble, "Sweet! 🎀", AtBottom(0, 50, {300, 70}), 48, hue::kPink).GetObject();
     rules.rightTXT = AddTitle(bubble, "Bold! 🔥", AtBottom(0, 50, {300, 70}), 48, hue::kPurple).GetObject();
     rules.rvIMG = AddImage(bubble, "video", style::Outlined(icon::Video(), hue::kBlue.outline),
