@@ -33,6 +33,7 @@ constexpr OwnScene kOwnScenes[] = {
     {13, "love gun", LoveGunDay},
     {15, "a super groom", SuperGroomDay},
     {18, "the bribe", BribeDay},
+    {20, "the lost ring", LostRingDay},
     {23, "the photo", PhotoDay},
     {27, "a shady groom", ShadyGroomDay},
     {31, "he loves a figure", CollectorDay},

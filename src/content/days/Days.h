@@ -22,6 +22,7 @@ void ShowYourCardDay(Scene& scene);
 void LoveGunDay(Scene& scene);
 void SuperGroomDay(Scene& scene);
 void BribeDay(Scene& scene);
+void LostRingDay(Scene& scene);
 void PhotoDay(Scene& scene);
 void ShadyGroomDay(Scene& scene);
 void CollectorDay(Scene& scene);

@@ -82,6 +82,16 @@ Shape LoveGun() {
   return gun;
 }
 
+Shape MagnifyingGlass() {
+  return Torus(kGlassRadius + 0.006f, 0.008f, 28, 6)
+      .Aim(kForward)
+      .Paint(kGold, 1)
+      .Add(Disc({}, kGlassRadius, 24).Turn({-90, 0, 0}).Paint(kGlass.WithAlpha(0.25f), 1).Glow(0.3f))
+      .Add(Cylinder({0, -kGlassRadius - 0.01f, 0}, {0, -kGlassRadius - 0.035f, 0}, 0.009f, 8).Paint(kGold, 1))
+      .Add(
+          Capsule({0, -kGlassRadius - 0.035f, 0}, {0, -kGlassRadius - 0.11f, 0}, 0.011f, 0.014f, 8).Paint(kRose, 0.5f));
+}
+
 Shape LoveRay() {
   return Cylinder({}, {0, 0, 1}, 0.012f, 8)
       .Gradient({}, kLoveRayPink.WithAlpha(0.9f), {0, 0, 1}, kLoveRayPink.WithAlpha(0.15f))

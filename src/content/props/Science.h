@@ -20,6 +20,10 @@ inline constexpr float kCoilHeight = 0.75f;
 Shape LoveGun();
 inline constexpr Vec3 kMuzzle{0, 0.05f, 0.2f};
 inline constexpr Vec3 kGunScreen{0, 0.085f, -0.081f};
+/// A magnifying glass, its glass of radius `kGlassRadius` at the origin, facing -z, and its handle hanging below.
+Shape MagnifyingGlass();
+inline constexpr float kGlassRadius = 0.05f;
+
 /// Its ray, a metre long from the origin along +z, and fading.
 Shape LoveRay();
 inline constexpr Color kLoveRayPink = 0xFF6FA8;
