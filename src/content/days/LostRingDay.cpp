@@ -74,7 +74,6 @@ void LostRingDay(Scene& scene) {
   lens.lens.info = AddScreen(day.level, "search question");
   AddRibbon(*lens.lens.info, "Where is Priya's ring? 💍", AtTop(0, 330));
   lens.lens.info->Hide();
-  day.OnPlay(Call(level, &FindRingController::StartAndWalk));
 }
 
 }  // namespace vow

@@ -3,17 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/flow/GameManager.h"
-#include "game/core/flow/LevelManager.h"
 #include "game/core/shapes/Staging.h"
 #include "game/minigames/investigation/lens/XRayController.h"
 
 namespace vow {
-
-void FindRingController::StartAndWalk() {
-  if (started_) return;
-  started_ = true;
-  StartRoutine(ManStartAndWalk());
-}
 
 Routine FindRingController::ManStartAndWalk() {
   GameManager::instance->SpeedTimeButtonOpen();
@@ -25,15 +18,13 @@ Routine FindRingController::ManStartAndWalk() {
 }
 
 void FindRingController::HelpHer() {
-  if (helped_) return;
-  helped_ = true;
+  if (!helped_.Take()) return;
   GameManager::instance->SpeedTimeEnd();
-  LevelManager::instance->UseFade(2.5f);
   StartRoutine(MinigameOpen());
 }
 
 Routine FindRingController::MinigameOpen() {
-  co_await Seconds(0.5f);
+  co_await FadeSwap(2.5f, 0.5f);
   minigame->Show();
   minigameCam->Show();
   co_await Seconds(2.5f);

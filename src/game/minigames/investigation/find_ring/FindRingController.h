@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/IntroOnce.h"
 
 namespace vow {
 
@@ -24,8 +25,8 @@ class FindRingController : public Behaviour {
   Ref<Object> minigame;      ///< Where the ring is; hidden at first.
   Ref<Object> map;           ///< The hall, hidden once the search is shown.
 
-  /// The intro, once; the level starts it.
-  void StartAndWalk();
+  /// The intro, once: it starts with the level.
+  void StartAndWalk() { intro_.Start(*this, &FindRingController::ManStartAndWalk); }
   /// Fades into the search, once, whether from the intro's end or from a button.
   void HelpHer();
 
@@ -33,7 +34,10 @@ class FindRingController : public Behaviour {
   Routine MinigameOpen();
 
  private:
-  bool started_ = false, helped_ = false;
+  void OnStart() override { StartAndWalk(); }
+
+  IntroOnce intro_;
+  Once helped_;
 };
 
 }  // namespace vow

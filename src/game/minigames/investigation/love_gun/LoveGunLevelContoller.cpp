@@ -7,12 +7,6 @@
 
 namespace vow {
 
-void LoveGunLevelContoller::StartAndWalk() {
-  if (started_) return;
-  started_ = true;
-  StartRoutine(ManStartAndWalk());
-}
-
 void LoveGunLevelContoller::TalkSound(const AudioClip& clip) const { TalkSoundOrRepeat(TalkerSource, clip); }
 void LoveGunLevelContoller::TavroSound(const AudioClip& clip) const { TalkSoundOrRepeat(TavroSource, clip); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "game/core/shapes/IntroOnce.h"
 #include "game/minigames/investigation/love_gun/LoveScan.h"
 
 namespace vow {
@@ -26,8 +27,8 @@ class LoveGunLevelContoller : public LoveScan {
   Ref<AudioSource> TavroSource, TalkerSource;
   AudioClip tavroclip1, tavroclip2, tavroclip3, clip1, clip2;
 
-  /// The intro, once.
-  void StartAndWalk();
+  /// The intro, once; the day starts it at Play.
+  void StartAndWalk() { intro_.Start(*this, &LoveGunLevelContoller::ManStartAndWalk); }
   void TalkSound(const AudioClip& clip) const;
   void TavroSound(const AudioClip& clip) const;
 
@@ -35,7 +36,7 @@ class LoveGunLevelContoller : public LoveScan {
   Routine TrioWalk();
 
  private:
-  bool started_ = false;
+  IntroOnce intro_;
 };
 
 }  // namespace vow

@@ -10,8 +10,7 @@
 
 namespace vow {
 void LoveScan::OpenMinigame() {
-  if (opened_) return;
-  opened_ = true;
+  if (!opened_.Take()) return;
   GameManager::instance->SpeedTimeEnd();
   StartRoutine(LoveGunMinigame());
   openMinigameUI->Hide();
@@ -46,15 +45,13 @@ Routine LoveScan::SelectWoman() {
 }
 
 void LoveScan::SelectLeft() {
-  if (chosen_) return;
-  chosen_ = true;
+  if (!chosen_.Take()) return;
   selectWomanUI->Hide();
   StartRoutine(SelectLeftWoman());
 }
 
 void LoveScan::SelectRight() {
-  if (chosen_) return;
-  chosen_ = true;
+  if (!chosen_.Take()) return;
   selectWomanUI->Hide();
   StartRoutine(SelectRightWoman());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Once.h"
 
 namespace vow {
 
@@ -48,7 +49,7 @@ class LoveScan : public Behaviour {
   Routine Choose(Object& chosen, Animator& chosenAnim, Object& other, Animator& otherAnim);
   void LeaveTogether(Object& chosen, Animator& chosenAnim);
 
-  bool opened_ = false, chosen_ = false;  // Each button is answered once.
+  Once opened_, chosen_;
 };
 
 }  // namespace vow
