@@ -37,6 +37,7 @@ constexpr OwnScene kOwnScenes[] = {
     {23, "the photo", PhotoDay},
     {27, "a shady groom", ShadyGroomDay},
     {31, "he loves a figure", CollectorDay},
+    {32, "the doll", DollDay},
     {37, "alien wedding", AlienDay},
     {42, "the poor man", PoorManDay},
     {45, "the liar", LiarDay},

@@ -26,7 +26,6 @@ constexpr const char* kKeyPrefixes = R"(
     ChapterDay IsOpenChapter IsDoneChapter ChapterShowed MinigameUnlocked IsRvPlayed HairButton DressButton ExtraButton
     LecternButton ChairButton WallButton HairIsSold DressIsSold HairIsSelected DressIsSelected Pet_HairIsSold
     Pet_DressIsSold Pet_HairIsSelected Pet_DressIsSelected)";
-constexpr int kOrdinaryDay = 13;
 
 struct Hostile {
   const char* name;
@@ -54,16 +53,17 @@ TEST_P(HostileSave, OpensALevel) {
 }
 
 TEST_P(HostileSave, CanBePlayedOn) {
+  const int ordinaryDay = OrdinaryDays().front();
   SavedValues save = EveryKey(GetParam().value);
-  save["CurrentLevel"] = kOrdinaryDay;
+  save["CurrentLevel"] = ordinaryDay;
   Playthrough game({.save = save});
   PressPlay(game);
   hall_steps::JudgeRightly(game);
   CollectReward(game);
-  EXPECT_EQ(game.SceneIndex(), kOrdinaryDay + 1);
+  EXPECT_EQ(game.SceneIndex(), ordinaryDay + 1);
 
   const int sceneCount = TheEngine().SceneCount();
-  for (const int scene : {5, 7, 9, kOrdinaryDay, SkinShopScene(sceneCount), HallShopScene(sceneCount)}) {
+  for (const int scene : {5, 7, 9, ordinaryDay, SkinShopScene(sceneCount), HallShopScene(sceneCount)}) {
     TheEngine().LoadScene(scene);
     Monkey(game, scene).Play(1);
   }
