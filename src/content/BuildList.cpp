@@ -36,6 +36,7 @@ constexpr OwnScene kOwnScenes[] = {
     {20, "the lost ring", LostRingDay},
     {23, "the photo", PhotoDay},
     {27, "a shady groom", ShadyGroomDay},
+    {29, "two brides", TwoBridesDay},
     {31, "he loves a figure", CollectorDay},
     {32, "the doll", DollDay},
     {37, "alien wedding", AlienDay},

@@ -53,7 +53,9 @@ TEST_P(HostileSave, OpensALevel) {
 }
 
 TEST_P(HostileSave, CanBePlayedOn) {
-  const int ordinaryDay = OrdinaryDays().front();
+  // An ordinary day of one couple, as every third one is, which one right verdict wins.
+  const std::vector<int> ordinary = OrdinaryDays();
+  const int ordinaryDay = *std::find_if(ordinary.begin(), ordinary.end(), [](int day) { return day % 3 == 1; });
   SavedValues save = EveryKey(GetParam().value);
   save["CurrentLevel"] = ordinaryDay;
   Playthrough game({.save = save});

@@ -26,6 +26,7 @@ void LostRingDay(Scene& scene);
 void PhotoDay(Scene& scene);
 void ShadyGroomDay(Scene& scene);
 void CollectorDay(Scene& scene);
+void TwoBridesDay(Scene& scene);
 void DollDay(Scene& scene);
 void AlienDay(Scene& scene);
 void PoorManDay(Scene& scene);

@@ -29,7 +29,7 @@ constexpr Vec3 kGunBelowFinger{0.035f, -0.11f, 0};
 constexpr float kGunScale = 0.75f;  ///< So as to cover less of the view.
 constexpr Vec3 kGunTurn{-6, -24, 0};
 constexpr Vec3 kFacingDesk{0, 180, 0};
-constexpr float kReadingWidth = 0.56f, kReadingHeight = 1.98f;  ///< Metres, over her head.
+constexpr float kReadingWidth = 0.56f, kReadingHeight = 2.12f;  ///< Metres, over her head.
 constexpr Color kBeamPink = props::kLoveRayPink;
 
 /// The scan's sounds, buzzes and sparkle. It watches the lens and the hearts, and decides nothing.
