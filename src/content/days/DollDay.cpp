@@ -35,12 +35,12 @@ void DollDay(Scene& scene) {
   doll.manCry = voice::Cry(gus.voice);
   doll.coupleContrl = couple.controller;
   doll.weddingSaloon = room.root;
-  Script(gus.Say("Hello! This is Dolly. We've been together seven wonderful years!", Doll::kTalk1Seconds),
-         doll.talkBubble, doll.clip1);
-  Script(gus.Say("She's a great listener. She never interrupts. Marry us, please!", Doll::kTalk2Seconds),
-         doll.talkBubble2, doll.clip2);
-  Script(gus.Say("But she loves me! Look into her eyes! Well... her buttons. 🥺", Doll::kTalk3Seconds),
-         doll.talkBubble3, doll.clip3);
+  Script(gus, "Hello! This is Dolly. We've been together seven wonderful years!", Doll::kTalk1Seconds, doll.talkBubble,
+         doll.clip1);
+  Script(gus, "She's a great listener. She never interrupts. Marry us, please!", Doll::kTalk2Seconds, doll.talkBubble2,
+         doll.clip2);
+  Script(gus, "But she loves me! Look into her eyes! Well... her buttons. 🥺", Doll::kTalk3Seconds, doll.talkBubble3,
+         doll.clip3);
   const Answer test{"Test their love 💘", Call(doll, &Doll::LoveMachine)};
   doll.narrative1 =
       AddChoice(day.level, "Marry a doll?", {{"You can't marry a doll!", Call(doll, &Doll::RejectMarriage)}, test});

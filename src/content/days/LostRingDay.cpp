@@ -9,6 +9,7 @@
 #include "content/sets/Garden.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Collider.h"
+#include "game/core/shapes/Names.h"
 #include "game/minigames/investigation/find_ring/FindRingController.h"
 #include "game/minigames/investigation/find_ring/RingRadar.h"
 #include "game/minigames/investigation/lens/XRayController.h"
@@ -22,7 +23,7 @@ constexpr float kGardenDepth = 7;  ///< Metres from the lens down through the la
 Animator& AddLostRing(Object& spot) {
   Object& berth = spot.AddChild("ring's berth");
   Object& ring = AddModel(berth, "lost ring", [] { return props::Ring(0xBFF0FF); }, {0, 0.012f, 0}, {90, 25, 0});
-  ring.tag = "Ring";
+  ring.tag = kRingTag;
   AddSphereCollider(ring, 0.13f);
   AddEffect(berth, effect::Sparkles().Tinted(kWhite), {0, 0.05f, 0}, 0.12f);
 
@@ -56,10 +57,10 @@ void LostRingDay(Scene& scene) {
   level.womanAnim = priya.animator;
   level.source = priya.source;
   level.map = room.root;
-  Script(priya.Say("Help! I lost my wedding ring in the garden! 😭", FindRingController::kTalk1Seconds),
-         level.talkBubble, level.clip1);
-  WhenShown(Script(priya.Say("It's tiny and shiny. Please find it!", FindRingController::kTalk2Seconds),
-                   level.talkBubble2, level.clip2),
+  Script(priya, "Help! I lost my wedding ring in the garden! 😭", FindRingController::kTalk1Seconds, level.talkBubble,
+         level.clip1);
+  WhenShown(Script(priya, "It's tiny and shiny. Please find it!", FindRingController::kTalk2Seconds, level.talkBubble2,
+                   level.clip2),
             Gesturing(priya.animator, "Sad"));
 
   const Garden garden = BuildGarden(day.set, {40, 0, 0});

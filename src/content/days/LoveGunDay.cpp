@@ -30,11 +30,11 @@ void LoveGunDay(Scene& scene) {
   level.deskGunPose->SetLocalScale(1.6f);
   level.tavroGunVFX = AddHiddenEffect(room.root, effect::SparkleBurst(), level.deskGunPose->Position(), 0.6f);
   SoundOnShow(*level.tavroGunVFX, sfx::Sparkle());
-  Script(tavro.Say("Officiant! Behold my newest invention: the Love Gun! 💘", Level::kTavroTalk1Seconds),
-         level.tavroBubble1, level.tavroclip1);
-  Script(tavro.Say("Point it at anyone, and it reads how much they truly love.", Level::kTavroTalk2Seconds),
+  Script(tavro, "Officiant! Behold my newest invention: the Love Gun! 💘", Level::kTavroTalk1Seconds, level.tavroBubble1,
+         level.tavroclip1);
+  Script(tavro, "Point it at anyone, and it reads how much they truly love.", Level::kTavroTalk2Seconds,
          level.tavroBubble2, level.tavroclip2);
-  Script(tavro.Say("A full heart is true love. An empty one... run! Good luck!", Level::kTavroTalk3Seconds),
+  Script(tavro, "A full heart is true love. An empty one... run! Good luck!", Level::kTavroTalk3Seconds,
          level.tavroBubble3, level.tavroclip3);
 
   // Then a man who cannot choose, between the two who want him.
@@ -47,12 +47,12 @@ void LoveGunDay(Scene& scene) {
            {"Ivy or Roxy?", "?", {{cast::Good("Adores Rico"), cast::Bad("Adores a yacht")}}});
   level.TalkerSource = rico.source;
   Object& onRico = AddCloseUp(lines, 0);
-  ShowWith(Script(rico.Say("Hi! I'm Rico. I'd like to marry... um... one of them.", Level::kManTalk1Seconds),
+  ShowWith(Script(rico, "Hi! I'm Rico. I'd like to marry... um... one of them.", Level::kManTalk1Seconds,
                   level.manBubble1, level.clip1),
            onRico);
-  WhenShown(Script(rico.Say("They both say they love me. So which one?", Level::kManTalk2Seconds), level.manBubble2,
-                   level.clip2),
-            InOrder({Gesturing(ivy.animator, "Shy"), Gesturing(roxy.animator, "Love")}));
+  WhenShown(
+      Script(rico, "They both say they love me. So which one?", Level::kManTalk2Seconds, level.manBubble2, level.clip2),
+      InOrder({Gesturing(ivy.animator, "Shy"), Gesturing(roxy.animator, "Love")}));
 
   AddLoveScan(day, room, level, {.man = rico, .woman = ivy, .woman2 = roxy, .womanLove = 94, .woman2Love = 17});
   day.OnPlay(Call(level, &Level::StartAndWalk));

@@ -24,28 +24,26 @@ void TwoBridesDay(Scene& scene) {
   wedding.TalkerSource = hank.source;
   wedding.WomanSource = daisy.source;
   Object& onHank = AddCloseUp(trio.lines, 0);
-  ShowWith(Script(hank.Say("Hi! I'm Hank, and these are my two brides!", Wedding::kManTalk1Seconds), wedding.manBubble1,
+  ShowWith(Script(hank, "Hi! I'm Hank, and these are my two brides!", Wedding::kManTalk1Seconds, wedding.manBubble1,
                   wedding.clip1),
            onHank);
-  WhenShown(Script(hank.Say("Marry me to both of them, please. Double the cake!", Wedding::kManTalk2Seconds),
+  WhenShown(Script(hank, "Marry me to both of them, please. Double the cake!", Wedding::kManTalk2Seconds,
                    wedding.manBubble2, wedding.clip2),
             InOrder({Gesturing(daisy.animator, "Love"), Gesturing(crystal.animator, "Shrug")}));
   wedding.narrativeUI1 = AddChoice(day.level, "Two brides?!",
                                    {{"Ask the brides", Call(wedding, &Wedding::AskWomanForMarriage)},
                                     {"That's illegal!", Call(wedding, &Wedding::SayThisIsIllegal)}});
 
-  Script(daisy.Say("I love Hank with all my heart! 💕", Wedding::kWomanTalkSeconds), wedding.womanBubble,
+  Script(daisy, "I love Hank with all my heart! 💕", Wedding::kWomanTalkSeconds, wedding.womanBubble,
          wedding.womanclip1);
-  const Line cake = crystal.Say("I love... the cake. And Hank. Sure. 🍰", Wedding::kWoman2TalkSeconds);
-  wedding.woman2Bubble = cake.bubble;
-  wedding.womanclip2 = cake.clip;
-  Script(hank.Say("Illegal? But I love them both exactly the same!", Wedding::kReplySeconds), wedding.manBubble3,
+  Script(crystal, "I love... the cake. And Hank. Sure. 🍰", Wedding::kWoman2TalkSeconds, wedding.woman2Bubble,
+         wedding.womanclip2);
+  Script(hank, "Illegal? But I love them both exactly the same!", Wedding::kReplySeconds, wedding.manBubble3,
          wedding.clip3);
   wedding.narrativeUI2 = AddChoice(day.level, "Only one can be his bride.",
                                    {{"Choose only one", Call(wedding, &Wedding::SayOnlyChooseOne)},
                                     {"No wedding today", Call(wedding, &Wedding::RejectMarriage)}});
-  Script(hank.Say("Only one?! Then let your love gun choose!", Wedding::kReplySeconds), wedding.manBubble4,
-         wedding.clip4);
+  Script(hank, "Only one?! Then let your love gun choose!", Wedding::kReplySeconds, wedding.manBubble4, wedding.clip4);
 
   AddLoveScan(day, room, wedding, {.man = hank, .woman = daisy, .woman2 = crystal, .womanLove = 91, .woman2Love = 23});
 }

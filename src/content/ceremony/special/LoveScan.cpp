@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/shapes/LevelPointer.h"
+#include "game/core/shapes/Names.h"
 #include "game/minigames/investigation/lens/XRayController.h"
 #include "game/minigames/investigation/love_gun/LoveGunTarget.h"
 #include "game/minigames/investigation/love_gun/LoveGunTrigger.h"
@@ -120,7 +121,7 @@ Object& AddReading(const Actor& woman, LoveGunTarget& target) {
 
 LoveGunTarget& AddTarget(const Actor& woman, int love, LoveGunTrigger& beam) {
   Object& zone = woman.root->AddChild("love zone");
-  zone.tag = "Trigger";
+  zone.tag = kScanTargetTag;
   AddCapsuleCollider(zone, 0.3f, 1.7f, {0, 0.85f, 0});
   auto& target = zone.Add<LoveGunTarget>();
   target.targetValue = love;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Wiring.h"
 #include "game/ceremony/CoupleController.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/flow/GameManager.h"
@@ -15,8 +16,8 @@ Routine WeddingDoll::ManStartAndWalk() {
   GameManager::instance->SpeedTimeButtonOpen();
   co_await Seconds(1.5f);
   co_await WalkIn(couple, manAnim, walkPose->Position(), 3, 2.5f, dollAnim);
-  co_await TalkLine(talkBubble, manAnim).Voice(source, clip1).KeepTalking().For(kTalk1Seconds);
-  co_await TalkLine(talkBubble2, manAnim).Voice(source, clip2).For(kTalk2Seconds);
+  co_await Say({manAnim, source}, talkBubble, clip1, kTalk1Seconds, Hold::KeepTalking);
+  co_await Say({manAnim, source}, talkBubble2, clip2, kTalk2Seconds);
   narrative1->Show();
 }
 
@@ -26,7 +27,7 @@ void WeddingDoll::RejectMarriage() {
 }
 
 Routine WeddingDoll::RejectEvent() {
-  co_await TalkLine(talkBubble3, manAnim).Voice(source, clip3).For(kTalk3Seconds);
+  co_await Say({manAnim, source}, talkBubble3, clip3, kTalk3Seconds);
   narrative2->Show();
 }
 
@@ -61,6 +62,27 @@ Routine WeddingDoll::RejectAnywatEvent() {
   co_await Seconds(3.5f);
   coupleContrl->WalkSeperate();
   FinishMinigame(*this, false, 1);
+}
+
+void WeddingDoll::CheckWiring(Wiring& wiring) const {
+  for (const auto& [link, name] : {std::pair{couple, "couple"},
+                                   {walkPose, "walkPose"},
+                                   {narrative1, "narrative1"},
+                                   {narrative2, "narrative2"},
+                                   {minigameCam, "minigameCam"},
+                                   {weddingSaloon, "weddingSaloon"}}) {
+    wiring.Need(link, name);
+  }
+  wiring.Need(coupleContrl, "coupleContrl");
+  wiring.Need(machine, "machine");
+  wiring.Line(talkBubble, clip1, kTalk1Seconds, "talkBubble");
+  wiring.Line(talkBubble2, clip2, kTalk2Seconds, "talkBubble2");
+  wiring.Line(talkBubble3, clip3, kTalk3Seconds, "talkBubble3");
+  for (const char* gesture : {"Walk", "Talk", "Cry"}) wiring.Gesture(manAnim, gesture);
+  wiring.Gesture(dollAnim, "Walk");
+  wiring.Gesture(dollAnim, "Cry");
+  // Standing under the hall, they would go when it goes.
+  wiring.Holds(!couple->IsUnder(*weddingSaloon), "the man and the doll stand outside the hall");
 }
 
 }  // namespace vow

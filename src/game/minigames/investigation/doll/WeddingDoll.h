@@ -40,6 +40,8 @@ class WeddingDoll : public Behaviour {
   Routine MinigameOpen();
   Routine RejectAnywatEvent();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { StartAndWalk(); }
 

@@ -33,6 +33,8 @@ class FindRingController : public Behaviour {
   Routine ManStartAndWalk();
   Routine MinigameOpen();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { StartAndWalk(); }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/minigames/investigation/lens/XRayController.h"
 
@@ -14,6 +15,12 @@ void RingRadar::Found(Collider& ring) {
   ringAnim->SetEnabled(true);
   controller->levelDone = true;
   FinishMinigame(*this, true, kWinDelay);
+}
+
+void RingRadar::CheckWiring(Wiring& wiring) const {
+  HoldOverRadar::CheckWiring(wiring);
+  wiring.Need(controller, "controller");
+  wiring.Gesture(ringAnim, "Idle");
 }
 
 }  // namespace vow

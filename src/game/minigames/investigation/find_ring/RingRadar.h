@@ -17,6 +17,8 @@ class RingRadar : public HoldOverRadar {
   Ref<XRayController> controller;
   Ref<Animator> ringAnim;  ///< Disabled until the ring is found, when it plays.
 
+  void CheckWiring(Wiring& wiring) const override;
+
  protected:
   void Found(Collider& ring) override;
 };

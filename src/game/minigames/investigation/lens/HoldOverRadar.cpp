@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Wiring.h"
 #include "engine/ui/Image.h"
 
 namespace vow {
@@ -21,5 +22,7 @@ void HoldOverRadar::Reset() {
   timer = 0;
   img->fillAmount = 0;
 }
+
+void HoldOverRadar::CheckWiring(Wiring& wiring) const { wiring.Need(img, "img"); }
 
 }  // namespace vow

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Names.h"
 
 namespace vow {
 
@@ -18,7 +19,9 @@ class HoldOverRadar : public Behaviour {
 
   float timer = 0;
   Ref<Image> img;  ///< Filled to timer / kFound.
-  std::string sought = "Ring";
+  std::string sought = std::string(kRingTag);
+
+  void CheckWiring(Wiring& wiring) const override;
 
  protected:
   virtual void Found(Collider& thing) = 0;

@@ -1,6 +1,7 @@
 #include "game/minigames/investigation/lens/XRayController.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/shapes/LevelPointer.h"
 
 namespace vow {
@@ -31,5 +32,7 @@ void XRayController::PutHintsAway() {
   if (info) info->Hide();
   if (tutorial) tutorial->Hide();
 }
+
+void XRayController::CheckWiring(Wiring& wiring) const { wiring.Need(vr, "vr"); }
 
 }  // namespace vow

@@ -19,6 +19,8 @@ class XRayController : public Behaviour {
 
   void VRController();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override;
   void OnUpdate() override { VRController(); }

@@ -1,26 +1,22 @@
 #include "game/minigames/investigation/love_gun/LoveGunLevelContoller.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/shapes/Staging.h"
 
 namespace vow {
 
-void LoveGunLevelContoller::TalkSound(const AudioClip& clip) const { TalkSoundOrRepeat(TalkerSource, clip); }
-void LoveGunLevelContoller::TavroSound(const AudioClip& clip) const { TalkSoundOrRepeat(TavroSource, clip); }
-
 Routine LoveGunLevelContoller::ManStartAndWalk() {
   GameManager::instance->SpeedTimeButtonOpen();
   co_await Seconds(2);
   co_await WalkIn(tavro, tavroAnim, walkPose->Position(), 3, 2.5f);
 
-  TavroSound(tavroclip1);
-  co_await TalkLine(tavroBubble1, tavroAnim).KeepTalking().For(kTavroTalk1Seconds);
-  TavroSound(tavroclip2);
-  co_await TalkLine(tavroBubble2, tavroAnim).KeepTalking().For(kTavroTalk2Seconds);
-  TavroSound(tavroclip3);
-  co_await TalkLine(tavroBubble3, tavroAnim).For(kTavroTalk3Seconds);
+  const Speaker scientist{tavroAnim, TavroSource, "Talk", true};
+  co_await Say(scientist, tavroBubble1, tavroclip1, kTavroTalk1Seconds, Hold::KeepTalking);
+  co_await Say(scientist, tavroBubble2, tavroclip2, kTavroTalk2Seconds, Hold::KeepTalking);
+  co_await Say(scientist, tavroBubble3, tavroclip3, kTavroTalk3Seconds);
   tavroAnim->SetTrigger("Give");
   co_await Seconds(0.5f);
 
@@ -45,11 +41,29 @@ Routine LoveGunLevelContoller::TrioWalk() {
   co_await Seconds(2.5f);
   for (const Ref<Animator>& walker : trio) walker->SetBool("Walk", false);
   co_await Seconds(1);
-  TalkSound(clip1);
-  co_await TalkLine(manBubble1, manAnim, "Talk1").For(kManTalk1Seconds);
-  TalkSound(clip2);
-  co_await TalkLine(manBubble2, manAnim, "Talk2").For(kManTalk2Seconds);
+  co_await Say({manAnim, TalkerSource, "Talk1", true}, manBubble1, clip1, kManTalk1Seconds);
+  co_await Say({manAnim, TalkerSource, "Talk2", true}, manBubble2, clip2, kManTalk2Seconds);
   openMinigameUI->Show();
+}
+
+void LoveGunLevelContoller::CheckWiring(Wiring& wiring) const {
+  LoveScan::CheckWiring(wiring);
+  for (const auto& [link, name] : {std::pair{tavro, "tavro"},
+                                   {couple, "couple"},
+                                   {walkPose, "walkPose"},
+                                   {deskGunPose, "deskGunPose"},
+                                   {tavroGun, "tavroGun"},
+                                   {tavroGunVFX, "tavroGunVFX"}}) {
+    wiring.Need(link, name);
+  }
+  wiring.Line(tavroBubble1, tavroclip1, kTavroTalk1Seconds, "tavroBubble1");
+  wiring.Line(tavroBubble2, tavroclip2, kTavroTalk2Seconds, "tavroBubble2");
+  wiring.Line(tavroBubble3, tavroclip3, kTavroTalk3Seconds, "tavroBubble3");
+  wiring.Line(manBubble1, clip1, kManTalk1Seconds, "manBubble1");
+  wiring.Line(manBubble2, clip2, kManTalk2Seconds, "manBubble2");
+  for (const char* gesture : {"Walk", "Talk", "Give"}) wiring.Gesture(tavroAnim, gesture);
+  wiring.Gesture(manAnim, "Talk1");
+  wiring.Gesture(manAnim, "Talk2");
 }
 
 }  // namespace vow

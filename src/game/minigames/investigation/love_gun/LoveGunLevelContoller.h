@@ -29,11 +29,11 @@ class LoveGunLevelContoller : public LoveScan {
 
   /// The intro, once; the day starts it at Play.
   void StartAndWalk() { intro_.Start(*this, &LoveGunLevelContoller::ManStartAndWalk); }
-  void TalkSound(const AudioClip& clip) const;
-  void TavroSound(const AudioClip& clip) const;
 
   Routine ManStartAndWalk();
   Routine TrioWalk();
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   IntroOnce intro_;

@@ -1,7 +1,9 @@
 #include "game/minigames/investigation/love_gun/LoveGunTarget.h"
 
+#include "engine/scene/Wiring.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/shapes/Names.h"
 #include "game/minigames/investigation/love_gun/LoveGunTrigger.h"
 
 namespace vow {
@@ -32,6 +34,13 @@ Routine LoveGunTarget::CountToTarget() {
 void LoveGunTarget::ShowValue() const {
   valueText->text = "%" + std::to_string(currentValue);
   heartUI->fillAmount = float(currentValue) / 100;
+}
+
+void LoveGunTarget::CheckWiring(Wiring& wiring) const {
+  wiring.Need(beam, "beam");
+  wiring.Need(heartUI, "heartUI");
+  wiring.Need(valueText, "valueText");
+  wiring.Tagged(GetObject(), kScanTargetTag);
 }
 
 }  // namespace vow

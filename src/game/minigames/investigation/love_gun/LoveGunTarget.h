@@ -29,6 +29,8 @@ class LoveGunTarget : public Behaviour {
   void CalculateStop();
   Routine CountToTarget();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { ShowValue(); }
   void ShowValue() const;

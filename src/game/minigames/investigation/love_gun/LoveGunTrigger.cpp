@@ -1,7 +1,9 @@
 #include "game/minigames/investigation/love_gun/LoveGunTrigger.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/Wiring.h"
 #include "engine/ui/Text.h"
+#include "game/core/shapes/Names.h"
 #include "game/minigames/investigation/lens/XRayController.h"
 #include "game/minigames/investigation/love_gun/LoveGunTarget.h"
 
@@ -10,7 +12,7 @@ namespace {
 
 /// A collider tagged "Trigger" that is no target, such as a lever, is none of the beam's business.
 LoveGunTarget* TargetOf(const Collider& collider) {
-  return collider.HasTag("Trigger") ? collider.GetObject().FindInParents<LoveGunTarget>() : nullptr;
+  return collider.HasTag(kScanTargetTag) ? collider.GetObject().FindInParents<LoveGunTarget>() : nullptr;
 }
 
 }  // namespace
@@ -42,6 +44,11 @@ void LoveGunTrigger::OnTriggerExit(Collider& other) {
 void LoveGunTrigger::Status(const char* text, Color color) {
   textValue->text = text;
   textValue->color = color;
+}
+
+void LoveGunTrigger::CheckWiring(Wiring& wiring) const {
+  wiring.Need(xray, "xray");
+  wiring.Need(textValue, "textValue");
 }
 
 }  // namespace vow

@@ -24,6 +24,8 @@ class LoveGunTrigger : public Behaviour {
   void Calculate() { Status("CALCULATE", red); }
   void Full() { Status("DONE", green); }
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { Searching(); }
   void OnUpdate() override;

@@ -1,6 +1,7 @@
 #include "game/minigames/investigation/love_gun/LoveScan.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/flow/GameManager.h"
@@ -99,6 +100,37 @@ Routine LoveScan::SelectRightWoman() {
   co_await Seconds(kHeartbreakSeconds);
   LeaveTogether(*woman2, *woman2Anim);
   FinishMinigame(*this, false, 1);
+}
+
+void LoveScan::CheckWiring(Wiring& wiring) const {
+  for (const auto& [link, name] : {std::pair{man, "man"},
+                                   {woman, "woman"},
+                                   {woman2, "woman2"},
+                                   {rightTransform, "rightTransform"},
+                                   {leftTransform, "leftTransform"},
+                                   {openMinigameUI, "openMinigameUI"},
+                                   {loveGun, "loveGun"},
+                                   {gun, "gun"},
+                                   {gunDefaultPose, "gunDefaultPose"},
+                                   {woman1BackPose, "woman1BackPose"},
+                                   {woman2BackPose, "woman2BackPose"},
+                                   {woman1Xray, "woman1Xray"},
+                                   {woman2Xray, "woman2Xray"},
+                                   {selectWomanCam, "selectWomanCam"},
+                                   {selectWomanUI, "selectWomanUI"},
+                                   {camCouple, "camCouple"},
+                                   {chooseWomanPose, "chooseWomanPose"},
+                                   {manBackPose, "manBackPose"},
+                                   {exitPose, "exitPose"}}) {
+    wiring.Need(link, name);
+  }
+  wiring.Need(gunController, "gunController");
+  wiring.Need(beam, "beam");
+  for (const char* gesture : {"Walk", "Clapping", "Cry", "Kiss", "Happy"}) {
+    wiring.Gesture(manAnim, gesture);
+    wiring.Gesture(womanAnim, gesture);
+    wiring.Gesture(woman2Anim, gesture);
+  }
 }
 
 }  // namespace vow

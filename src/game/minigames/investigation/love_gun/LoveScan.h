@@ -41,6 +41,8 @@ class LoveScan : public Behaviour {
   Routine SelectLeftWoman();
   Routine SelectRightWoman();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  protected:
   void OnUpdate() override;
 

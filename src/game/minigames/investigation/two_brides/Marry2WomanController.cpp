@@ -1,20 +1,13 @@
 #include "game/minigames/investigation/two_brides/Marry2WomanController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/shapes/Staging.h"
 
 namespace vow {
-
-void Marry2WomanController::TalkSound(const AudioClip& clip) const { TalkSoundOrRepeat(TalkerSource, clip); }
-void Marry2WomanController::WomanSound(const AudioClip& clip) const { TalkSoundOrRepeat(WomanSource, clip); }
-
-Routine Marry2WomanController::ManSays(Ref<Object> bubble, AudioClip clip, float seconds) {
-  TalkSound(clip);
-  co_await TalkLine(bubble, manAnim).For(seconds);
-}
 
 Routine Marry2WomanController::ManStartAndWalk() {
   GameManager::instance->SpeedTimeButtonOpen();
@@ -25,9 +18,8 @@ Routine Marry2WomanController::ManStartAndWalk() {
   co_await Seconds(2.5f);
   for (const Ref<Animator>& walker : trio) walker->SetBool("Walk", false);
   co_await Seconds(1);
-  TalkSound(clip1);
-  co_await TalkLine(manBubble1, manAnim).KeepTalking().For(kManTalk1Seconds);
-  co_await ManSays(manBubble2, clip2, kManTalk2Seconds);
+  co_await Say(Groom(), manBubble1, clip1, kManTalk1Seconds, Hold::KeepTalking);
+  co_await Say(Groom(), manBubble2, clip2, kManTalk2Seconds);
   narrativeUI1->Show();
 }
 
@@ -56,20 +48,18 @@ void Marry2WomanController::RejectMarriage() {
 }
 
 Routine Marry2WomanController::AskWomans() {
-  WomanSound(womanclip1);
-  co_await TalkLine(womanBubble, womanAnim).For(kWomanTalkSeconds);
-  WomanSound(womanclip2);
-  co_await TalkLine(woman2Bubble, woman2Anim).For(kWoman2TalkSeconds);
+  co_await Say({womanAnim, WomanSource, "Talk", true}, womanBubble, womanclip1, kWomanTalkSeconds);
+  co_await Say({woman2Anim, WomanSource, "Talk", true}, woman2Bubble, womanclip2, kWoman2TalkSeconds);
   narrativeUI2->Show();
 }
 
 Routine Marry2WomanController::SayIllegal() {
-  co_await ManSays(manBubble3, clip3, kReplySeconds);
+  co_await Say(Groom(), manBubble3, clip3, kReplySeconds);
   narrativeUI2->Show();
 }
 
 Routine Marry2WomanController::SayChooseOne() {
-  co_await ManSays(manBubble4, clip4, kReplySeconds);
+  co_await Say(Groom(), manBubble4, clip4, kReplySeconds);
   openMinigameUI->Show();
 }
 
@@ -81,6 +71,25 @@ Routine Marry2WomanController::Reject() {
   SetOff(*woman2, *woman2Anim, *leftTransform, 3, 2);
   // The speed-up is left as it is.
   FinishMinigame(*this, true, kRefusalWinDelay);
+}
+
+void Marry2WomanController::CheckWiring(Wiring& wiring) const {
+  LoveScan::CheckWiring(wiring);
+  for (const auto& [link, name] : {std::pair{couple, "couple"},
+                                   {walkPose, "walkPose"},
+                                   {narrativeUI1, "narrativeUI1"},
+                                   {narrativeUI2, "narrativeUI2"}}) {
+    wiring.Need(link, name);
+  }
+  wiring.Line(manBubble1, clip1, kManTalk1Seconds, "manBubble1");
+  wiring.Line(manBubble2, clip2, kManTalk2Seconds, "manBubble2");
+  wiring.Line(manBubble3, clip3, kReplySeconds, "manBubble3");
+  wiring.Line(manBubble4, clip4, kReplySeconds, "manBubble4");
+  wiring.Line(womanBubble, womanclip1, kWomanTalkSeconds, "womanBubble");
+  wiring.Line(woman2Bubble, womanclip2, kWoman2TalkSeconds, "woman2Bubble");
+  wiring.Gesture(manAnim, "Talk");
+  wiring.Gesture(womanAnim, "Talk");
+  wiring.Gesture(woman2Anim, "Talk");
 }
 
 }  // namespace vow

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "game/core/shapes/IntroOnce.h"
+#include "game/core/shapes/Staging.h"
 #include "game/minigames/investigation/love_gun/LoveScan.h"
 
 namespace vow {
@@ -32,18 +33,17 @@ class Marry2WomanController : public LoveScan {
   void SayOnlyChooseOne();
   void RejectMarriage();
 
-  void TalkSound(const AudioClip& clip) const;
-  void WomanSound(const AudioClip& clip) const;
-
   Routine ManStartAndWalk();
   Routine AskWomans();
   Routine SayIllegal();
   Routine SayChooseOne();
   Routine Reject();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { StartAndWalk(); }
-  Routine ManSays(Ref<Object> bubble, AudioClip clip, float seconds);
+  Speaker Groom() const { return {manAnim, TalkerSource, "Talk", true}; }
 
   IntroOnce intro_;
   Once firstAnswer_, secondAnswer_;
