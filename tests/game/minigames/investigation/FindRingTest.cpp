@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
+#include "game/minigames/investigation/find_ring/FindRingController.h"
 #include "game/minigames/investigation/find_ring/RingRadar.h"
 #include "game/minigames/investigation/lens/XRayController.h"
 #include "support/GameTest.h"
@@ -62,6 +63,32 @@ TEST_F(FindRingTest, TwoSecondsOverTheRingFindItOnceAndLeavingAnythingStartsAgai
   EXPECT_EQ(radar->img->fillAmount, 0);
   RunFor(1.6f);
   EXPECT_TRUE(GameManager::instance->winUI->IsShown());
+}
+
+TEST_F(FindRingTest, HelpingHerDuringTheIntroOpensTheSearchOnce) {
+  Object& levelObject = AddHidden(Root(), "level");
+  auto& level = levelObject.Add<FindRingController>();
+  level.woman = Root().AddChild("bride");
+  level.walkPose = Root().AddChild("desk");
+  level.womanAnim = AddBlankAnimator(*level.woman, {"Walk", "Talk"});
+  level.talkBubble = AddHidden(Root(), "plea");
+  level.talkBubble2 = AddHidden(Root(), "second plea");
+  level.xray = lens;
+  lens->SetEnabled(false);
+  level.minigame = AddHidden(Root(), "garden");
+  level.minigameCam = AddHidden(Root(), "garden camera");
+  level.map = Root().AddChild("hall");
+  levelObject.Show();
+  Frames(1);
+  level.HelpHer();  // From a button, while she talks.
+  RunFor(3.1f);
+  EXPECT_TRUE(level.minigame->IsShown());
+  EXPECT_TRUE(lens->IsEnabled());
+  EXPECT_FALSE(level.map->IsShown());
+
+  level.minigame->Hide();
+  RunFor(1 + 3.5f + 4.5f + 3);  // To the intro's end, which helps her too.
+  EXPECT_FALSE(level.minigame->IsShown()) << "no second fade and opening";
 }
 
 }  // namespace
