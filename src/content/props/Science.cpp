@@ -93,8 +93,8 @@ Shape MagnifyingGlass() {
 }
 
 Shape LoveRay() {
-  return Cylinder({}, {0, 0, 1}, 0.012f, 8)
-      .Gradient({}, kLoveRayPink.WithAlpha(0.9f), {0, 0, 1}, kLoveRayPink.WithAlpha(0.15f))
+  return Cylinder({}, {0, 0, 1}, 0.02f, 8)
+      .Gradient({}, kLoveRayPink.WithAlpha(0.95f), {0, 0, 1}, kLoveRayPink.WithAlpha(0.5f))
       .Glow(1);
 }
 

@@ -26,7 +26,7 @@ namespace {
 
 constexpr float kBeamReach = 9;  ///< Metres past the lens, through the hall.
 /// The gun's model sits under and right of the fingertip, which would hide it.
-constexpr Vec3 kGunBelowFinger{0.035f, -0.11f, 0};
+constexpr Vec3 kGunBelowFinger{0.05f, -0.2f, 0};
 constexpr float kGunScale = 0.75f;  ///< So as to cover less of the view.
 constexpr Vec3 kGunTurn{-6, -24, 0};
 constexpr Vec3 kFacingDesk{0, 180, 0};
@@ -184,10 +184,9 @@ void AddLoveScan(const Day& day, const HallRoom& room, LoveScan& scan, const Sca
   // While the gun is aimed, a halo throbs behind each heart.
   lens.tutorial2 = workings.AddChild("aim here");
   for (const Object* spot : {&*scan.woman1Xray, &*scan.woman2Xray}) {
-    Object& halo = AddWorldCanvas(*lens.tutorial2, "halo", Vec2(400), kReadingWidth * 1.1f);
-    halo.SetPosition(spot->Position() + Vec3(0, kReadingHeight + 0.04f, 0.05f));
-    AddImage(halo, "halo", {{.source = icon::Heart(), .color = kWhite.WithAlpha(0.7f), .grow = Vec2(16)}},
-             AtCentre(0, 40, {340, 320}))
+    Object& halo = AddWorldCanvas(*lens.tutorial2, "halo", Vec2(500), kReadingWidth * 500 / 360);
+    halo.SetPosition(spot->Position() + Vec3(0, kReadingHeight, 0.05f));
+    AddImage(halo, "halo", {{.source = icon::Heart(), .color = kWhite.WithAlpha(0.9f)}}, AtCentre(0, 40, {480, 450}))
         .GetObject()
         .Add<Throb>()
         .amount = 0.08f;
