@@ -14,6 +14,7 @@ void ScanBothHearts(Player& player, const ScannedPair& pair) {
   player.Press(player.PlaceOf(left));
   player.Wait(0.05f);
   Expect(!player.Sees("love scan hints/hand"), "the hint gone at the touch");
+  Expect(player.Feels(), "the gun buzzes as it reads her");
   player.Wait(1);
   player.MoveTo(player.PlaceOf("between the women") + Vec2(0, -350), 0.1f);
   player.Wait(0.3f);

@@ -25,6 +25,7 @@ void RunTheMachine(Player& player) {
 const Walkthrough walkthrough({
     {32, "the love meter says no", Outcome::Win,
      [](Player& player) {
+       const VoiceCheck ear(player);
        MeetDolly(player);
        Choose(player, kTest, 4.5f);
        RunTheMachine(player);
@@ -34,6 +35,7 @@ const Walkthrough walkthrough({
      }},
     {32, "refuse him twice", Outcome::Fail,
      [](Player& player) {
+       const VoiceCheck ear(player);
        MeetDolly(player);
        Choose(player, "You can't marry a doll!", 4.5f);
        Hear(player, "her buttons", 0);
@@ -43,6 +45,7 @@ const Walkthrough walkthrough({
      }},
     {32, "test them after all, and marry them", Outcome::Fail,
      [](Player& player) {
+       const VoiceCheck ear(player);
        MeetDolly(player);
        Choose(player, "You can't marry a doll!", 4.5f);
        Choose(player, kTest, 4.5f);

@@ -12,6 +12,7 @@ void CoverWithTheGlass(Player& player, std::string_view thing) {
 }
 
 void FindTheRing(Player& player) {
+  const VoiceCheck ear(player);
   PressPlay(player);
   Hear(player, "I lost my wedding ring", 1 + 3.5f);
   Expect(player.Sees("Faster"), "the speed-up offered");
@@ -28,7 +29,8 @@ void FindTheRing(Player& player) {
   player.Wait(1.2f);
   CoverWithTheGlass(player, "birdbath");
   CoverWithTheGlass(player, "lost ring");
-  Await(player, "win panel", 2 + 1.5f);
+  ExpectSeconds(player.WaitUntil([&] { return player.Feels(); }, "a buzz"), 2 + 0.5f, "the find, felt");
+  Await(player, "win panel", 1.5f - 0.5f);
   player.Release();
 }
 

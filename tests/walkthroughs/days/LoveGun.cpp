@@ -6,6 +6,7 @@ namespace vow {
 namespace {
 
 void ReadBothHearts(Player& player) {
+  const VoiceCheck ear(player);
   PressPlay(player);
   Hear(player, "Behold my newest invention", 2 + 3.5f);
   Expect(player.Sees("Faster"), "the speed-up offered");

@@ -14,6 +14,7 @@ void MeetThem(Player& player) {
 
 /// Asks the brides, tells him to choose, and scans them.
 void LetTheGunChoose(Player& player) {
+  const VoiceCheck ear(player);
   MeetThem(player);
   Choose(player, "Ask the brides", 3);
   Hear(player, "with all my heart", 0);
@@ -34,6 +35,7 @@ const Walkthrough walkthrough({
      }},
     {29, "no wedding today", Outcome::Win,
      [](Player& player) {
+       const VoiceCheck ear(player);
        MeetThem(player);
        Choose(player, "That's illegal!", 3);
        Hear(player, "exactly the same", 0);

@@ -41,7 +41,8 @@ class ScanFeedback : public Component {
   std::vector<Ref<LoveGunTarget>> targets;
   std::vector<Ref<ParticleSystem>> bursts;  ///< One for each target, as she fills.
   Ref<AudioSource> hum, ding;
-  Ref<HapticSource> buzz;
+  Ref<HapticSource> buzz;   ///< Loops while a heart counts.
+  Ref<HapticSource> thump;  ///< As one fills.
 
  private:
   void OnUpdate() override {
@@ -53,16 +54,13 @@ class ScanFeedback : public Component {
       if (targets[i]->full && !std::exchange(wasFull_[i], true)) {
         bursts[i]->Play();
         ding->Play();
-        buzz->clip = haptic::kHeavy;
-        buzz->Play();
+        thump->Play();
       }
     }
     if (counting && !hum->IsPlaying()) hum->Play();
     if (!counting && hum->IsPlaying()) hum->Stop();
-    if (counting && !buzz->IsPlaying()) {
-      buzz->clip = haptic::kLight;
-      buzz->Play();
-    }
+    if (counting && !buzz->IsPlaying()) buzz->Play();
+    if (!counting) buzz->Stop();
   }
 
   std::array<bool, LoveGunTrigger::kTargets> wasFull_{};
@@ -202,7 +200,9 @@ void AddLoveScan(const Day& day, const HallRoom& room, LoveScan& scan, const Sca
   feedback.hum = workings.Add<AudioSource>(sfx::MachineHumLoop());
   feedback.hum->loop = true;
   feedback.ding = workings.Add<AudioSource>(sfx::Ding());
-  feedback.buzz = workings.Add<HapticSource>();
+  feedback.buzz = workings.Add<HapticSource>(haptic::kLight);
+  feedback.buzz->loop = true;
+  feedback.thump = workings.Add<HapticSource>(haptic::kHeavy);
   Objects readings;
   for (const auto& [woman, love] :
        {std::pair{&subjects.woman, subjects.womanLove}, {&subjects.woman2, subjects.woman2Love}}) {
