@@ -44,15 +44,15 @@ void AddTears(const HallRoom& room, const Actor& person) {
       AddEffect(eyes, effect::Tears().OnRequest())};
 }
 
-void AddKissJoy(const HallRoom& room, const Figure& kisser, Object& around, Vec3 over) {
+void AddKissJoy(const HallRoom& room, const Figure& kisser, Object& around) {
   auto& crowd = around.Add<AudioSource>(sfx::Cheer());
   auto& kiss =
       During(kisser, "Kiss",
              InOrder({Call(room.guests, &Guests::React, Reaction::Cheer, 0.3f), Call(crowd, &AudioSource::Play)}));
-  kiss.effects = {AddEffect(around, effect::Hearts().OnRequest(), over + Vec3(0, 1.7f, 0)),
-                  AddEffect(around, effect::Petals().OnRequest(), over + Vec3(0, 3, 0))};
+  kiss.effects = {AddEffect(around, effect::Hearts().OnRequest(), {0, 1.7f, 0}),
+                  AddEffect(around, effect::Petals().OnRequest(), {0, 3, 0})};
   for (const float side : {-1.f, 1.f}) {
-    ParticleSystem& popper = AddEffect(around, effect::Confetti().OnRequest(), over + Vec3(side, 0.7f, 0));
+    ParticleSystem& popper = AddEffect(around, effect::Confetti().OnRequest(), {side, 0.7f, 0});
     popper.GetObject().SetLocalEuler({0, 0, 18 * side});
     kiss.effects.emplace_back(popper);
   }
@@ -60,7 +60,7 @@ void AddKissJoy(const HallRoom& room, const Figure& kisser, Object& around, Vec3
 
 void AddCoupleMood(const HallRoom& room, const Couple& couple) {
   for (const Actor* partner : {&couple.man, &couple.woman}) AddTears(room, *partner);
-  AddKissJoy(room, couple.woman, couple.root, {});
+  AddKissJoy(room, couple.woman, couple.root);
 }
 
 }  // namespace vow

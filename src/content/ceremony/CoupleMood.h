@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/base/Math.h"
-
 namespace vow {
 
 struct Actor;
@@ -17,7 +15,7 @@ void AddCoupleMood(const HallRoom& room, const Couple& couple);
 
 /// Teardrops while the person cries, and the guests' sorrow.
 void AddTears(const HallRoom& room, const Actor& person);
-/// Hearts, petals, confetti and cheers `over` a point of `around` while `kisser` kisses.
-void AddKissJoy(const HallRoom& room, const Figure& kisser, Object& around, Vec3 over);
+/// Hearts, petals, confetti and cheers round `around` while `kisser` kisses.
+void AddKissJoy(const HallRoom& room, const Figure& kisser, Object& around);
 
 }  // namespace vow

@@ -24,7 +24,7 @@ Party AddParty(const HallRoom& room, const std::vector<Member>& members) {
     // The spot faces the desk, so its own x runs the other way.
     party.people.emplace_back(BuildFigure(root, member.person, {-member.x, 0, member.z}), party.lines);
     AddTears(room, party.people.back());
-    if (member.cheered) AddKissJoy(room, party.people.back(), *party.people.back().root, {});
+    if (member.cheered) AddKissJoy(room, party.people.back(), *party.people.back().root);
   }
   return party;
 }
