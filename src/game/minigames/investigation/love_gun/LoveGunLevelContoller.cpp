@@ -35,12 +35,7 @@ Routine LoveGunLevelContoller::ManStartAndWalk() {
 }
 
 Routine LoveGunLevelContoller::TrioWalk() {
-  const Ref<Animator> trio[] = {manAnim, womanAnim, woman2Anim};
-  tween::Move(*couple, walkPose->Position(), 3);
-  for (const Ref<Animator>& walker : trio) walker->SetBool("Walk", true);
-  co_await Seconds(2.5f);
-  for (const Ref<Animator>& walker : trio) walker->SetBool("Walk", false);
-  co_await Seconds(1);
+  co_await TrioWalkIn(*couple, walkPose->Position());
   co_await Say({manAnim, TalkerSource, "Talk1", true}, manBubble1, clip1, kManTalk1Seconds);
   co_await Say({manAnim, TalkerSource, "Talk2", true}, manBubble2, clip2, kManTalk2Seconds);
   openMinigameUI->Show();

@@ -30,6 +30,15 @@ Routine LoveScan::LoveGunMinigame() {
   loveGun->Show();
 }
 
+Routine LoveScan::TrioWalkIn(Object& carrier, Vec3 to) {
+  const Ref<Animator> trio[] = {manAnim, womanAnim, woman2Anim};
+  tween::Move(carrier, to, 3);
+  for (const Ref<Animator>& walker : trio) walker->SetBool("Walk", true);
+  co_await Seconds(2.5f);
+  for (const Ref<Animator>& walker : trio) walker->SetBool("Walk", false);
+  co_await Seconds(1);
+}
+
 void LoveScan::OnUpdate() {
   if (gunController->IsEnabled() && beam->finishCalculate) StartRoutine(SelectWoman());
 }

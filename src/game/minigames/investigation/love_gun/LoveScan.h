@@ -45,6 +45,8 @@ class LoveScan : public Behaviour {
 
  protected:
   void OnUpdate() override;
+  /// The man and both women walk in as one, carried by `carrier`, and stand a second.
+  Routine TrioWalkIn(Object& carrier, Vec3 to);
 
  private:
   /// The first two steps of either outcome, with the chosen and the other woman.

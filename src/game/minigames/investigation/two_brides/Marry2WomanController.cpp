@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Wiring.h"
-#include "engine/tween/Tween.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/shapes/Staging.h"
@@ -12,12 +11,7 @@ namespace vow {
 Routine Marry2WomanController::ManStartAndWalk() {
   GameManager::instance->SpeedTimeButtonOpen();
   co_await Seconds(2);
-  const Ref<Animator> trio[] = {manAnim, womanAnim, woman2Anim};
-  tween::Move(*couple, walkPose->Position(), 3);
-  for (const Ref<Animator>& walker : trio) walker->SetBool("Walk", true);
-  co_await Seconds(2.5f);
-  for (const Ref<Animator>& walker : trio) walker->SetBool("Walk", false);
-  co_await Seconds(1);
+  co_await TrioWalkIn(*couple, walkPose->Position());
   co_await Say(Groom(), manBubble1, clip1, kManTalk1Seconds, Hold::KeepTalking);
   co_await Say(Groom(), manBubble2, clip2, kManTalk2Seconds);
   narrativeUI1->Show();
