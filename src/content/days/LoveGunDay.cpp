@@ -11,6 +11,23 @@
 #include "game/minigames/investigation/love_gun/LoveGunLevelContoller.h"
 
 namespace vow {
+namespace {
+
+/// Whooshes as the gun leaves the scientist's hand for the desk.
+class FlightSound : public Component {
+ public:
+  Ref<AudioSource> source;
+
+ private:
+  void OnUpdate() override {
+    if (GetObject().Parent() || std::exchange(flown_, true)) return;
+    source->Play();
+  }
+
+  bool flown_ = false;
+};
+
+}  // namespace
 
 void LoveGunDay(Scene& scene) {
   using Level = LoveGunLevelContoller;
@@ -26,6 +43,7 @@ void LoveGunDay(Scene& scene) {
   level.TavroSource = tavro.source;
   level.walkPose = room.set.spots.judging;
   level.tavroGun = AddModel(tavro.Socket(Side::Right), "love gun", props::LoveGun, {0, -0.02f, 0.04f});
+  level.tavroGun->Add<FlightSound>().source = level.tavroGun->Add<AudioSource>(sfx::Whoosh());
   level.deskGunPose = room.root.AddChild("gun on the desk", hall::kDeskTop + Vec3(0.56f, 0.02f, -0.2f), {0, 235, 0});
   level.deskGunPose->SetLocalScale(1.6f);
   level.tavroGunVFX = AddHiddenEffect(room.root, effect::SparkleBurst(), level.deskGunPose->Position(), 0.6f);

@@ -1,3 +1,4 @@
+#include "content/kit/sound/Sfx.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
 
@@ -30,6 +31,7 @@ void FindTheRing(Player& player) {
   CoverWithTheGlass(player, "birdbath");
   CoverWithTheGlass(player, "lost ring");
   ExpectSeconds(player.WaitUntil([&] { return player.Feels(); }, "a buzz"), 2 + 0.5f, "the find, felt");
+  Expect(player.Hears(sfx::Ding()), "and heard");
   Await(player, "win panel", 1.5f - 0.5f);
   player.Release();
 }

@@ -1,3 +1,4 @@
+#include "content/kit/sound/Sfx.h"
 #include "walkthroughs/ScanSteps.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
@@ -12,7 +13,9 @@ void ReadBothHearts(Player& player) {
   Expect(player.Sees("Faster"), "the speed-up offered");
   Hear(player, "Point it at anyone", 4);
   Hear(player, "A full heart", 5);
-  Hear(player, "I'm Rico", 5 + 0.5f + 2 + 2 + 1 + 3.5f);
+  ExpectSeconds(player.WaitUntil([&] { return player.Hears(sfx::Whoosh()); }, "the gun"), 5 + 0.5f, "the gun's flight");
+  ExpectSeconds(player.WaitUntil([&] { return player.Hears(sfx::Sparkle()); }, "a sparkle"), 2, "the gun's vanishing");
+  Hear(player, "I'm Rico", 2 + 1 + 3.5f);
   Hear(player, "So which one?", 5);
   Await(player, "Love scan", 3.5f);
   player.Tap("Love scan");
