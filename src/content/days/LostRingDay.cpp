@@ -66,7 +66,7 @@ void LostRingDay(Scene& scene) {
   const Garden garden = BuildGarden(day.set, {40, 0, 0});
   level.minigame = garden.root;
   level.minigameCam = garden.camera;
-  const SearchLens lens = AddSearchLens(garden.root, day.level, kGardenDepth + 1.5f);
+  const SearchLens lens = AddSearchLens(garden.root, day.level, garden.camera, kGardenDepth + 1.5f);
   level.xray = lens.lens;
   auto& radar = lens.radar.Add<RingRadar>();
   radar.img = lens.fill;

@@ -19,8 +19,10 @@ constexpr Vec3 kGlassOverFinger{0, props::kGlassRadius + 0.06f, 0};
 
 }  // namespace
 
-SearchLens AddSearchLens(Object& parent, Object& level, float reach) {
+SearchLens AddSearchLens(Object& parent, Object& level, const Object& eye, float reach) {
   Object& rig = parent.AddChild("search lens");
+  rig.SetPosition(eye.ToWorld({0, -0.22f, 1}));
+  rig.SetRotation(eye.Rotation());
   AddKinematicBody(rig);
   AddModel(rig, "magnifying glass", props::MagnifyingGlass, kGlassOverFinger);
 

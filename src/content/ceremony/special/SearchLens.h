@@ -15,7 +15,8 @@ struct SearchLens {
   Image& fill;           ///< For the radar to fill; shown while the finger moves the lens.
 };
 
-/// Under `parent`, which shows it; its hints go under `level`.
-SearchLens AddSearchLens(Object& parent, Object& level, float reach);
+/// Under `parent`, which shows it, resting low in the view of the camera `eye` until a finger takes it. Its radar
+/// reaches `reach` metres past the glass; its hints go under `level`.
+SearchLens AddSearchLens(Object& parent, Object& level, const Object& eye, float reach);
 
 }  // namespace vow
