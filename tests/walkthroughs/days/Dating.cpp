@@ -179,6 +179,14 @@ void PassEveryone(Player& player) {
   CloseTheApp(player);
 }
 
+/// Or goes back to the day from there.
+void PassEveryoneAndLeave(Player& player) {
+  OpenTheApp(player);
+  for (const cast::Suitor& suitor : cast::Suitors()) Pass(player, suitor.person.name);
+  player.Tap("Back to work");
+  player.WaitForScene(kDay);
+}
+
 /// Liking the last one left ends the pile. After the rematch only the match list is left.
 void LikeTheLastOne(Player& player) {
   OpenTheApp(player);
@@ -225,6 +233,7 @@ const Walkthrough walkthrough({
     Visit("videos for the cat, the closet, the list and a new match", ByVideo),
     Visit("early for a video, twice", EarlyForAVideo, {{"DateSceneBeforeIndex", 4}}),
     Visit("pass everyone, and rematch", PassEveryone),
+    Visit("pass everyone, and back to work", PassEveryoneAndLeave),
     Visit("like the last one", LikeTheLastOne, LikedAllBut(1)),
 });
 
