@@ -25,6 +25,7 @@ void PhotoDay(Scene& scene);
 void ShadyGroomDay(Scene& scene);
 void CollectorDay(Scene& scene);
 void AlienDay(Scene& scene);
+void WeddingPhotosDay(Scene& scene);
 void PoorManDay(Scene& scene);
 void LiarDay(Scene& scene);
 void SkinShop(Scene& scene);

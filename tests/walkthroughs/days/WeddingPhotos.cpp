@@ -1,0 +1,54 @@
+#include "walkthroughs/Steps.h"
+#include "walkthroughs/Way.h"
+
+namespace vow {
+namespace {
+
+/// Drags each handle onto its spot, holding on until it snaps there.
+void Pose(Player& player, const std::vector<std::string>& handles) {
+  for (const std::string& handle : handles) {
+    const std::string spot = "spot for " + handle;
+    player.Press(player.Aim(handle));
+    player.MoveTo(player.PlaceOf(spot), 0.7f);
+    player.WaitFor(spot + "/done", 2);
+    player.Release();
+  }
+}
+
+/// The first handle stays put until the example photo has settled in its corner.
+void TryTooSoon(Player& player, const std::string& handle) {
+  const Vec2 before = player.Aim(handle);
+  player.Press(before);
+  player.MoveTo(player.PlaceOf("spot for " + handle), 0.5f);
+  player.Wait(0.3f);
+  Expect(glm::distance(player.PlaceOf(handle), before) < 2, "no posing while the example photo comes in");
+  player.Release();
+}
+
+void TakePhoto(Player& player) {
+  Await(player, "Take the photo", 0.5f);
+  player.Tap("Take the photo");
+  Expect(!player.Sees("Take the photo"), "the photo panel gone");
+}
+
+void PoseBothPhotos(Player& player) {
+  PressPlay(player);
+  Hear(player, "police line-up", 2 + 3.5f);
+  Hear(player, "startled owl", 4);
+  Await(player, "example photo: hooray", 4 + 1.5f + 1);
+  TryTooSoon(player, "his right hand");
+  player.WaitUntil([&] { return player.Sees("his right hand/handle"); }, "the first handle");
+  Pose(player, {"his right hand", "her left hand", "his left foot"});
+  TakePhoto(player);
+  Await(player, "example photo: heart", 2);
+  Pose(player, {"his left hand", "her right hand", "his right foot"});
+  TakePhoto(player);
+  Await(player, "win panel", 2 + 2);
+}
+
+const Walkthrough walkthrough({
+    {55, "pose both photos", Outcome::Win, PoseBothPhotos},
+});
+
+}  // namespace
+}  // namespace vow
