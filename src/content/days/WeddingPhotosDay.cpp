@@ -23,15 +23,14 @@ const PoseLook kHooray{.name = "hooray",
                        .backdropKey = "studio rose arch",
                        .caption = "Hooray!"};
 
-/// Their hands make a heart over their heads, and he stands on one leg.
-const PoseLook kHeart{
-    .name = "heart",
-    .limbs = {{.side = Side::Left, .to = {-0.15f, 0.33f, 0}, .name = "his left hand"},
-              {.bride = true, .side = Side::Right, .to = {-0.15f, 0.31f, 0}, .name = "her right hand"},
-              {.foot = true, .side = Side::Right, .to = {0.22f, 0.14f, 0}, .name = "his right foot"}},
-    .backdrop = studio::Sunset,
-    .backdropKey = "studio sunset",
-    .caption = "True love!"};
+/// Arms flung out, and a foot kicked up: ta-da!
+const PoseLook kTaDa{.name = "ta-da",
+                     .limbs = {{.side = Side::Right, .to = {0.35f, 0.06f, 0}, .name = "his right hand"},
+                               {.bride = true, .side = Side::Left, .to = {0.35f, 0.08f, 0}, .name = "her left hand"},
+                               {.foot = true, .side = Side::Right, .to = {0.22f, 0.14f, 0}, .name = "his right foot"}},
+                     .backdrop = studio::Sunset,
+                     .backdropKey = "studio sunset",
+                     .caption = "Ta-da!"};
 
 }  // namespace
 
@@ -57,7 +56,7 @@ void WeddingPhotosDay(Scene& scene) {
   const PhotoStudio studio = AddPhotoStudio(day.level, cast::PhotoGroom(), cast::PhotoBride());
   photos.minigameMap = studio.root;
   Photo_SceneController& first = AddPoseScene(studio, day.level, kHooray, false);
-  Photo_SceneController& second = AddPoseScene(studio, day.level, kHeart, true);
+  Photo_SceneController& second = AddPoseScene(studio, day.level, kTaDa, true);
   first.suggestedPhoto2 = second.suggestedPhoto2;
   first.secondPoseScene = second.secondPoseScene;
   second.suggestedPhoto = first.suggestedPhoto;

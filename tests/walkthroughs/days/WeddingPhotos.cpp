@@ -26,9 +26,9 @@ void TryTooSoon(Player& player, const std::string& handle) {
 }
 
 void TakePhoto(Player& player) {
-  Await(player, "Take the photo", 0.5f);
-  player.Tap("Take the photo");
-  Expect(!player.Sees("Take the photo"), "the photo panel gone");
+  Await(player, "Snap it!", 0.5f);
+  player.Tap("Snap it!");
+  Expect(!player.Sees("Snap it!"), "the photo panel gone");
 }
 
 void PoseBothPhotos(Player& player) {
@@ -40,8 +40,8 @@ void PoseBothPhotos(Player& player) {
   player.WaitUntil([&] { return player.Sees("his right hand/handle"); }, "the first handle");
   Pose(player, {"his right hand", "her left hand", "his left foot"});
   TakePhoto(player);
-  Await(player, "example photo: heart", 2);
-  Pose(player, {"his left hand", "her right hand", "his right foot"});
+  Await(player, "example photo: ta-da", 2);
+  Pose(player, {"his right hand", "her left hand", "his right foot"});
   TakePhoto(player);
   Await(player, "win panel", 2 + 2);
 }

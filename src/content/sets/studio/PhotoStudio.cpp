@@ -22,10 +22,12 @@
 namespace vow {
 namespace {
 
-// The posing camera looks along +z at the couple, so a handle's drag plane is z = 0, where they stand.
+// The posing camera looks along +z at the couple, so a handle's drag plane is one of constant z: a little in front of
+// them, so that the handles and spots show over their heads and bodies.
 constexpr Vec3 kPoseEye{0, 1.05f, -4.9f}, kPoseLook{0, 1.05f, 0};
 constexpr float kPoseFieldOfView = 46;
-constexpr float kDragDepth = -kPoseEye.z;
+constexpr float kPlaneZ = -0.3f;
+constexpr float kDragDepth = kPlaneZ - kPoseEye.z;
 // The viewfinder, closer in.
 constexpr Vec3 kViewEye{0, 1.08f, -3.4f}, kViewLook{0, 1.02f, 0};
 constexpr float kViewFieldOfView = 44;
@@ -104,7 +106,7 @@ Reach ReachOf(const Figure& figure, const PoseLimb& limb) {
   const Joint base = limb.foot ? end : OnSide(Joint::ArmL, limb.side);
   Vec3 from = frame.ToWorld(rig.Rest(end) + Vec3(0.03f, 0, 0) * mirror);
   Vec3 to = frame.ToWorld(rig.Rest(base) + limb.to * mirror);
-  from.z = to.z = 0;
+  from.z = to.z = kPlaneZ;
   return {from, to};
 }
 
@@ -185,7 +187,7 @@ Object& AddPhotoPanel(Object& level, Photo_SceneController& scene) {
     AddImage(panel, "viewfinder corner", style::Flat(kWhite, 4), AtCentre(at.x, at.y - corner.y * 40, {12, 90}));
   }
   AddTitle(panel, "Say cheese! 🧀", AtTop(0, 340));
-  AddButton(panel, {.label = "Take the photo", .icon = Emoji{"📸"}, .throbs = true}, AtBottom(0, 200),
+  AddButton(panel, {.label = "Snap it!", .icon = Emoji{"📸"}, .throbs = true}, AtBottom(0, 200),
             InOrder({Call(scene, &Photo_SceneController::TakePhotoBTN), Sounding(sfx::CameraShutter())}));
   panel.Hide();
   return panel;

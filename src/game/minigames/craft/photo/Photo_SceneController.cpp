@@ -27,7 +27,7 @@ Routine Photo_SceneController::ShowSuggested(Ref<Object> example, float wait) {
   example->SetLocalScale(0);
   example->Show();
   tween::Scale(*example, kSuggestedScale, 1);
-  co_await Seconds(1 + wait);
+  co_await Seconds(wait);  // From the start of the growing.
   tween::Move(*example, suggestedPhotoPlace->Position(), 1);
   tween::Scale(*example, suggestedPhotoPlace->LocalScale(), 1).OnComplete([this] { canMoveIk = true; });
 }
