@@ -31,6 +31,8 @@ class InterrogationPart : public Behaviour {
   void PutJail();
   void LeaveHim();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { Interrogation(); }
   Routine SorguPart();

@@ -31,6 +31,8 @@ class MafiaEscape : public Behaviour {
   /// Hands over to the chair.
   void StartMinigame();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { StartRoutine(BossTalk()); }
   Routine BossTalk();
