@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
 
@@ -6,11 +8,15 @@ namespace {
 
 /// Drags each handle onto its spot, holding on until it snaps there.
 void Pose(Player& player, const std::vector<std::string>& handles) {
+  const auto felt = std::make_shared<bool>(false);
+  player.afterFrame.Add([&player, felt] { *felt = *felt || player.Feels(); });
   for (const std::string& handle : handles) {
     const std::string spot = "spot for " + handle;
+    *felt = false;
     player.Press(player.Aim(handle));
     player.MoveTo(player.PlaceOf(spot), 0.7f);
     player.WaitFor(spot + "/done", 2);
+    Expect(*felt, "a buzz as it snaps into place");
     player.Release();
   }
 }

@@ -8,19 +8,19 @@ namespace vow::studio {
 using namespace palette;
 
 Shape Sweep(Color low, Color high) {
-  constexpr float kWidth = 7, kBack = 1.6f, kHeight = 4.5f, kBend = 1.1f;
+  constexpr float kWidth = 7, kBack = 1.6f, kHeight = 4.5f, kBend = 1.1f, kFlat = 6;
   // Flat on the floor, then a quarter round, then up the wall.
   const auto at = [=](float u, float v) {
     const float x = (u - 0.5f) * kWidth;
-    const float along = v * (2.6f + kBend * 1.5708f + kHeight);
-    if (along < 2.6f) return Vec3(x, 0, kBack - kBend - 2.6f + along);
-    if (along < 2.6f + kBend * 1.5708f) {
-      const float angle = (along - 2.6f) / kBend;
+    const float along = v * (kFlat + kBend * 1.5708f + kHeight);
+    if (along < kFlat) return Vec3(x, 0, kBack - kBend - kFlat + along);
+    if (along < kFlat + kBend * 1.5708f) {
+      const float angle = (along - kFlat) / kBend;
       return Vec3(x, kBend - kBend * std::cos(angle), kBack - kBend + kBend * std::sin(angle));
     }
-    return Vec3(x, kBend + along - 2.6f - kBend * 1.5708f, kBack);
+    return Vec3(x, kBend + along - kFlat - kBend * 1.5708f, kBack);
   };
-  Shape sweep = Surface(8, 24, at).Each(
+  Shape sweep = Surface(8, 30, at).Each(
       [&](Vertex& vertex) { vertex.color = Lerp(low, high, SmoothStep(0, 3.2f, vertex.position.y)); });
   sweep.TwoSided().Glow(0.7f);
   return sweep.Add(Ground({0, -0.002f, -3}, {9, 9}).Paint(0xE9D2DE));
