@@ -29,7 +29,7 @@ constexpr float kPoseFieldOfView = 46;
 constexpr float kPlaneZ = -0.3f;
 constexpr float kDragDepth = kPlaneZ - kPoseEye.z;
 // The viewfinder, closer in.
-constexpr Vec3 kViewEye{0, 1.08f, -3.4f}, kViewLook{0, 1.02f, 0};
+constexpr Vec3 kViewEye{0, 1.08f, -4.3f}, kViewLook{0, 1.02f, 0};
 constexpr float kViewFieldOfView = 44;
 constexpr float kPodiumTop = 0.075f;
 constexpr float kPartnersApart = 0.36f;  ///< Each from the middle.

@@ -29,8 +29,8 @@ class PhotoPoseTest : public GameTest {
     scene.index = handles;
     scene.firstPoseScene = first;
     scene.secondPoseScene = second;
-    for (Ref<Object>* part : {&scene.suggestedPhoto, &scene.suggestedPhoto2, &scene.photoUi, &scene.photoTakeCam,
-                              &scene.photo}) {
+    for (Ref<Object>* part :
+         {&scene.suggestedPhoto, &scene.suggestedPhoto2, &scene.photoUi, &scene.photoTakeCam, &scene.photo}) {
       *part = AddHidden(Root());
     }
     scene.suggestedPhotoPlace = Root().AddChild("corner", {3, 4, 0});
