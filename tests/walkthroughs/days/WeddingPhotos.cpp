@@ -52,8 +52,35 @@ void PoseBothPhotos(Player& player) {
   Await(player, "win panel", 2 + 2);
 }
 
+/// Waits to be shown how: a hand drags each handle to its spot, and goes once the handle is taken.
+void FollowTheHints(Player& player) {
+  PressPlay(player);
+  Await(player, "example photo: hooray", 2 + 3.5f + 4 + 4 + 1.5f + 1);
+  Await(player, "hint/hand", 5.5f);
+  player.Press(player.Aim("his right hand"));
+  player.Wait(0.1f);
+  Expect(!player.Sees("hint/hand"), "the hint gone while the handle is held");
+  player.MoveTo(player.PlaceOf("spot for his right hand"), 0.7f);
+  player.WaitFor("spot for his right hand/done", 2);
+  player.Release();
+  Await(player, "hint/hand", 0.5f + 1.2f);
+  player.Press(player.Aim("her left hand"));
+  player.MoveTo(player.PlaceOf("spot for her left hand"), 0.7f);
+  player.WaitFor("spot for her left hand/done", 2);
+  player.Release();
+  Pose(player, {"his left foot"});
+  player.Wait(3);
+  Expect(!player.Sees("hint/hand"), "no hint for a handle that is done");
+  player.Tap("Snap it!");
+  Await(player, "example photo: ta-da", 2);
+  Pose(player, {"his right hand", "her left hand", "his right foot"});
+  TakePhoto(player);
+  Await(player, "win panel", 2 + 2);
+}
+
 const Walkthrough walkthrough({
     {55, "pose both photos", Outcome::Win, PoseBothPhotos},
+    {55, "follow the hints", Outcome::Win, FollowTheHints},
 });
 
 }  // namespace
