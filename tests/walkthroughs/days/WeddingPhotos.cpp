@@ -9,7 +9,8 @@ namespace {
 /// Drags each handle onto its spot, holding on until it snaps there.
 void Pose(Player& player, const std::vector<std::string>& handles) {
   const auto felt = std::make_shared<bool>(false);
-  player.afterFrame.Add([&player, felt] { *felt = *felt || player.Feels(); });
+  // Firmer than the buzz of a grip.
+  player.afterFrame.Add([&player, felt] { *felt = *felt || player.Feels(0.5f); });
   for (const std::string& handle : handles) {
     const std::string spot = "spot for " + handle;
     *felt = false;

@@ -10,6 +10,7 @@
 #include "content/cast/stories/LyingCouple.h"
 #include "content/cast/stories/MafiaFolk.h"
 #include "content/cast/stories/MaskedCouple.h"
+#include "content/cast/stories/PhotoCouple.h"
 #include "content/cast/stories/PoorCouple.h"
 #include "content/cast/stories/ShadyCouple.h"
 #include "content/cast/stories/SuperCouple.h"
@@ -25,6 +26,7 @@ std::vector<Person> StoryPeople() {
                              CheatingGroom(), CheatedBride(),      Baker(),      ShadyGroom(),     ShadyBride(),
                              Collector(),     StarPrincess(),      AlienGroom(), EntrancedBride(), PoorGroom(),
                              PoorBride(),     LuckyGroom(),        LyingGroom(), TrustingBride()};
+  for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
     people.push_back(couple.man.person);

@@ -43,6 +43,19 @@ constexpr float kFollowSeconds = 0.08f;
 constexpr Vec2 kHandBoxLow{-0.85f, -0.75f}, kHandBoxHigh{0.85f, 0.75f};
 constexpr Vec2 kFootBoxLow{-0.6f, -1.1f}, kFootBoxHigh{0.6f, -0.25f};
 
+/// A tap and a light buzz as a finger takes a handle.
+class GripFeel : public Behaviour {
+ public:
+  Ref<AudioSource> sound;
+  Ref<HapticSource> buzz;
+
+ private:
+  void OnPress() override {
+    sound->Play();
+    buzz->Play();
+  }
+};
+
 Texture HandleLook() {
   return Texture("photo handle", [] {
     return PaintBitmap({128, 128}, [](Vec2 uv) {
@@ -180,6 +193,7 @@ Object& AddPrint(Object& level, const PhotoStudio& studio, const PoseLook& look)
 
 Object& AddPhotoPanel(Object& level, Photo_SceneController& scene) {
   Object& panel = AddScreen(level, "photo panel");
+  auto& click = level.AddChild("shutter").Add<HapticSource>(haptic::kMedium);
   AddImage(panel, "viewfinder", style::Flat(Color(kWhite).WithAlpha(0), 0), Filling({60, 420}));
   for (const Vec2& corner : {Vec2(-1, 1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
     const Vec2 at = corner * Vec2(400, 470) + Vec2(0, 120);
@@ -188,7 +202,8 @@ Object& AddPhotoPanel(Object& level, Photo_SceneController& scene) {
   }
   AddTitle(panel, "Say cheese! 🧀", AtTop(0, 340));
   AddButton(panel, {.label = "Snap it!", .icon = Emoji{"📸"}, .throbs = true}, AtBottom(0, 200),
-            InOrder({Call(scene, &Photo_SceneController::TakePhotoBTN), Sounding(sfx::CameraShutter())}));
+            InOrder({Call(scene, &Photo_SceneController::TakePhotoBTN), Sounding(sfx::CameraShutter()),
+                     Call(click, &HapticSource::Play)}));
   panel.Hide();
   return panel;
 }
@@ -243,6 +258,10 @@ Photo_SceneController& AddPoseScene(const PhotoStudio& studio, Object& level, co
 
     Object& handle = scene.AddChild(limb.name, reach.from);
     Object& dot = AddSprite(handle, "handle", HandleLook(), kHandleSize);
+    Object& grip = handle.AddChild("grip");
+    auto& feel = handle.Add<GripFeel>();
+    feel.sound = grip.Add<AudioSource>(sfx::Tap());
+    feel.buzz = grip.Add<HapticSource>(haptic::kLight);
     AddSphereCollider(handle, kGrabRadius);
     handle.Add<AudioSource>(sfx::Ding());
     handle.Add<HapticSource>(haptic::kMedium);
@@ -266,7 +285,7 @@ Photo_SceneController& AddPoseScene(const PhotoStudio& studio, Object& level, co
     handles[order] = handle;
     spots[order] = spot;
 
-    StateRule(scene, std::string("the spot for ") + limb.name + " is on its drag plane and inside its box",
+    StateRule(scene, std::string("the spot for ") + limb.name + " on its drag plane and inside its box",
               [eye = kPoseEye, box = std::array{ik.minPos, ik.maxPos}, body = ik.theBodyPart, mark = reach.to] {
                 const Vec2 from = Vec2(mark) - Vec2(body->Position());
                 return std::abs(mark.z - eye.z - kDragDepth) < Photo_IkControlller::kReach / 2 &&
