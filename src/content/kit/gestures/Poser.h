@@ -26,7 +26,8 @@ class Poser : public Drawable {
   Vec3 reachPoint{0};
   float reaching = 0;
   /// Points of the world that either hand's wrist and either foot's ankle hold to, whatever is played, while set. By
-  /// Side. A pose for a photo is a few of these, moved by hand.
+  /// Side. A hand sent into the head or the trunk stays just outside it. A pose for a photo is a few of these, moved
+  /// by hand.
   std::array<Ref<Object>, 2> handTargets, footTargets;
 
   /// Keeps the arms clear of that garment's skirt, after a change of clothes.
