@@ -214,6 +214,7 @@ PhotoStudio AddPhotoStudio(Object& level, const Partner& groom, const Partner& b
   Object& root = level.AddChild("photo studio");
   root.Add<Lighting>(Light{.toSun = {-0.3f, 0.7f, -0.65f}, .hazeStart = 8, .hazeEnd = 20, .shadowDistance = 7});
   AddScenery(root, "studio sweep", [] { return studio::Sweep(kSweepLow, kSweepHigh); });
+  AddModel(root, "studio petals", studio::Petals);
   for (const float side : {-1.f, 1.f}) {
     AddModel(root, "softbox", studio::Softbox, {side * 1.3f, 0, 1.1f}, {0, side * 15, 0});
   }

@@ -26,6 +26,19 @@ Shape Sweep(Color low, Color high) {
   return sweep.Add(Ground({0, -0.002f, -3}, {9, 9}).Paint(0xE9D2DE));
 }
 
+Shape Petals() {
+  Shape petals;
+  for (int petal = 0; petal < 160; ++petal) {
+    // A scatter that is the same every time: a golden-angle spiral, pushed out past the podium.
+    const float angle = 2.39996f * float(petal), radius = 1.3f + 1.7f * std::sqrt(float(petal) / 160);
+    const Vec3 at{radius * std::cos(angle) * 0.8f, 0.004f + 0.0005f * float(petal % 5), radius * std::sin(angle)};
+    if (at.z > 0.6f) continue;
+    const Color colors[] = {kRose, kPink, kBlush, kCream};
+    petals.Add(Ball({}, {0.06f, 0.008f, 0.04f}, 9).Paint(colors[petal % 4]), at, {0, 37.f * float(petal), 0});
+  }
+  return petals;
+}
+
 Shape Softbox() {
   Shape light = Cylinder({0, 0, 0}, {0, 1.9f, 0}, 0.018f, 8).Paint(kIron, 0.6f);
   for (int leg = 0; leg < 3; ++leg) {

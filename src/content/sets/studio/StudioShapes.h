@@ -7,6 +7,8 @@ namespace vow::studio {
 
 /// The paper backdrop that sweeps from the floor up behind the couple, and the floor round it.
 Shape Sweep(Color low, Color high);
+/// Rose petals on the floor round the podium.
+Shape Petals();
 /// A softbox on its stand, its front to -z.
 Shape Softbox();
 /// An arch of roses over the couple.
