@@ -40,6 +40,7 @@ constexpr OwnScene kOwnScenes[] = {
     {39, "dating", DatingScene},
     {42, "the poor man", PoorManDay},
     {45, "the liar", LiarDay},
+    {55, "wedding photos", WeddingPhotosDay},
     {57, "skin shop", SkinShop},
     {58, "hall shop", HallShop},
 };

@@ -29,6 +29,7 @@ void CollectorDay(Scene& scene);
 void TwoBridesDay(Scene& scene);
 void DollDay(Scene& scene);
 void AlienDay(Scene& scene);
+void WeddingPhotosDay(Scene& scene);
 void PoorManDay(Scene& scene);
 void LiarDay(Scene& scene);
 /// The heroine's day off, between the days.
