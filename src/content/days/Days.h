@@ -32,6 +32,8 @@ void AlienDay(Scene& scene);
 void WeddingPhotosDay(Scene& scene);
 void PoorManDay(Scene& scene);
 void LiarDay(Scene& scene);
+/// The heroine's day off, between the days.
+void DatingScene(Scene& scene);
 void SkinShop(Scene& scene);
 void HallShop(Scene& scene);
 
