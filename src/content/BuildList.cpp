@@ -30,6 +30,7 @@ constexpr OwnScene kOwnScenes[] = {
     {10, "mafia wedding", MafiaDay},
     {11, "tied to a chair", TiedToAChairDay},
     {12, "show your card", ShowYourCardDay},
+    {14, "the invitation", InvitationDay},
     {15, "a super groom", SuperGroomDay},
     {18, "the bribe", BribeDay},
     {23, "the photo", PhotoDay},

@@ -19,6 +19,7 @@ void VampireDay(Scene& scene);
 void MafiaDay(Scene& scene);
 void TiedToAChairDay(Scene& scene);
 void ShowYourCardDay(Scene& scene);
+void InvitationDay(Scene& scene);
 void SuperGroomDay(Scene& scene);
 void BribeDay(Scene& scene);
 void PhotoDay(Scene& scene);

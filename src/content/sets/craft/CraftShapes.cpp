@@ -1,0 +1,190 @@
+#include "content/sets/craft/CraftShapes.h"
+
+#include "content/kit/modelling/Modelling.h"
+#include "content/props/Keepsakes.h"
+#include "content/props/Plants.h"
+#include "content/props/Furniture.h"
+#include "content/props/Sewing.h"
+
+namespace vow::craft {
+namespace {
+
+using namespace palette;
+
+constexpr Color kPaperColours[] = {0xFF9EC0, 0x9EE6C9, 0xC7A8FF, 0xFFD36E, 0x8FD2FF};
+
+Color PaperColour(int number) { return kPaperColours[number % 5]; }
+
+/// A spool of ribbon on the pegboard, with a loose end hanging.
+Shape RibbonSpool(Color colour) {
+  Shape spool = Cylinder({0, 0, -0.03f}, {0, 0, -0.09f}, 0.09f, 16).Paint(colour, 0.4f);
+  spool.Add(Cylinder({0, 0, -0.025f}, {0, 0, -0.095f}, 0.045f, 10).Paint(kCream))
+      .Add(Box({0.07f, -0.14f, -0.06f}, {0.04f, 0.22f, 0.004f}).Paint(colour, 0.4f))
+      .Add(Cylinder({0, 0, 0}, {0, 0, -0.1f}, 0.012f, 6).Paint(kDarkWood));
+  return spool;
+}
+
+Shape Pegboard() {
+  Shape board = RoundedBox({0, 1.55f, -0.02f}, {1.5f, 0.9f, 0.04f}, 0.02f, 1).Paint(0xF3D2A8);
+  board.Add(Ball({-0.66f, 1.16f, -0.045f}, 0.008f, 4).Repeat(12, {0.12f, 0, 0}).Repeat(7, {0, 0.13f, 0}).Paint(0xD9A878));
+  for (int row = 0; row < 2; ++row) {
+    for (int i = 0; i < 5; ++i) {
+      board.Add(RibbonSpool(PaperColour(i + 2 * row)), {-0.56f + 0.28f * float(i) + 0.14f * float(row), 1.82f - 0.36f * float(row), -0.04f});
+    }
+  }
+  return board;
+}
+
+/// Open shelves of paper rolls standing on end, jars of buttons and boxes.
+Shape Shelves(int seed) {
+  Shape shelves = Box({0, 1.2f, -0.02f}, {0.9f, 2.4f, 0.04f}).Paint(0xFFC2D1);
+  shelves.Add(Box({0.45f, 1.2f, -0.17f}, {0.05f, 2.4f, 0.32f}).Mirror().Paint(kCream))
+      .Add(Box({0, 0.6f, -0.17f}, {0.9f, 0.04f, 0.32f}).Repeat(3, {0, 0.6f, 0}).Paint(kCream))
+      .Add(Box({0, 0.3f, -0.17f}, {0.9f, 0.6f, 0.3f}).Paint(kCream))
+      .Add(RoundedBox({0, 0.3f, -0.33f}, {0.78f, 0.45f, 0.03f}, 0.02f, 1).Paint(0xFFD9E4))
+      .Add(Ball({0, 0.3f, -0.355f}, 0.03f, 6).Paint(kGold, 1));
+  for (int i = 0; i < 4; ++i) {
+    const float x = -0.3f + 0.2f * float(i);
+    const float height = 0.42f + 0.05f * float((i + seed) % 3);
+    shelves.Add(Cylinder({x, 0.62f, -0.17f}, {x, 0.62f + height, -0.17f}, 0.07f, 12).Paint(PaperColour(i + seed)));
+    shelves.Add(Cylinder({x, 0.62f + height, -0.17f}, {x, 0.625f + height, -0.17f}, 0.03f, 8).Paint(0xB88458));
+  }
+  // A jar of buttons and a box of glitter on the middle shelf, a bouquet of paper flowers on the top one.
+  shelves.Add(Lathe({{0, 0}, {0.09f, 0}, {0.1f, 0.04f}, {0.1f, 0.2f}, {0.07f, 0.23f}, {0, 0.23f}}, 14)
+                  .Paint(Color(0xD8F4FF), 1)
+                  .Move({-0.2f, 1.22f, -0.17f}));
+  for (int i = 0; i < 6; ++i) {
+    shelves.Add(Ball({-0.25f + 0.02f * float(i % 3), 1.26f + 0.04f * float(i / 3), -0.17f + 0.02f * float(i % 2)}, 0.025f, 6)
+                    .Paint(PaperColour(i + seed)));
+  }
+  shelves.Add(props::GiftBox(PaperColour(seed + 3)).Scale(0.7f), {0.18f, 1.22f, -0.17f}, {0, 15, 0})
+      .Add(props::Posy(0.13f, 7), {0, 1.95f, -0.17f});
+  return shelves;
+}
+
+Shape Bunting(float height, float z) {
+  const auto cord = [=](float t) { return Bezier(Vec3(-2.2f, height, z), {0, height - 0.7f, z}, {2.2f, height, z}, t); };
+  Shape bunting = Tube(cord, [](float) { return 0.008f; }, 16, 4);
+  for (int flag = 0; flag < 15; ++flag) {
+    const float t = (float(flag) + 0.5f) / 15;
+    bunting.Add(Fill({{-0.11f, 0}, {0, -0.24f}, {0.11f, 0}}).Paint(PaperColour(flag)).Glow(0.4f), cord(t),
+                {0, 0, (t - 0.5f) * 40});
+  }
+  return bunting;
+}
+
+}  // namespace
+
+Shape Fittings() {
+  Shape wall = props::Window({1.1f, 1.5f}).Move({-1.6f, 1.1f, 0});
+  wall.Add(Pegboard(), {0.3f, 0, 0})
+      .Add(Shelves(0), {-2.7f, 0, 0})
+      .Add(Shelves(2), {1.75f, 0, 0})
+      .Add(props::PottedPlant(), {2.55f, 0, -0.3f})
+      .Add(Bunting(2.95f, -0.3f));
+  return wall.Move({0, 0, kBackWall})
+      .Add(Disc({0, 0.004f, 0}, 1.6f, 36).Paint(0xFFB7C9))
+      .Add(Disc({0, 0.008f, 0}, 1.5f, 36).Paint(0xFFD3DE));
+}
+
+Shape CraftTable() {
+  Shape table = RoundedBox({0, -0.03f, 0}, {2.1f, 0.06f, 1.2f}, 0.025f, 2).Paint(0xE8B27C);
+  table.Add(Box({0, -0.065f, 0}, {1.96f, 0.03f, 1.06f}).Paint(0xC98E5C))
+      .Add(Cylinder({0.95f, -0.07f, 0.5f}, {0.95f, -kTableHeight, 0.5f}, 0.035f, 10).Mirror().Paint(0xC98E5C));
+  table.Add(Cylinder({0.95f, -0.07f, -0.5f}, {0.95f, -kTableHeight, -0.5f}, 0.035f, 10).Mirror().Paint(0xC98E5C));
+  // A cutting mat under the work, with its grid.
+  table.Add(RoundedBox({0, 0.002f, -0.02f}, {1.3f, 0.004f, 0.8f}, 0.002f, 1).Paint(0x5FC7A8));
+  const Shape rules = Ground({-0.6f, 0.0045f, -0.02f}, {0.003f, 0.76f}).Repeat(13, {0.1f, 0, 0}).Paint(0x9FE6CF);
+  table.Add(rules).Add(Ground({0, 0.0045f, -0.37f}, {1.26f, 0.003f}).Repeat(8, {0, 0, 0.1f}).Paint(0x9FE6CF));
+  // Round the edges: pencils, spools, a jar of flowers and a stack of cards.
+  table.Add(PencilPot(), {-0.88f, 0, 0.38f})
+      .Add(props::Spool(kRose), {0.8f, 0, 0.42f}, {}, 1.4f)
+      .Add(props::Spool(kSky), {0.9f, 0, 0.32f}, {}, 1.4f)
+      .Add(props::Pincushion(), {0.86f, 0, -0.42f}, {}, 0.8f)
+      .Add(props::Posy(0.1f, 7), {-0.85f, 0.16f, -0.38f})
+      .Add(Lathe({{0, 0}, {0.06f, 0}, {0.065f, 0.14f}, {0.05f, 0.17f}, {0, 0.17f}}, 14)
+               .Paint(Color(0xCFF3FF), 1)
+               .Move({-0.85f, 0, -0.38f}));
+  for (int card = 0; card < 4; ++card) {
+    table.Add(RoundedBox({0.78f, 0.006f + 0.008f * float(card), 0.05f}, {0.2f, 0.006f, 0.28f}, 0.003f, 1)
+                  .Paint(PaperColour(card)),
+              {}, {0, 8.f * float(card) - 12, 0});
+  }
+  return table;
+}
+
+Shape PaperRoll(float length, float radius) {
+  Shape roll = Cylinder({-length / 2, 0, 0}, {length / 2, 0, 0}, radius, 24).Paint(kWhite);
+  // The cardboard core, and a curl of the paper's edge.
+  roll.Add(Cylinder({-length / 2 - 0.01f, 0, 0}, {length / 2 + 0.01f, 0, 0}, radius * 0.35f, 12).Paint(0xC69464).Slot(1))
+      .Add(Disc({0, 0, 0}, radius * 0.22f, 10).Turn({0, 0, 90}).Move({-length / 2 - 0.012f, 0, 0}).Paint(0x6B4A30).Slot(1))
+      .Add(Disc({0, 0, 0}, radius * 0.22f, 10).Turn({0, 0, -90}).Move({length / 2 + 0.012f, 0, 0}).Paint(0x6B4A30).Slot(1));
+  return roll;
+}
+
+Shape Sheet() { return Ground({0.5f, 0, -0.5f}, {1, 1}, 2, 2).Paint(kWhite).TwoSided(); }
+
+Shape ScissorBlade(float side) {
+  Shape blade = Extrude({{0, 0}, {0.03f * side, 0.08f}, {0.012f * side, 0.5f}, {-0.01f * side, 0.08f}}, 0.015f, 0.004f)
+                    .Turn({90, 0, 0})
+                    .Paint(0xDCE6F0, 1);
+  blade.Add(Torus(0.09f, 0.025f, 16, 6).Turn({90, 0, 0}).Move({-0.11f * side, 0.01f, -0.14f}).Paint(side > 0 ? kRose : kPink, 0.6f))
+      .Add(Capsule({0, 0.01f, 0}, {-0.08f * side, 0.01f, -0.07f}, 0.022f, 0.022f).Paint(side > 0 ? kRose : kPink, 0.6f))
+      .Add(Ball({0, 0.025f, 0}, 0.018f, 8).Paint(kGold, 1));
+  return blade;
+}
+
+Shape Ribbon(float length) {
+  Shape band = RoundedBox({0, 0.012f, 0}, {length, 0.01f, 0.16f}, 0.004f, 1).Paint(kGold, 0.7f);
+  band.Add(props::Bow(kGold), {0, 0.04f, 0}, {80, 0, 0}, 0.34f);
+  return band;
+}
+
+Shape Slit() { return Box({0, 0.004f, 0.5f}, {0.025f, 0.004f, 1}).Paint(0x4A2848); }
+
+Shape CutGuide() {
+  return Ground({0.995f, 0.003f, -0.04f}, {0.006f, 0.05f}).Repeat(12, {0, 0, -0.08f}).Paint(0x8A63E8);
+}
+
+Shape CardLace() {
+  Shape lace = Ground({0, 0.004f, 0.74f}, {1.0f, 0.025f}).Paint(kGold).Glow(0.3f);
+  lace.Add(Shape(lace).Turn({0, 180, 0}));
+  lace.Add(Ground({0.49f, 0.004f, 0}, {0.025f, 1.48f}).Mirror().Paint(kGold).Glow(0.3f));
+  // The printing: two names with a heart between them, and the date.
+  lace.Add(RoundedBox({-0.2f, 0.004f, -0.05f}, {0.26f, 0.002f, 0.05f}, 0.02f, 1).Mirror().Paint(0x4A2848))
+      .Add(props::Heart(kRose).Scale(0.06f).Turn({90, 0, 0}), {0, 0.012f, -0.05f})
+      .Add(RoundedBox({0, 0.004f, -0.2f}, {0.5f, 0.002f, 0.035f}, 0.015f, 1).Paint(0x8A63E8))
+      .Add(RoundedBox({0, 0.004f, -0.3f}, {0.34f, 0.002f, 0.035f}, 0.015f, 1).Paint(0x8A63E8));
+  return lace;
+}
+
+Shape Roses() {
+  Shape roses = props::Rose(kRose).Scale(0.13f);
+  return roses.Add(props::Rose(kPink).Scale(0.1f), {-0.17f, -0.01f, -0.08f})
+      .Add(props::Rose(kBlush).Scale(0.1f), {0.17f, -0.01f, -0.08f})
+      .Add(props::Leaf().Scale(0.12f), {0.1f, -0.02f, 0.14f}, {0, 40, 0})
+      .Add(props::Leaf().Scale(0.12f), {-0.1f, -0.02f, 0.14f}, {0, -40, 0});
+}
+
+Shape Daisies() {
+  Shape daisies = props::Daisy().Scale(0.15f);
+  return daisies.Add(props::Daisy(0xFFE27A).Scale(0.11f), {-0.2f, -0.01f, -0.07f})
+      .Add(props::Daisy().Scale(0.11f), {0.2f, -0.01f, -0.07f})
+      .Add(props::Leaf().Scale(0.12f), {0, -0.02f, 0.17f});
+}
+
+Shape Bouquet() { return props::Posy(0.2f, 11).Glow(0.15f); }
+
+Shape PencilPot() {
+  Shape pot = Cylinder({0, 0, 0}, {0, 0.12f, 0}, 0.05f, 14).Paint(0x7B61D9, 0.4f);
+  for (int pencil = 0; pencil < 5; ++pencil) {
+    const float angle = float(pencil) * 1.3f;
+    const Vec3 foot{0.02f * std::cos(angle), 0.02f, 0.02f * std::sin(angle)};
+    const Vec3 tip = foot + Vec3(0.03f * std::cos(angle), 0.17f, 0.03f * std::sin(angle));
+    pot.Add(Cylinder(foot, tip, 0.007f, 6).Paint(PaperColour(pencil)))
+        .Add(Cone(tip, tip + 0.025f * glm::normalize(tip - foot), 0.007f, 0, 6).Paint(0xF7D9B5));
+  }
+  return pot;
+}
+
+}  // namespace vow::craft
