@@ -35,19 +35,22 @@ void Cut(Player& player) {
   player.Hold(kMiddle, 1);
   player.Drag({kMiddle, kMiddle - Vec2(0, 500)}, 0.5f);
   Expect(player.Sees("cut strip"), "no cut without an upward stroke");
-  StrokeUntil(player, {0, 520}, [&] { return !player.Sees("cut strip"); }, 14);
+  StrokeUntil(
+      player, {0, 520}, [&] { return !player.Sees("cut strip"); }, 14);
   // The cut ends in the middle of a stroke.
   ExpectSeconds(player.WaitFor("Roses"), 2 - kStroke / 2, "the flowers", kStroke);
 }
 
 void Fold(Player& player) {
   Await(player, "fold hint/hand", 2);
-  StrokeUntil(player, {-560, 0}, [&] { return player.Sees("perfect"); }, 14);
+  StrokeUntil(
+      player, {-560, 0}, [&] { return player.Sees("perfect"); }, 14);
   player.WaitUntil([&] { return !player.Sees("perfect"); }, "the praise to pass");
   // The other flap goes the other way.
   player.Drag({kMiddle, kMiddle - Vec2(560, 0)}, 0.5f);
   Expect(!player.Sees("perfect"), "the second flap unmoved by a leftward stroke");
-  StrokeUntil(player, {560, 0}, [&] { return player.Sees("perfect"); }, 14);
+  StrokeUntil(
+      player, {560, 0}, [&] { return player.Sees("perfect"); }, 14);
   // Praise, the ribbon's drop, and a moment to admire it.
   ExpectSeconds(player.WaitFor("win panel"), 3 - kStroke / 2, "the finished card", kStroke);
   Expect(player.Sees("ribbon"), "the ribbon on the card");

@@ -10,8 +10,8 @@ namespace vow {
 class PremiumPicker;
 
 struct PickerLook {
-  std::string name;                                 ///< Of the tray.
-  std::array<TileLook, 3> options;                  ///< The last is the premium one, and wears a video badge.
+  std::string name;                                     ///< Of the tray.
+  std::array<TileLook, 3> options;                      ///< The last is the premium one, and wears a video badge.
   ButtonLook confirm{.label = "Next", .throbs = true};  ///< Shown at the first pick.
 };
 

@@ -2,9 +2,9 @@
 
 #include "content/kit/modelling/Model.h"
 #include "content/kit/staging/Cameras.h"
-#include "engine/camera/VirtualCamera.h"
 #include "content/sets/Room.h"
 #include "content/sets/craft/CraftShapes.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/render/Lighting.h"
 
 namespace vow {

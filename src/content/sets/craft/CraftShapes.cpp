@@ -1,9 +1,9 @@
 #include "content/sets/craft/CraftShapes.h"
 
 #include "content/kit/modelling/Modelling.h"
+#include "content/props/Furniture.h"
 #include "content/props/Keepsakes.h"
 #include "content/props/Plants.h"
-#include "content/props/Furniture.h"
 #include "content/props/Sewing.h"
 
 namespace vow::craft {
@@ -26,10 +26,12 @@ Shape RibbonSpool(Color colour) {
 
 Shape Pegboard() {
   Shape board = RoundedBox({0, 1.55f, -0.02f}, {1.5f, 0.9f, 0.04f}, 0.02f, 1).Paint(0xF3D2A8);
-  board.Add(Ball({-0.66f, 1.16f, -0.045f}, 0.008f, 4).Repeat(12, {0.12f, 0, 0}).Repeat(7, {0, 0.13f, 0}).Paint(0xD9A878));
+  board.Add(
+      Ball({-0.66f, 1.16f, -0.045f}, 0.008f, 4).Repeat(12, {0.12f, 0, 0}).Repeat(7, {0, 0.13f, 0}).Paint(0xD9A878));
   for (int row = 0; row < 2; ++row) {
     for (int i = 0; i < 5; ++i) {
-      board.Add(RibbonSpool(PaperColour(i + 2 * row)), {-0.56f + 0.28f * float(i) + 0.14f * float(row), 1.82f - 0.36f * float(row), -0.04f});
+      board.Add(RibbonSpool(PaperColour(i + 2 * row)),
+                {-0.56f + 0.28f * float(i) + 0.14f * float(row), 1.82f - 0.36f * float(row), -0.04f});
     }
   }
   return board;
@@ -54,8 +56,9 @@ Shape Shelves(int seed) {
                   .Paint(Color(0xD8F4FF), 1)
                   .Move({-0.2f, 1.22f, -0.17f}));
   for (int i = 0; i < 6; ++i) {
-    shelves.Add(Ball({-0.25f + 0.02f * float(i % 3), 1.26f + 0.04f * float(i / 3), -0.17f + 0.02f * float(i % 2)}, 0.025f, 6)
-                    .Paint(PaperColour(i + seed)));
+    shelves.Add(
+        Ball({-0.25f + 0.02f * float(i % 3), 1.26f + 0.04f * float(i / 3), -0.17f + 0.02f * float(i % 2)}, 0.025f, 6)
+            .Paint(PaperColour(i + seed)));
   }
   shelves.Add(props::GiftBox(PaperColour(seed + 3)).Scale(0.7f), {0.18f, 1.22f, -0.17f}, {0, 15, 0})
       .Add(props::Posy(0.13f, 7), {0, 1.95f, -0.17f});
@@ -63,8 +66,11 @@ Shape Shelves(int seed) {
 }
 
 Shape Bunting(float height, float z) {
-  const auto cord = [=](float t) { return Bezier(Vec3(-2.2f, height, z), {0, height - 0.7f, z}, {2.2f, height, z}, t); };
-  Shape bunting = Tube(cord, [](float) { return 0.008f; }, 16, 4);
+  const auto cord = [=](float t) {
+    return Bezier(Vec3(-2.2f, height, z), {0, height - 0.7f, z}, {2.2f, height, z}, t);
+  };
+  Shape bunting = Tube(
+      cord, [](float) { return 0.008f; }, 16, 4);
   for (int flag = 0; flag < 15; ++flag) {
     const float t = (float(flag) + 0.5f) / 15;
     bunting.Add(Fill({{-0.11f, 0}, {0, -0.24f}, {0.11f, 0}}).Paint(PaperColour(flag)).Glow(0.4f), cord(t),
@@ -116,9 +122,18 @@ Shape CraftTable() {
 Shape PaperRoll(float length, float radius) {
   Shape roll = Cylinder({-length / 2, 0, 0}, {length / 2, 0, 0}, radius, 24).Paint(kWhite);
   // The cardboard core, and a curl of the paper's edge.
-  roll.Add(Cylinder({-length / 2 - 0.01f, 0, 0}, {length / 2 + 0.01f, 0, 0}, radius * 0.35f, 12).Paint(0xC69464).Slot(1))
-      .Add(Disc({0, 0, 0}, radius * 0.22f, 10).Turn({0, 0, 90}).Move({-length / 2 - 0.012f, 0, 0}).Paint(0x6B4A30).Slot(1))
-      .Add(Disc({0, 0, 0}, radius * 0.22f, 10).Turn({0, 0, -90}).Move({length / 2 + 0.012f, 0, 0}).Paint(0x6B4A30).Slot(1));
+  roll.Add(
+          Cylinder({-length / 2 - 0.01f, 0, 0}, {length / 2 + 0.01f, 0, 0}, radius * 0.35f, 12).Paint(0xC69464).Slot(1))
+      .Add(Disc({0, 0, 0}, radius * 0.22f, 10)
+               .Turn({0, 0, 90})
+               .Move({-length / 2 - 0.012f, 0, 0})
+               .Paint(0x6B4A30)
+               .Slot(1))
+      .Add(Disc({0, 0, 0}, radius * 0.22f, 10)
+               .Turn({0, 0, -90})
+               .Move({length / 2 + 0.012f, 0, 0})
+               .Paint(0x6B4A30)
+               .Slot(1));
   return roll;
 }
 
@@ -128,7 +143,11 @@ Shape ScissorBlade(float side) {
   Shape blade = Extrude({{0, 0}, {0.03f * side, 0.08f}, {0.012f * side, 0.5f}, {-0.01f * side, 0.08f}}, 0.015f, 0.004f)
                     .Turn({90, 0, 0})
                     .Paint(0xDCE6F0, 1);
-  blade.Add(Torus(0.09f, 0.025f, 16, 6).Turn({90, 0, 0}).Move({-0.11f * side, 0.01f, -0.14f}).Paint(side > 0 ? kRose : kPink, 0.6f))
+  blade
+      .Add(Torus(0.09f, 0.025f, 16, 6)
+               .Turn({90, 0, 0})
+               .Move({-0.11f * side, 0.01f, -0.14f})
+               .Paint(side > 0 ? kRose : kPink, 0.6f))
       .Add(Capsule({0, 0.01f, 0}, {-0.08f * side, 0.01f, -0.07f}, 0.022f, 0.022f).Paint(side > 0 ? kRose : kPink, 0.6f))
       .Add(Ball({0, 0.025f, 0}, 0.018f, 8).Paint(kGold, 1));
   return blade;

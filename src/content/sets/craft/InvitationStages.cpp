@@ -1,7 +1,6 @@
 #include "content/kit/effects/Effects.h"
 #include "content/kit/modelling/Model.h"
 #include "content/kit/painting/Palette.h"
-#include "engine/render/MeshRenderer.h"
 #include "content/kit/sound/Sfx.h"
 #include "content/kit/staging/Cameras.h"
 #include "content/kit/staging/Cues.h"
@@ -14,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/minigames/craft/invitation/Invitation.h"
 
 // The table in desk units: the rolls hover at its front, the big roll lies across its back, and the sheet that it
@@ -69,8 +69,10 @@ class SecondFoldHint : public Behaviour {
  private:
   void OnUpdate() override {
     const bool waiting = !fold->closeRight && !fold->IsFolded() && !Pointer().held;
-    if (waiting) idle_ += Time().delta;
-    else idle_ = 0;
+    if (waiting)
+      idle_ += Time().delta;
+    else
+      idle_ = 0;
     hint->SetActive(idle_ > Inivation_FoldThePaper::kHintReturn);
   }
   float idle_ = 0;
@@ -147,11 +149,11 @@ void AddRolls(Object& desk, Object& screen, Invitation_GameFlow& flow, const Big
   auto& manager = rack.Add<Invitation_SelectARollManager>();
   Object& info = AddBanner(screen, "Pick a paper!");
   info.Hide();
-  Object& confirm = AddButton(screen, {.label = "Cut it!", .icon = Emoji{"✂"}, .throbs = true}, AtBottom(0, 160),
-                              {})
-                        .GetObject();
+  Object& confirm =
+      AddButton(screen, {.label = "Cut it!", .icon = Emoji{"✂"}, .throbs = true}, AtBottom(0, 160), {}).GetObject();
   confirm.Get<Button>().onClick.Add(
-      InOrder({Hiding(confirm), Hiding(info), Call(manager, &Invitation_SelectARollManager::ConfirmBTN), Sounding(sfx::Whoosh())}));
+      InOrder({Hiding(confirm), Hiding(info), Call(manager, &Invitation_SelectARollManager::ConfirmBTN),
+               Sounding(sfx::Whoosh())}));
   confirm.Hide();
 
   std::vector<Ref<MeshRenderer>> pieces = big.paper;
@@ -236,8 +238,8 @@ Card AddCard(Object& desk, Invitation_GameFlow& flow) {
   Object& card = desk.AddChild("card", kBigRoll + Vec3(0, kPaperLift + 0.004f - kBigRoll.y, -kSheetLength / 2));
   card.Hide();
   std::vector<Ref<MeshRenderer>> paper;
-  Object& middle = AddPaper(card, "card middle", {-kCentreWidth / 2, 0, kSheetLength / 2}, {kCentreWidth, kSheetLength},
-                            kWhite);
+  Object& middle =
+      AddPaper(card, "card middle", {-kCentreWidth / 2, 0, kSheetLength / 2}, {kCentreWidth, kSheetLength}, kWhite);
   paper.emplace_back(middle.Get<MeshRenderer>());
   AddModel(card, "craft card lace", craft::CardLace);
   Objects hinges;
@@ -291,8 +293,8 @@ void AddFold(const Card& card, Object& screen, Invitation_GameFlow& flow) {
   feel.Add<HapticSource>(haptic::kLight);
   feel.Add<FeelWhileSounding>().source = loop;
 
-  Object& ribbon = AddModel(card.root, "craft ribbon", [] { return craft::Ribbon(kCentreWidth + 0.3f); },
-                            {0, 0.03f, -0.35f});
+  Object& ribbon =
+      AddModel(card.root, "craft ribbon", [] { return craft::Ribbon(kCentreWidth + 0.3f); }, {0, 0.03f, -0.55f});
   ribbon.name = "ribbon";
   ribbon.Hide();
   WhenShown(ribbon, Sounding(sfx::Whoosh()));

@@ -5,10 +5,14 @@ namespace {
 
 float Along(Vec2 motion, DragWay way) {
   switch (way) {
-    case DragWay::Up: return motion.y;
-    case DragWay::Down: return -motion.y;
-    case DragWay::Left: return -motion.x;
-    case DragWay::Right: return motion.x;
+    case DragWay::Up:
+      return motion.y;
+    case DragWay::Down:
+      return -motion.y;
+    case DragWay::Left:
+      return -motion.x;
+    case DragWay::Right:
+      return motion.x;
   }
   return 0;
 }

@@ -14,7 +14,10 @@ class DragScrub {
   bool Update(const PointerState& pointer, DragWay way);
   bool IsMoving() const { return moving_; }
   /// Forgets the last place, so that the next frame compares with itself.
-  void Reset() { last_.reset(); moving_ = false; }
+  void Reset() {
+    last_.reset();
+    moving_ = false;
+  }
 
  private:
   std::optional<Vec2> last_;  ///< Empty until the first frame that is read, so a finger already down does not count.

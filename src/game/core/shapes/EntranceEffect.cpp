@@ -26,11 +26,20 @@ void EntranceEffect::OnEnable() {
 void EntranceEffect::OnStart() {
   startWorld_ = GetObject().Position();
   switch (effects) {
-    case Entrance::Drop: StartRoutine(Drop()); break;
-    case Entrance::LocalJump: StartRoutine(LocalJump()); break;
-    case Entrance::Flip: StartRoutine(Flip()); break;
-    case Entrance::FallDown: StartRoutine(FallDown()); break;
-    default: break;
+    case Entrance::Drop:
+      StartRoutine(Drop());
+      break;
+    case Entrance::LocalJump:
+      StartRoutine(LocalJump());
+      break;
+    case Entrance::Flip:
+      StartRoutine(Flip());
+      break;
+    case Entrance::FallDown:
+      StartRoutine(FallDown());
+      break;
+    default:
+      break;
   }
 }
 
@@ -93,7 +102,9 @@ Routine EntranceEffect::DisableEffect() {
   const Vec3 turn = object.LocalEuler();
   tween::LocalRotate(object, {turn.x - 190, turn.y, turn.z}, 0.5f);
   const Vec3 aside{float(Rng().Range(-5, 5)), -1, 0};
-  tween::LocalJump(object, object.LocalPosition() + aside, 2, 1, 1.5f).OnComplete(*this, [this] { GetObject().Hide(); });
+  tween::LocalJump(object, object.LocalPosition() + aside, 2, 1, 1.5f).OnComplete(*this, [this] {
+    GetObject().Hide();
+  });
 }
 
 Routine EntranceEffect::OutMovement(Vec3 target) {

@@ -48,7 +48,7 @@ class EntranceEffect : public Behaviour {
   Routine Flip();
   Routine FallDown();
 
-  LocalPose start_;    ///< Where the scene put it.
+  LocalPose start_;     ///< Where the scene put it.
   Vec3 startWorld_{0};  ///< The same, in the world, for the kinds that come from a place in the world.
   bool started_ = false;
 };

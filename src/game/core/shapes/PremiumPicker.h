@@ -21,8 +21,8 @@ class PremiumPicker : public Behaviour {
   Objects buttons;  ///< Hidden at the confirm.
   Objects frames;   ///< The selection frame of each button.
   Ref<Object> confirmBTN;
-  Ref<Object> rvIcon;    ///< The video badge on the premium button, until it is unlocked.
-  RewardedVideo video;   ///< Its placement and reports.
+  Ref<Object> rvIcon;   ///< The video badge on the premium button, until it is unlocked.
+  RewardedVideo video;  ///< Its placement and reports.
   bool offersTicket = false;
   bool rvEarn = false;  ///< The premium look is unlocked.
 
