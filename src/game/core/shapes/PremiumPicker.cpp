@@ -5,24 +5,23 @@
 namespace vow {
 
 void PremiumPicker::Pick(int option) {
-  if (confirmed_) return;
+  if (confirmed_.Taken()) return;
   if (option == kPremium && !rvEarn) return RequestPremium();
   Choose(option);
 }
 
 void PremiumPicker::RequestPremium() {
-  if (offersTicket && OfferTicket(Call(*this, &PremiumPicker::RequestPremium), Call(*this, &PremiumPicker::Grant))) {
-    return;
-  }
-  const auto join = [this] { AdManager::RewardedVideoCompleted.Add(*this, &PremiumPicker::OnRewardedVideoCompleted); };
-  if (PlayRewarded(video, join)) askedAt_ = AdManager::instance->rewardedAdImpressions;
+  std::optional<TicketOffer> ticket;
+  if (offersTicket)
+    ticket = TicketOffer{Call(*this, &PremiumPicker::RequestPremium), Call(*this, &PremiumPicker::Grant)};
+  const RewardRequest request{.video = video, .grant = Grant::OnCompletionJoinedBeforeShow, .ticket = ticket};
+  if (RequestReward(*this, &PremiumPicker::OnRewardedVideoCompleted, request)) asked_.Ask();
 }
 
 void PremiumPicker::OnRewardedVideoCompleted() {
   AdManager::RewardedVideoCompleted.Remove(*this, &PremiumPicker::OnRewardedVideoCompleted);
   // When its own video was closed early, the next one to end was watched for something else.
-  if (askedAt_ == AdManager::instance->rewardedAdImpressions) Grant();
-  askedAt_.reset();
+  if (asked_.Take()) Grant();
 }
 
 void PremiumPicker::Grant() {
@@ -33,14 +32,14 @@ void PremiumPicker::Grant() {
 
 void PremiumPicker::Choose(int option) {
   // A grant that comes after the confirm changes the look, but brings back no button.
-  if (!confirmed_) confirmBTN->Show();
+  if (!confirmed_.Taken()) confirmBTN->Show();
   ShowOnly(frames, option);
   if (option == kPremium && rvIcon) rvIcon->Hide();
   Apply(option);
 }
 
 void PremiumPicker::Confirm() {
-  if (std::exchange(confirmed_, true)) return;
+  if (!confirmed_.Take()) return;
   HideAll(buttons);
   confirmBTN->Hide();
   Confirmed();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Once.h"
 #include "game/core/shapes/Visibility.h"
 #include "game/services/Rewarded.h"
 
@@ -33,7 +32,7 @@ class PremiumPicker : public Behaviour {
   /// The grant for a video watched to its end; also what the ticket buys.
   void OnRewardedVideoCompleted();
 
-  bool IsConfirmed() const { return confirmed_; }
+  bool IsConfirmed() const { return confirmed_.Taken(); }
 
  protected:
   /// Shows the look. Called at each pick, and at the grant.
@@ -46,8 +45,8 @@ class PremiumPicker : public Behaviour {
   void Grant();
   void Choose(int option);
 
-  std::optional<int> askedAt_;  ///< The count of videos shown, when this one asked for its own.
-  bool confirmed_ = false;
+  PendingReward<> asked_;
+  Once confirmed_;
 };
 
 }  // namespace vow

@@ -14,15 +14,15 @@ namespace vow {
 // The stages
 
 void Invitation_GameFlow::StartCuttingStage() {
-  if (!std::exchange(cutting_, true)) StartRoutine(CuttingStage());
+  if (cutting_.Take()) StartRoutine(CuttingStage());
 }
 
 void Invitation_GameFlow::StartChoosingFlowers() {
-  if (!std::exchange(flowers_, true)) StartRoutine(ChoosingFlowers());
+  if (flowers_.Take()) StartRoutine(ChoosingFlowers());
 }
 
 void Invitation_GameFlow::StartFoldThePaper() {
-  if (!std::exchange(folding_, true)) StartRoutine(FoldThePaper());
+  if (folding_.Take()) StartRoutine(FoldThePaper());
 }
 
 Routine Invitation_GameFlow::CuttingStage() {
@@ -63,7 +63,7 @@ Routine Invitation_GameFlow::FoldThePaper() {
 void Invitation_SelectARollManager::OnStart() { gameFlow = Require<Invitation_GameFlow>(); }
 
 void Invitation_SelectARollManager::ConfirmBTN() {
-  if (std::exchange(confirmed_, true)) return;
+  if (!confirmed_.Take()) return;
   for (const Ref<Object>& roll : allRolls) {
     // Thrown off, they can no longer be chosen.
     for (const Ref<Collider>& collider : roll->Get<Invitation_SelectARoll>().colls) collider->SetEnabled(false);
@@ -157,7 +157,7 @@ void Inivation_FoldThePaper::OnUpdate() {
 }
 
 void Inivation_FoldThePaper::CloseLeft() {
-  if (std::exchange(closedLeft_, true)) return;
+  if (!closedLeft_.Take()) return;
   closeRight = false;
   rollAnim->SetTrigger("CloseLeft");
   perfectTXT->Show();
@@ -170,7 +170,7 @@ Routine Inivation_FoldThePaper::HidePraise() {
 }
 
 void Inivation_FoldThePaper::OpenFlowerStage() {
-  if (std::exchange(folded_, true)) return;
+  if (!folded_.Take()) return;
   StartRoutine(Finish());
 }
 

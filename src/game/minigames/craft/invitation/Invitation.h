@@ -5,6 +5,7 @@
 #include "engine/scene/Behaviour.h"
 #include "game/core/shapes/DragScrub.h"
 #include "game/core/shapes/EntranceEffect.h"
+#include "game/core/shapes/Once.h"
 #include "game/core/shapes/PremiumPicker.h"
 #include "game/core/shapes/Visibility.h"
 
@@ -42,7 +43,7 @@ class Invitation_GameFlow : public Behaviour {
   Routine ChoosingFlowers();
   Routine FoldThePaper();
 
-  bool cutting_ = false, flowers_ = false, folding_ = false;
+  Once cutting_, flowers_, folding_;
 };
 
 /// On the parent of the rolls.
@@ -53,12 +54,12 @@ class Invitation_SelectARollManager : public Behaviour {
 
   /// For the confirm button, which hides itself. Throws the rolls off and opens the cut, once.
   void ConfirmBTN();
-  bool IsConfirmed() const { return confirmed_; }
+  bool IsConfirmed() const { return confirmed_.Taken(); }
 
  private:
   void OnStart() override;
 
-  bool confirmed_ = false;
+  Once confirmed_;
 };
 
 /// A roll of paper on the table, to be tapped.
@@ -127,7 +128,7 @@ class Inivation_FoldThePaper : public Behaviour {
   // For the clips' events; each runs once.
   void CloseLeft();
   void OpenFlowerStage();
-  bool IsFolded() const { return folded_; }
+  bool IsFolded() const { return folded_.Taken(); }
 
  private:
   void OnStart() override;
@@ -136,7 +137,7 @@ class Inivation_FoldThePaper : public Behaviour {
   Routine Finish();
 
   DragScrub scrub_;
-  bool closedLeft_ = false, folded_ = false;
+  Once closedLeft_, folded_;
 };
 
 /// The flower on the card. The third is unlocked by a ticket or a video.
