@@ -34,6 +34,7 @@ constexpr OwnScene kOwnScenes[] = {
     {15, "a super groom", SuperGroomDay},
     {18, "the bribe", BribeDay},
     {23, "the photo", PhotoDay},
+    {25, "the envelope", EnvelopeDay},
     {27, "a shady groom", ShadyGroomDay},
     {31, "he loves a figure", CollectorDay},
     {37, "alien wedding", AlienDay},

@@ -23,6 +23,7 @@ void InvitationDay(Scene& scene);
 void SuperGroomDay(Scene& scene);
 void BribeDay(Scene& scene);
 void PhotoDay(Scene& scene);
+void EnvelopeDay(Scene& scene);
 void ShadyGroomDay(Scene& scene);
 void CollectorDay(Scene& scene);
 void AlienDay(Scene& scene);

@@ -4,6 +4,7 @@
 
 namespace vow {
 
+class Envolpe_GameFlow;
 class Invitation_GameFlow;
 
 struct CraftRoom {
@@ -20,5 +21,8 @@ Object& AddDesk(Object& parent);
 /// The invitation's rolls, scissors and card on the table, with their cameras, hints and screens. `level` holds what
 /// begins at Play.
 void AddInvitation(const CraftRoom& room, Object& level, Invitation_GameFlow& flow);
+
+/// The letter, its names and stickers, and the envelope, with their cameras, hints and screens.
+void AddEnvelope(const CraftRoom& room, Object& level, Envolpe_GameFlow& flow);
 
 }  // namespace vow

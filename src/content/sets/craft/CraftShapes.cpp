@@ -194,6 +194,102 @@ Shape Daisies() {
 
 Shape Bouquet() { return props::Posy(0.2f, 11).Glow(0.15f); }
 
+Shape Letter(Vec2 nameRows) {
+  const Vec2 half = kLetterSize / 2.f;
+  Shape letter = RoundedBox({0, 0.01f, 0}, {kLetterSize.x, 0.02f, kLetterSize.y}, 0.01f, 1).Paint(0xFFF6E6);
+  letter.Add(Ground({0, 0.021f, half.y - 0.08f}, {kLetterSize.x - 0.16f, 0.02f}).Paint(kGold).Glow(0.3f))
+      .Add(Ground({0, 0.021f, -half.y + 0.08f}, {kLetterSize.x - 0.16f, 0.02f}).Paint(kGold).Glow(0.3f));
+  for (const float row : {nameRows.x, nameRows.y}) {
+    letter.Add(Ground({0, 0.021f, row}, {kNameSize.x + 0.08f, kNameSize.y + 0.08f}).Paint(0xFCE9D6));
+  }
+  // Lines of writing under the names, with a heart between them.
+  for (int line = 0; line < 5; ++line) {
+    const float width = line % 2 ? 0.8f : 0.95f;
+    letter.Add(
+        RoundedBox({0, 0.022f, -0.25f - 0.14f * float(line)}, {width, 0.002f, 0.035f}, 0.015f, 1).Paint(0xB596E8));
+  }
+  letter.Add(props::Heart(kRose).Scale(0.07f).Turn({90, 0, 0}), {0, 0.035f, (nameRows.x + nameRows.y) / 2});
+  return letter;
+}
+
+Shape NamePlate(bool bride) {
+  const Color colour = bride ? Color(0xFF8FB3) : Color(0x7FB6FF);
+  Shape plate = RoundedBox({0, 0.03f, 0}, {kNameSize.x, 0.06f, kNameSize.y}, 0.03f, 2).Paint(colour, 0.4f);
+  // A flourish of handwriting: loops along the plate.
+  plate.Add(Tube([](float t) { return Vec3(-0.2f + 0.5f * t, 0.065f, 0.04f * std::sin(t * 18)); },
+                 [](float) { return 0.012f; }, 24, 5)
+                .Paint(kWhite)
+                .Glow(0.3f));
+  if (bride) {
+    plate.Add(props::Heart(kWhite).Scale(0.07f).Turn({90, 0, 0}), {-0.32f, 0.07f, 0});
+  } else {
+    const Vec3 knot{-0.32f, 0.07f, 0};
+    plate.Add(Ball(knot, {0.03f, 0.02f, 0.03f}, 8).Paint(kWhite))
+        .Add(Cone(knot, knot - Vec3(0.09f, 0, 0), 0.01f, 0.06f, 8).Paint(kWhite))
+        .Add(Cone(knot, knot + Vec3(0.09f, 0, 0), 0.01f, 0.06f, 8).Paint(kWhite));
+  }
+  return plate;
+}
+
+Shape NameMark(bool bride) {
+  const Color colour = bride ? Color(0xFF5C93) : Color(0x4F8FF0);
+  const Vec2 half = kNameSize / 2.f + 0.02f;
+  Shape mark = Ground({-half.x + 0.05f, 0.004f, half.y}, {0.07f, 0.025f}).Repeat(9, {0.1f, 0, 0});
+  mark.Add(Shape(mark).Move({0, 0, -2 * half.y}));
+  mark.Add(Ground({half.x, 0.004f, 0}, {0.025f, 0.2f}).Mirror());
+  return mark.Paint(colour).Glow(0.6f);
+}
+
+Shape Sticker(int number) {
+  // Each lies on a white die-cut backing, a little thicker than paper.
+  Shape sticker = Cylinder({0, 0, 0}, {0, 0.02f, 0}, 0.2f, 18).Paint(kWhite);
+  const Vec3 top{0, 0.03f, 0};
+  switch (number % 5) {
+    case 0:
+      sticker.Add(props::Heart(kRose).Scale(0.16f).Turn({90, 0, 0}), top);
+      break;
+    case 1:
+      sticker.Add(props::Star(kGold).Scale(0.16f).Turn({90, 0, 0}), top);
+      break;
+    case 2:
+      sticker.Add(props::Daisy(0xFFE27A).Scale(0.17f), top);
+      break;
+    case 3:
+      sticker.Add(props::Ring().Scale(0.3f), top, {90, 0, 0});
+      break;
+    default:
+      sticker.Add(props::Bow(kLilac).Scale(0.35f), top, {90, 0, 0});
+      break;
+  }
+  return sticker;
+}
+
+Shape EnvelopeBody() {
+  const Vec2 half = kEnvelopeSize / 2.f;
+  Shape back = RoundedBox({0, 0.015f, 0}, {kEnvelopeSize.x, 0.03f, kEnvelopeSize.y}, 0.01f, 1);
+  // The pocket's front: two side folds and the bottom one, meeting under the flap.
+  Shape pocket = Fill({{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {0, -0.05f}, {-half.x, half.y}})
+                     .Turn({90, 0, 0})
+                     .Move({0, kPocketHeight, 0});
+  back.Add(pocket).Each([](Vertex& vertex) { vertex.uv = 2.f * Vec2(vertex.position.x, vertex.position.z); });
+  back.Paint(kWhite).Slot(0);
+  return back.Add(Rim({{-half.x, half.y}, {0, -0.05f}, {half.x, half.y}}, 0.008f)
+                      .Turn({90, 0, 0})
+                      .Move({0, kPocketHeight + 0.002f, 0})
+                      .Paint(0xE8D5C0)
+                      .Slot(1));
+}
+
+Shape EnvelopeFlap() {
+  const Vec2 half = kEnvelopeSize / 2.f;
+  Shape flap = Fill({{-half.x, 0}, {half.x, 0}, {0, 0.62f}}).Turn({90, 0, 0}).TwoSided();
+  flap.Each([](Vertex& vertex) { vertex.uv = 2.f * Vec2(vertex.position.x, vertex.position.z); });
+  flap.Paint(kWhite).Slot(0);
+  // The seal, under the flap's point while it lies open, and on top once it is closed.
+  return flap.Add(Cylinder({0, -0.035f, 0.5f}, {0, 0, 0.5f}, 0.11f, 16).Paint(0xD83A5C, 0.6f).Slot(1))
+      .Add(props::Heart(0xFF8FA8).Scale(0.06f).Turn({-90, 0, 0}).Move({0, -0.04f, 0.5f}).Slot(1));
+}
+
 Shape PencilPot() {
   Shape pot = Cylinder({0, 0, 0}, {0, 0.12f, 0}, 0.05f, 14).Paint(0x7B61D9, 0.4f);
   for (int pencil = 0; pencil < 5; ++pencil) {

@@ -33,6 +33,25 @@ Shape CardLace();
 Shape Roses();
 Shape Daisies();
 Shape Bouquet();
+// The envelope's pieces, lying on the table.
+
+inline constexpr Vec2 kLetterSize{1.3f, 1.7f};
+inline constexpr Vec2 kNameSize{0.9f, 0.28f};
+inline constexpr Vec2 kEnvelopeSize{1.5f, 1.05f};
+inline constexpr float kPocketHeight = 0.14f;  ///< Room under its front for a letter with stickers on.
+
+/// Cream, with a border, lines of writing, and the two frames where the names go, at `nameRows` from its middle.
+Shape Letter(Vec2 nameRows);
+/// A plaque with a name written on it; `bride` has a heart, the groom a bow tie.
+Shape NamePlate(bool bride);
+/// The dashed outline of a name plate, where it is to go.
+Shape NameMark(bool bride);
+/// Five stickers, by number: a heart, a star, a daisy, a ring and a bow.
+Shape Sticker(int number);
+/// The pocket and back, in slot 0 with a uv laid on from above, and the hinge of the flap at +z.
+Shape EnvelopeBody();
+/// Hinged along x at the origin, lying open toward +z.
+Shape EnvelopeFlap();
 /// A pot of pencils, and other small things for the table's edges.
 Shape PencilPot();
 

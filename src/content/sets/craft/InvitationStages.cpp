@@ -6,10 +6,10 @@
 #include "content/kit/staging/Cues.h"
 #include "content/kit/widgets/Picker.h"
 #include "content/kit/widgets/Widgets.h"
+#include "content/sets/craft/CraftFeedback.h"
 #include "content/sets/craft/CraftRoom.h"
 #include "content/sets/craft/CraftShapes.h"
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Collider.h"
@@ -33,32 +33,6 @@ constexpr float kCentreWidth = 1.1f, kFlapWidth = (kCardWidth - kCentreWidth) / 
 constexpr float kCutSeconds = 5;  ///< Of the cut clip at speed 1; the scissors run at twice that.
 constexpr float kFoldSeconds = 2.2f;
 constexpr float kPaperLift = 0.03f;  ///< Over the cutting mat.
-
-/// A touch answered with a sound and a buzz, whatever the rules make of it.
-class TapFeedback : public Behaviour {
- public:
-  AudioClip clip;
-
- private:
-  void OnPress() override {
-    Mixer().PlayOneShot(clip);
-    GetObject().Get<HapticSource>().Play();
-  }
-};
-
-/// Buzzes softly while a tool's loop sounds.
-class FeelWhileSounding : public Behaviour {
- public:
-  Ref<AudioSource> source;
-
- private:
-  void OnUpdate() override {
-    if (!source->IsPlaying() || (since_ += Time().delta) < 0.18f) return;
-    since_ = 0;
-    GetObject().Get<HapticSource>().Play();
-  }
-  float since_ = 0;
-};
 
 /// Shows the rightward hint for the second fold, while no finger is down.
 class SecondFoldHint : public Behaviour {
@@ -184,8 +158,7 @@ void AddRolls(Object& desk, Object& screen, Invitation_GameFlow& flow, const Big
     } else {
       select.tut = sparkle;
     }
-    roll.Add<HapticSource>(haptic::kLight);
-    roll.Add<TapFeedback>().clip = sfx::Pop();
+    AddTapFeedback(roll, sfx::Pop());
     manager.allRolls.emplace_back(roll);
   }
   (void)flow;

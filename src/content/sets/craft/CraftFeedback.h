@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Behaviour.h"
+
+// What the craft table's props do for show, whatever the rules make of a touch.
+namespace vow {
+
+class AudioSource;
+
+/// Answers a press on its object's collider with a sound and the buzz of its object's HapticSource.
+class TapFeedback : public Behaviour {
+ public:
+  AudioClip clip;
+
+ private:
+  void OnPress() override;
+};
+
+/// Buzzes softly, with its object's HapticSource, while a tool's loop sounds.
+class FeelWhileSounding : public Behaviour {
+ public:
+  static constexpr float kEvery = 0.18f;
+
+  Ref<AudioSource> source;
+
+ private:
+  void OnUpdate() override;
+
+  float since_ = 0;
+};
+
+/// Sets the sound and the buzz on an object that a player touches.
+void AddTapFeedback(Object& object, AudioClip clip);
+
+}  // namespace vow
