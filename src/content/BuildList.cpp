@@ -39,6 +39,7 @@ constexpr OwnScene kOwnScenes[] = {
     {31, "he loves a figure", CollectorDay},
     {37, "alien wedding", AlienDay},
     {42, "the poor man", PoorManDay},
+    {43, "the gift box", GiftBoxDay},
     {45, "the liar", LiarDay},
     {57, "skin shop", SkinShop},
     {58, "hall shop", HallShop},

@@ -28,6 +28,7 @@ void ShadyGroomDay(Scene& scene);
 void CollectorDay(Scene& scene);
 void AlienDay(Scene& scene);
 void PoorManDay(Scene& scene);
+void GiftBoxDay(Scene& scene);
 void LiarDay(Scene& scene);
 void SkinShop(Scene& scene);
 void HallShop(Scene& scene);

@@ -5,6 +5,7 @@
 namespace vow {
 
 class Envolpe_GameFlow;
+class Gift_GameFlow;
 class Invitation_GameFlow;
 
 struct CraftRoom {
@@ -24,5 +25,8 @@ void AddInvitation(const CraftRoom& room, Object& level, Invitation_GameFlow& fl
 
 /// The letter, its names and stickers, and the envelope, with their cameras, hints and screens.
 void AddEnvelope(const CraftRoom& room, Object& level, Envolpe_GameFlow& flow);
+
+/// The open gift box, its gifts, flaps and lid, with their cameras, hints and screens.
+void AddGiftBox(const CraftRoom& room, Object& level, Gift_GameFlow& flow);
 
 }  // namespace vow

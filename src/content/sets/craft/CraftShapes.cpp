@@ -290,6 +290,49 @@ Shape EnvelopeFlap() {
       .Add(props::Heart(0xFF8FA8).Scale(0.06f).Turn({-90, 0, 0}).Move({0, -0.04f, 0.5f}).Slot(1));
 }
 
+namespace {
+
+/// Wrapping paper round a box: the pattern follows each side.
+Shape& Wrapped(Shape& shape) {
+  return shape.Each([](Vertex& vertex) {
+    const Vec3 at = vertex.position;
+    const bool facesX = std::abs(vertex.normal.x) > 0.7f;
+    const bool facesY = std::abs(vertex.normal.y) > 0.7f;
+    vertex.uv = 1.6f * (facesY ? Vec2(at.x, at.z) : facesX ? Vec2(at.z, at.y) : Vec2(at.x, at.y));
+  });
+}
+
+}  // namespace
+
+Shape GiftBoxBase() {
+  const float half = kBoxWidth / 2;
+  Shape box = Box({0, 0.02f, 0}, {kBoxWidth, 0.04f, kBoxWidth});
+  for (int side = 0; side < 4; ++side) {
+    box.Add(Box({0, kBoxHeight / 2, half - 0.02f}, {kBoxWidth, kBoxHeight, 0.04f}).TwoSided(), {},
+            {0, 90.f * float(side), 0});
+  }
+  Wrapped(box).Paint(kWhite).Slot(0);
+  // Tissue paper peeping out round the inside.
+  return box.Add(Ground({0, 0.05f, 0}, {kBoxWidth - 0.1f, kBoxWidth - 0.1f}).Paint(0xFFE6EE).Slot(1));
+}
+
+Shape GiftFlap() {
+  Shape flap = Box({0, 0.015f, kBoxWidth / 4}, {kBoxWidth - 0.04f, 0.03f, kBoxWidth / 2});
+  Wrapped(flap).Paint(kWhite).Slot(0);
+  return flap;
+}
+
+Shape GiftLid() {
+  const float width = kBoxWidth + 0.08f;
+  Shape lid = Box({0, 0.15f, 0}, {width, 0.3f, width});
+  Wrapped(lid).Paint(kWhite).Slot(0);
+  // A gold ribbon crossed over it, and its bow.
+  lid.Add(Box({0, 0.15f, 0}, {0.16f, 0.31f, width + 0.01f}).Paint(kGold, 0.7f).Slot(1))
+      .Add(Box({0, 0.15f, 0}, {width + 0.01f, 0.31f, 0.16f}).Paint(kGold, 0.7f).Slot(1))
+      .Add(props::Bow(kGold).Slot(1), {0, 0.42f, 0}, {20, 0, 0}, 0.6f);
+  return lid;
+}
+
 Shape PencilPot() {
   Shape pot = Cylinder({0, 0, 0}, {0, 0.12f, 0}, 0.05f, 14).Paint(0x7B61D9, 0.4f);
   for (int pencil = 0; pencil < 5; ++pencil) {

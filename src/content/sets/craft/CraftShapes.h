@@ -52,6 +52,17 @@ Shape Sticker(int number);
 Shape EnvelopeBody();
 /// Hinged along x at the origin, lying open toward +z.
 Shape EnvelopeFlap();
+// The gift box: its wrapping is slot 0, with a uv laid on round its sides.
+
+inline constexpr float kBoxWidth = 1.3f;
+inline constexpr float kBoxHeight = 0.8f;
+
+/// Open at the top, standing on the origin.
+Shape GiftBoxBase();
+/// Hinged along x at the origin, lying toward +z when closed.
+Shape GiftFlap();
+/// Standing on the origin, a little wider than the box, with a bow on top.
+Shape GiftLid();
 /// A pot of pencils, and other small things for the table's edges.
 Shape PencilPot();
 

@@ -40,7 +40,8 @@ Object& Untouchable(Object& object) {
 }
 
 Object& AddLetter(Object& desk, Envolpe_GameFlow& flow, Object& screen) {
-  Object& letter = AddModel(desk, "craft letter", [] { return craft::Letter(kNameRows); }, kLetter);
+  Object& letter = AddModel(
+      desk, "craft letter", [] { return craft::Letter(kNameRows); }, kLetter);
   letter.name = "letter";
   Object& area = Untouchable(letter.AddChild("letter area"));
   area.tag = Envolpe_PlaceStickers::kPaperTag;
@@ -66,9 +67,9 @@ void AddNames(Object& desk, Object& letter, Object& screen, Envolpe_GameFlow& fl
     mark.name = bride ? "bride's place" : "groom's place";
     mark.Hide();
 
-    Object& name = AddModel(names, "craft name " + std::to_string(bride), [bride] { return craft::NamePlate(bride); },
-                            {bride ? -0.3f : 0.3f, 0.04f, kTrayRow + (bride ? 0.12f : -0.28f)},
-                            {0, bride ? 6.f : -6.f, 0});
+    Object& name =
+        AddModel(names, "craft name " + std::to_string(bride), [bride] { return craft::NamePlate(bride); },
+                 {bride ? -0.3f : 0.3f, 0.04f, kTrayRow + (bride ? 0.12f : -0.28f)}, {0, bride ? 6.f : -6.f, 0});
     name.name = bride ? "bride's name" : "groom's name";
     AddBoxCollider(name, {craft::kNameSize.x, 0.16f, craft::kNameSize.y}, {0, 0.05f, 0});
     AddKinematicBody(name);
@@ -94,8 +95,8 @@ void AddStickers(Object& desk, Object& screen, Envolpe_GameFlow& flow) {
   constexpr const char* kNames[] = {"heart sticker", "star sticker", "daisy sticker", "ring sticker", "bow sticker"};
   for (int number = 0; number < Envolpe_PlaceStickersManager::kStickers; ++number) {
     const Vec3 spot{0.42f * float(number - 2), 0.04f, kTrayRow + (number % 2 ? -0.2f : 0.1f)};
-    Object& sticker =
-        AddModel(stickers, "craft sticker " + std::to_string(number), [number] { return craft::Sticker(number); }, spot);
+    Object& sticker = AddModel(
+        stickers, "craft sticker " + std::to_string(number), [number] { return craft::Sticker(number); }, spot);
     sticker.name = kNames[number];
     AddBoxCollider(sticker, {0.4f, 0.2f, 0.4f}, {0, 0.05f, 0});
     AddKinematicBody(sticker);
@@ -146,13 +147,12 @@ void AddEnvelopeItself(Object& desk, Object& level, Envolpe_GameFlow& flow) {
   chooser.envolpeMaterial = body.Get<MeshRenderer>();
   chooser.flapMaterial = flap.Get<MeshRenderer>();
   chooser.textures = {EnvelopePaper(0), EnvelopePaper(1), EnvelopePaper(2)};
-  const Picker picker =
-      AddPicker(screen, chooser,
-                {.name = "paper tray",
-                 .options = {{{Picture(Fabric(0).texture), "Hearts", hue::kPink},
-                              {Picture(Fabric(1).texture), "Daisies", hue::kGold},
-                              {Picture(Fabric(2).texture), "Stars", hue::kPurple}}},
-                 .confirm = {.label = "Seal it!", .icon = Emoji{"💌"}, .throbs = true}});
+  const Picker picker = AddPicker(screen, chooser,
+                                  {.name = "paper tray",
+                                   .options = {{{Picture(Fabric(0).texture), "Hearts", hue::kPink},
+                                                {Picture(Fabric(1).texture), "Daisies", hue::kGold},
+                                                {Picture(Fabric(2).texture), "Stars", hue::kPurple}}},
+                                   .confirm = {.label = "Seal it!", .icon = Emoji{"💌"}, .throbs = true}});
   picker.tray->Hide();
   flow.textureChangePanel = picker.tray;
 }
