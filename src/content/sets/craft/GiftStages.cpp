@@ -28,7 +28,7 @@ constexpr Vec3 kBox{0, 0, 0.1f};
 /// Degrees about the hinge, standing up. Under 90, so that the turn reads back as it was set, and folding it flat
 /// keeps its other two angles.
 constexpr float kFlapOpen = -80;
-constexpr float kLidOver = 1.1f;   ///< How far over the box the lid is brought.
+constexpr float kLidOver = 1.1f;  ///< How far over the box the lid is brought.
 
 Material Wrapping(int pattern) {
   Material paper = Fabric(pattern);
@@ -61,7 +61,8 @@ Box AddBox(Object& desk, Object& screen, Gift_GameFlow& flow) {
     Object& hinge = box.AddChild("hinge", edge + (craft::kBoxHeight + 0.012f * float(side)) * kUp, {0, yaw, 0});
     Object& flap = hinge.AddChild(kNames[side], {}, {kFlapOpen, 0, 0});
     wrapping.emplace_back(Wrap(AddModel(flap, "craft gift flap", craft::GiftFlap)));
-    auto& collider = AddBoxCollider(flap, {craft::kBoxWidth, 0.12f, craft::kBoxWidth / 2}, {0, 0.02f, craft::kBoxWidth / 4});
+    auto& collider =
+        AddBoxCollider(flap, {craft::kBoxWidth, 0.12f, craft::kBoxWidth / 2}, {0, 0.02f, craft::kBoxWidth / 4});
     collider.SetEnabled(false);
     auto& part = flap.Add<Gift_CloseBoxPart>();
     part.source = flap.Add<AudioSource>(sfx::Page());
@@ -69,8 +70,10 @@ Box AddBox(Object& desk, Object& screen, Gift_GameFlow& flow) {
     part.tut->name = std::string(kNames[side]) + " hint";
     part.tut->Hide();
     AddTapFeedback(flap, sfx::Whoosh());
-    if (before) before->nextone = collider;
-    else flow.boxParts = collider;
+    if (before)
+      before->nextone = collider;
+    else
+      flow.boxParts = collider;
     before = part;
   }
   return {box, wrapping};

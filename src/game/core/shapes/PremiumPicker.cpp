@@ -1,6 +1,7 @@
 #include "game/core/shapes/PremiumPicker.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Wiring.h"
 
 namespace vow {
 
@@ -43,6 +44,11 @@ void PremiumPicker::Confirm() {
   HideAll(buttons);
   confirmBTN->Hide();
   Confirmed();
+}
+
+void PremiumPicker::CheckWiring(Wiring& wiring) const {
+  wiring.Need(confirmBTN, "confirmBTN");
+  wiring.Holds(buttons.size() == kOptions && frames.size() == kOptions, "a button and a frame for each option");
 }
 
 }  // namespace vow

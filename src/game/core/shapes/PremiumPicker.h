@@ -34,6 +34,8 @@ class PremiumPicker : public Behaviour {
 
   bool IsConfirmed() const { return confirmed_.Taken(); }
 
+  void CheckWiring(Wiring& wiring) const override;
+
  protected:
   /// Shows the look. Called at each pick, and at the grant.
   virtual void Apply(int option) = 0;

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/shapes/LevelPointer.h"
@@ -207,6 +208,30 @@ void Envolpe_FoldPaper::OnUpdate() {
   isLoadedNextEvent = true;
   GetObject().Get<Animator>().SetTrigger("FoldPaper");
   Require<Envolpe_GameFlow>().ChooseEnvolpeTexture();
+}
+
+// What each needs of the scene
+
+void Envolpe_GameFlow::CheckWiring(Wiring& wiring) const {
+  for (const auto& [link, field] : {std::pair{names, "names"},
+                                    {stickers, "stickers"},
+                                    {paper, "paper"},
+                                    {textureChangePanel, "textureChangePanel"},
+                                    {mergeTarget, "mergeTarget"},
+                                    {zarfTarget, "zarfTarget"},
+                                    {paperTarget, "paperTarget"},
+                                    {startCam, "startCam"},
+                                    {cam1, "cam1"},
+                                    {cam2, "cam2"},
+                                    {cam3, "cam3"}}) {
+    wiring.Need(link, field);
+  }
+  wiring.Gesture(envolpe ? envolpe->TryGet<Animator>() : nullptr, "Close");
+}
+
+void Envelope_PlaceName::CheckWiring(Wiring& wiring) const {
+  wiring.Need(placement, "placement");
+  wiring.Need(Ref<AudioSource>(GetObject().TryGet<AudioSource>()), "its placing sound");
 }
 
 }  // namespace vow

@@ -38,6 +38,8 @@ class Envolpe_GameFlow : public Behaviour {
   void MergePaperAndEnvolpe();
   void Finish();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { StartRoutine(PlaceNames()); }
   Routine PlaceNames();
@@ -74,6 +76,8 @@ class Envelope_PlaceName : public Behaviour {
   bool canMove = true;
 
   void OpenTUT();
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override;

@@ -4,6 +4,7 @@
 #include "engine/camera/CameraRig.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/shapes/LevelPointer.h"
@@ -139,6 +140,34 @@ void Gift_CoverController::OnUpdate() {
   const float height = moveSpeed < 0 ? std::max(at.y + moveSpeed * Time().delta, place.y)
                                      : std::min(at.y + moveSpeed * Time().delta, place.y);
   lid.SetPosition({at.x, height, at.z});
+}
+
+// What each needs of the scene
+
+void Gift_GameFlow::CheckWiring(Wiring& wiring) const {
+  for (const auto& [link, field] : {std::pair{giftPanel, "giftPanel"},
+                                    {texturePanel, "texturePanel"},
+                                    {cover, "cover"},
+                                    {coverTarget, "coverTarget"},
+                                    {startCam, "startCam"},
+                                    {topCam, "topCam"},
+                                    {sideCam, "sideCam"}}) {
+    wiring.Need(link, field);
+  }
+  wiring.Need(boxParts, "boxParts");
+}
+
+void Gift_CoverController::CheckWiring(Wiring& wiring) const {
+  for (const auto& [link, field] : {std::pair{targetPos, "targetPos"}, {vfx, "vfx"}, {tut, "tut"}}) {
+    wiring.Need(link, field);
+  }
+  wiring.Need(Ref<AudioSource>(GetObject().TryGet<AudioSource>()), "its closing sound");
+  // Straight over its place, or it could never come near enough.
+  wiring.Holds(!targetPos ||
+                   glm::distance(Vec2(GetObject().Position().x, GetObject().Position().z),
+                                 Vec2(targetPos->Position().x, targetPos->Position().z)) <= kReach ||
+                   !GetObject().IsActive(),
+               "the lid over its place");
 }
 
 }  // namespace vow

@@ -28,6 +28,8 @@ class Gift_GameFlow : public Behaviour {
   void CloseBoxParts();
   void CloseBoxCover();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { StartRoutine(ChooseTexture()); }
   Routine ChooseTexture();
@@ -119,6 +121,8 @@ class Gift_CoverController : public Behaviour {
   bool canMove = false;
 
   void OpenTut();
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override;

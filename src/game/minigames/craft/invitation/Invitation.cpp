@@ -5,6 +5,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MaterialTweens.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/shapes/LevelPointer.h"
@@ -203,5 +204,41 @@ Invitation_ChooseFlower::Invitation_ChooseFlower() {
 void Invitation_ChooseFlower::Apply(int option) { ShowOnly({flower1, flower2, flower3}, option); }
 
 void Invitation_ChooseFlower::Confirmed() { Require<Invitation_GameFlow>().StartFoldThePaper(); }
+
+// What each needs of the scene
+
+void Invitation_GameFlow::CheckWiring(Wiring& wiring) const {
+  for (const auto& [link, field] : {std::pair{scissors, "scissors"},
+                                    {rollCutedPiece, "rollCutedPiece"},
+                                    {roll2, "roll2"},
+                                    {flowerTab, "flowerTab"},
+                                    {scissorsCutTarget, "scissorsCutTarget"},
+                                    {paperFoldTarget, "paperFoldTarget"},
+                                    {startCam, "startCam"},
+                                    {cuttingCam, "cuttingCam"},
+                                    {selectFlowerCam, "selectFlowerCam"},
+                                    {foldCam, "foldCam"}}) {
+    wiring.Need(link, field);
+  }
+  wiring.Gesture(roll ? roll->TryGet<Animator>() : nullptr, "Cut");
+}
+
+void Invitation_CutTheRoll::CheckWiring(Wiring& wiring) const {
+  wiring.Gesture(scissorsAnim, "AnimSpeed");
+  wiring.Gesture(rollAnim, "AnimSpeed");
+  wiring.Need(Ref<AudioSource>(GetObject().TryGet<AudioSource>()), "its cutting loop");
+}
+
+void Inivation_FoldThePaper::CheckWiring(Wiring& wiring) const {
+  const Ref<Animator> own = GetObject().TryGet<Animator>();
+  wiring.Gesture(own, "AnimSpeed");
+  wiring.Gesture(own, "CloseLeft");
+  wiring.Need(Ref<AudioSource>(GetObject().TryGet<AudioSource>()), "its folding loop");
+  wiring.Need(Ref<HapticSource>(GetObject().TryGet<HapticSource>()), "its haptic source");
+  for (const auto& [link, field] :
+       {std::pair{ribbon, "ribbon"}, {perfectTXT, "perfectTXT"}, {tut, "tut"}, {info, "info"}, {vfx, "vfx"}}) {
+    wiring.Need(link, field);
+  }
+}
 
 }  // namespace vow

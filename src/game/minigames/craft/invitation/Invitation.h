@@ -38,6 +38,8 @@ class Invitation_GameFlow : public Behaviour {
   void StartChoosingFlowers();
   void StartFoldThePaper();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   Routine CuttingStage();
   Routine ChoosingFlowers();
@@ -93,6 +95,8 @@ class Invitation_CutTheRoll : public Behaviour {
   Ref<Object> tut, info;
   Ref<AudioSource> source;  ///< Its own object's: the cutting loop.
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override;
   void OnUpdate() override;
@@ -129,6 +133,8 @@ class Inivation_FoldThePaper : public Behaviour {
   void CloseLeft();
   void OpenFlowerStage();
   bool IsFolded() const { return folded_.Taken(); }
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override;
