@@ -1,3 +1,4 @@
+#include "content/kit/sound/Sfx.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
 
@@ -31,10 +32,15 @@ void PickPaper(Player& player) {
 
 void Cut(Player& player) {
   Await(player, "cut hint/hand", 2);
-  // A finger that stands still, or goes down, cuts nothing.
-  player.Hold(kMiddle, 1);
+  // A finger that stands still, or goes down, cuts nothing; one that goes up is heard and felt cutting.
+  player.Press(kMiddle);
+  player.Wait(0.5f);
+  Expect(!player.Hears(sfx::CuttingLoop()), "no cutting with a finger that stands still");
+  player.MoveTo(kMiddle + Vec2(0, 300), kStroke);
+  Expect(player.Hears(sfx::CuttingLoop()) && player.Feels(), "the scissors heard and felt as they cut");
+  player.Release();
   player.Drag({kMiddle, kMiddle - Vec2(0, 500)}, 0.5f);
-  Expect(player.Sees("cut strip"), "no cut without an upward stroke");
+  Expect(!player.Hears(sfx::CuttingLoop()), "no cutting on the way down");
   StrokeUntil(
       player, {0, 520}, [&] { return !player.Sees("cut strip"); }, 14);
   // The cut ends in the middle of a stroke.
@@ -73,7 +79,7 @@ void BouquetByTicket(Player& player) {
   player.Tap("Bouquet");
   PayByTicket(player);
   Expect(player.Sees("bouquet") && !player.Sees("video badge"), "the bouquet, paid for");
-  Expect(player.Read("tickets") == "0", "the ticket spent");
+  Expect(player.ReadNumber("tickets") == 0, "the ticket spent");
   player.Tap("Fold it!");
   Fold(player);
 }

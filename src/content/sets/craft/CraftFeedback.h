@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/scene/Behaviour.h"
 
 // What the craft table's props do for show, whatever the rules make of a touch.
@@ -17,10 +18,11 @@ class TapFeedback : public Behaviour {
   void OnPress() override;
 };
 
-/// Buzzes softly, with its object's HapticSource, while a tool's loop sounds.
+/// Buzzes softly, with its object's HapticSource, while a tool's loop sounds. The source plays kHum.
 class FeelWhileSounding : public Behaviour {
  public:
   static constexpr float kEvery = 0.18f;
+  static constexpr HapticClip kHum{0.3f, kEvery};  ///< One buzz runs into the next.
 
   Ref<AudioSource> source;
 

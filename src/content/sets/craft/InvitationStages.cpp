@@ -188,7 +188,7 @@ void AddScissors(Object& desk, Object& screen, Invitation_GameFlow& flow) {
   cut.moveSpeed = kSheetLength * craft::kDeskUnit / (kCutSeconds / Invitation_CutTheRoll::kAnimSpeed);
   auto& loop = scissors.Add<AudioSource>(sfx::CuttingLoop());
   loop.loop = true;
-  scissors.Add<HapticSource>(haptic::kLight);
+  scissors.Add<HapticSource>(FeelWhileSounding::kHum);
   scissors.Add<FeelWhileSounding>().source = loop;
   cut.tut = AddHint(screen, {.move = HintMove::Swipe, .target = scissors, .at = {0, -160}, .reach = {0, 420}});
   cut.tut->name = "cut hint";
@@ -263,7 +263,7 @@ void AddFold(const Card& card, Object& screen, Invitation_GameFlow& flow) {
   card.root.Add<HapticSource>(haptic::kMedium);
   // The buzz of the folding has a source of its own, so that the ribbon's lands harder.
   Object& feel = card.root.AddChild("fold feel");
-  feel.Add<HapticSource>(haptic::kLight);
+  feel.Add<HapticSource>(FeelWhileSounding::kHum);
   feel.Add<FeelWhileSounding>().source = loop;
 
   Object& ribbon =

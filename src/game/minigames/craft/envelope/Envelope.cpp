@@ -193,9 +193,8 @@ void Envolpe_Merge::OpenTut() { tut->Show(); }
 
 void Envolpe_Merge::OnUpdate() {
   if (isLoadedNextEvent) return;
+  // A tap on the counters or the skip button is not meant for the letter, and never reaches it.
   const PointerState pointer = LevelPointer();
-  // A tap on the counters or the skip button is not meant for the letter.
-  if (pointer.overUi) return;
   if ((pointer.up || pointer.held) && tut) tut->Hide();
   if (!pointer.down) return;
   if (tut) tut->Hide();
@@ -204,7 +203,7 @@ void Envolpe_Merge::OnUpdate() {
 }
 
 void Envolpe_FoldPaper::OnUpdate() {
-  if (isLoadedNextEvent || !LevelPointer().down || LevelPointer().overUi) return;
+  if (isLoadedNextEvent || !LevelPointer().down) return;
   isLoadedNextEvent = true;
   GetObject().Get<Animator>().SetTrigger("FoldPaper");
   Require<Envolpe_GameFlow>().ChooseEnvolpeTexture();

@@ -1,7 +1,7 @@
 #include "engine/camera/CameraRig.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "game/minigames/craft/gift/GiftBox.h"
 #include "support/GameTest.h"
 
