@@ -326,7 +326,7 @@ void AddInvitation(const CraftRoom& room, Object& level, Invitation_GameFlow& fl
   flow.startCam = room.camera;
   flow.cuttingCam = AddHiddenCamera(root, "cutting camera", {0.12f, 1.42f, -0.95f}, {0.08f, 0.76f, 0.02f}, 46);
   flow.selectFlowerCam = AddHiddenCamera(root, "flower camera", {0, 1.5f, -0.85f}, {0, 0.74f, -0.06f}, 46);
-  flow.foldCam = AddHiddenCamera(root, "fold camera", {0, 1.38f, -0.58f}, {0, 0.76f, 0.0f}, 46);
+  flow.foldCam = AddHiddenCamera(root, "fold camera", {0, 1.56f, -0.66f}, {0, 0.76f, 0.01f}, 46);
 }
 
 }  // namespace vow
