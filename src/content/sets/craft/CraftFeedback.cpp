@@ -17,6 +17,12 @@ void FeelWhileSounding::OnUpdate() {
   GetObject().Get<HapticSource>().Play();
 }
 
+void BuzzWhen::OnUpdate() {
+  if (buzzed_ || !done()) return;
+  buzzed_ = true;
+  GetObject().Get<HapticSource>().Play();
+}
+
 void AddTapFeedback(Object& object, AudioClip clip) {
   object.Add<HapticSource>(haptic::kLight);
   object.Add<TapFeedback>().clip = std::move(clip);

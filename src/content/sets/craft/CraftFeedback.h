@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/scene/Behaviour.h"
@@ -30,6 +32,17 @@ class FeelWhileSounding : public Behaviour {
   void OnUpdate() override;
 
   float since_ = 0;
+};
+
+/// Buzzes its object's HapticSource once, the first frame that `done` holds: a piece that snaps into place.
+class BuzzWhen : public Behaviour {
+ public:
+  std::function<bool()> done;
+
+ private:
+  void OnUpdate() override;
+
+  bool buzzed_ = false;
 };
 
 /// Sets the sound and the buzz on an object that a player touches.

@@ -81,6 +81,7 @@ void AddNames(Object& desk, Object& letter, Object& screen, Envolpe_GameFlow& fl
     effect.delay = bride ? 0.1f : 0.4f;
     auto& place = name.Add<Envelope_PlaceName>();
     place.placement = mark;
+    name.Add<BuzzWhen>().done = [link = Ref<Envelope_PlaceName>(place)] { return !link->canMove; };
     place.tut = AddHint(screen, {.move = HintMove::Swipe, .target = name, .to = mark});
     place.tut->name = bride ? "bride hint" : "groom hint";
     place.tut->Hide();
@@ -107,6 +108,7 @@ void AddStickers(Object& desk, Object& screen, Envolpe_GameFlow& flow) {
     effect.easeType = Ease::OutBack;
     effect.delay = 0.12f * float(number);
     auto& place = sticker.Add<Envolpe_PlaceStickers>();
+    sticker.Add<BuzzWhen>().done = [link = Ref<Envolpe_PlaceStickers>(place)] { return !link->canMove; };
     if (number == 2) {
       place.tut = AddHint(screen, {.move = HintMove::Swipe, .target = sticker, .to = flow.paper});
       place.tut->name = "sticker hint";
