@@ -1,3 +1,4 @@
+#include "engine/camera/CameraRig.h"
 #include "engine/ui/Image.h"
 #include "game/core/shapes/DragScrub.h"
 #include "game/core/shapes/EntranceEffect.h"
@@ -66,6 +67,41 @@ TEST_F(CraftShapesTest, ADropComesDownTenUnitsAndSettles) {
   RunFor(0.5f + 1.1f);
   EXPECT_THAT(sticker.Position(), IsNear(Vec3(0, 1, 0)));
   EXPECT_THAT(sticker.LocalScale(), IsNear(Vec3(0.5f)));
+}
+
+TEST_F(CraftShapesTest, APotionLeapsInFromAfarAndLeavesForItsExit) {
+  Object& potion = Add("potion", {1, 2, 3});
+  auto& effect = potion.Add<EntranceEffect>();
+  effect.effects = Entrance::LocalJump;
+  effect.delay = 1;
+  Frames(2);
+  EXPECT_THAT(potion.Position(), IsNear(EntranceEffect::kLeapFrom));
+  RunFor(1 + 2.1f);
+  EXPECT_THAT(potion.Position(), IsNear(Vec3(1, 2, 3)));
+  EXPECT_THAT(potion.LocalScale(), IsNear(Vec3(1), 0.01f));
+
+  effect.StartRoutine(effect.OutMovement({-4, 0, 0}));
+  RunFor(0.9f);
+  EXPECT_THAT(potion.Position(), IsNear(Vec3(1, 2, 3))) << "it waits its delay";
+  RunFor(5.2f);
+  EXPECT_THAT(potion.Position(), IsNear(Vec3(-4, 0, 0)));
+}
+
+TEST_F(CraftShapesTest, ASkullFallsFromHighAboveAndJoltsTheViewAsItLands) {
+  RigOf(AddCamera({0, 1, -5}));
+  Object& skull = Add("skull", {0.5f, 0, 0});
+  auto& effect = skull.Add<EntranceEffect>();
+  effect.effects = Entrance::FallDown;
+  effect.delay = 0.5f;
+  int landings = 0;
+  effect.landed.Add(skull, [&] { ++landings; });
+  Frames(1);
+  EXPECT_THAT(skull.Position(), IsNear(EntranceEffect::kFallFrom));
+  RunFor(0.45f);
+  EXPECT_EQ(landings, 0);
+  RunFor(0.35f);
+  EXPECT_THAT(skull.Position(), IsNear(Vec3(0.5f, 0, 0)));
+  EXPECT_EQ(landings, 1);
 }
 
 TEST_F(CraftShapesTest, TheStepBarStandsInForTheBannerAndLightsOneStep) {
