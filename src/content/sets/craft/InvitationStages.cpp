@@ -117,8 +117,7 @@ BigRoll AddBigRoll(Object& desk, Invitation_GameFlow& flow) {
   return {roll, strip, paper};
 }
 
-void AddRolls(Object& desk, Object& screen, Invitation_GameFlow& flow, const BigRoll& big,
-              const std::vector<Ref<MeshRenderer>>& cardPaper) {
+void AddRolls(Object& desk, Object& screen, const BigRoll& big, const std::vector<Ref<MeshRenderer>>& cardPaper) {
   Object& rack = desk.AddChild("paper rolls", {0, kRollHover, -1.45f});
   auto& manager = rack.Add<Invitation_SelectARollManager>();
   Object& info = AddBanner(screen, "Pick a paper!");
@@ -161,7 +160,6 @@ void AddRolls(Object& desk, Object& screen, Invitation_GameFlow& flow, const Big
     AddTapFeedback(roll, sfx::Pop());
     manager.allRolls.emplace_back(roll);
   }
-  (void)flow;
 }
 
 void AddScissors(Object& desk, Object& screen, Invitation_GameFlow& flow) {
@@ -253,7 +251,7 @@ Card AddCard(Object& desk, Invitation_GameFlow& flow) {
   return {card, paper, flowers};
 }
 
-void AddFold(const Card& card, Object& screen, Invitation_GameFlow& flow) {
+void AddFold(const Card& card, Object& screen) {
   auto& fold = card.root.Add<Inivation_FoldThePaper>();
   fold.SetEnabled(false);
   card.root.Get<Animator>().On("CloseLeft", Call(fold, &Inivation_FoldThePaper::CloseLeft));
@@ -290,7 +288,6 @@ void AddFold(const Card& card, Object& screen, Invitation_GameFlow& flow) {
   second.hint = AddHint(screen, {.move = HintMove::Swipe, .at = {-230, -120}, .reach = {460, 0}});
   second.hint->name = "second fold hint";
   second.hint->Hide();
-  (void)flow;
 }
 
 void AddFlowerPicker(Object& level, Invitation_GameFlow& flow, const Card& card) {
@@ -316,9 +313,9 @@ void AddInvitation(const CraftRoom& room, Object& level, Invitation_GameFlow& fl
   Object& desk = AddDesk(level);
   const BigRoll big = AddBigRoll(desk, flow);
   const Card card = AddCard(desk, flow);
-  AddRolls(desk, screen, flow, big, card.paper);
+  AddRolls(desk, screen, big, card.paper);
   AddScissors(desk, screen, flow);
-  AddFold(card, screen, flow);
+  AddFold(card, screen);
   AddFlowerPicker(level, flow, card);
   flow.paperFoldTarget = desk.AddChild("card turned", {}, {0, -6, 0});
 
