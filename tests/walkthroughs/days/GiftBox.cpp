@@ -1,3 +1,4 @@
+#include "content/kit/sound/Sfx.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
 
@@ -37,11 +38,14 @@ void LowerTheLid(Player& player) {
   const float before = player.PlaceOf("lid").y;
   player.Drag({kMiddle, kMiddle + Vec2(0, 500)}, 0.5f);
   Expect(player.PlaceOf("lid").y == before, "an upward stroke leaves the lid be");
-  for (int stroke = 0; stroke < 12 && !player.Sees("win panel"); ++stroke) {
-    player.Drag({kMiddle, kMiddle - Vec2(0, 400)}, 0.4f);
+  constexpr float kStroke = 0.4f;
+  // Applause as it lands.
+  for (int stroke = 0; stroke < 12 && !player.Hears(sfx::Applause()); ++stroke) {
+    player.Drag({kMiddle, kMiddle - Vec2(0, 400)}, kStroke);
   }
-  Expect(player.Sees("lid"), "the lid on the box");
-  player.WaitFor("win panel");
+  Expect(player.Hears(sfx::Applause()), "the lid on the box");
+  // It lands in the middle of a stroke.
+  ExpectSeconds(player.WaitFor("win panel"), 1.5f - kStroke / 2, "the closed box", kStroke / 2 + 0.1f);
 }
 
 void HeartsAndARing(Player& player) {

@@ -122,7 +122,8 @@ void AddPatterns(Object& level, Gift_GameFlow& flow, std::vector<Ref<MeshRendere
 
 void AddLid(Object& desk, Object& screen, Gift_GameFlow& flow, std::vector<Ref<MeshRenderer>>& wrapping) {
   const Vec3 top = kBox + craft::kBoxHeight * kUp;
-  Object& seat = desk.AddChild("lid's place", top);
+  // A lid slips down over the top of the box.
+  Object& seat = desk.AddChild("lid's place", top - 0.2f * kUp);
   flow.coverTarget = desk.AddChild("over the box", top + kLidOver * kUp);
   // It comes in from the side.
   Object& lid = desk.AddChild("lid", top + Vec3(3, kLidOver, 0));
@@ -138,8 +139,8 @@ void AddLid(Object& desk, Object& screen, Gift_GameFlow& flow, std::vector<Ref<M
   cover.tut->name = "lid hint";
   cover.tut->Hide();
   // As it lands: the last of the way, a burst of confetti, applause and a thump in the hand.
-  cover.vfx = AddHiddenEffect(desk, effect::ConfettiRain(), top + 3.f * kUp, 0.6f);
-  AddEffect(*cover.vfx, effect::SparkleBurst(), -2.6f * kUp, 0.6f);
+  cover.vfx = AddHiddenEffect(desk, effect::ConfettiRain(), top + 1.6f * kUp, 0.6f);
+  AddEffect(*cover.vfx, effect::SparkleBurst(), -1.2f * kUp, 0.6f);
   auto& buzz = cover.vfx->Add<HapticSource>(haptic::kHeavy);
   const Ref<Object> lidRef = lid, seatRef = seat;
   WhenShown(*cover.vfx, InOrder({[lidRef, seatRef] { tween::Move(*lidRef, seatRef->Position(), 0.15f); },
