@@ -21,6 +21,7 @@ void EntranceEffect::OnEnable() {
   // The first enabling comes before the start, and is the entrance too.
   if (effects == Entrance::SlideUp) StartRoutine(SlideUp());
   if (effects == Entrance::UiEffect) StartRoutine(UiEffect());
+  if (effects == Entrance::Rise) StartRoutine(Rise());
 }
 
 void EntranceEffect::OnStart() {
@@ -94,6 +95,13 @@ Routine EntranceEffect::FallDown() {
     TheCameraRig().Shake();
     landed();
   });
+}
+
+Routine EntranceEffect::Rise() {
+  Object& object = GetObject();
+  object.SetLocalPosition(kRiseFrom);
+  co_await Seconds(delay);
+  tween::LocalMove(object, start_.position, effectSpeed).SpeedBased().Ease(easeType);
 }
 
 Routine EntranceEffect::DisableEffect() {

@@ -15,6 +15,7 @@ enum class Entrance {
   LocalJump,  ///< Leaps in from afar with a squash and a twirl, once.
   Flip,       ///< Spins once on the spot.
   FallDown,   ///< Drops from high above in a flash, and jolts the camera as it lands.
+  Rise,       ///< Rises from 10 units down at `effectSpeed`, each time that it is enabled.
 };
 
 /// Brings one object into the place where the scene put it, after `delay` seconds, and can throw it off again.
@@ -22,11 +23,13 @@ class EntranceEffect : public Behaviour {
  public:
   static constexpr Vec3 kLeapFrom{10, -10, 10};  ///< Of LocalJump, in the world.
   static constexpr Vec3 kFallFrom{0, 10, 0};     ///< Of FallDown, in the world.
+  static constexpr Vec3 kRiseFrom{0, -10, 0};    ///< Of Rise, in its parent.
 
   Entrance effects = Entrance::None;
   Ease easeType = Ease::OutQuad;
   float delay = 0;
-  Event<> landed;  ///< As FallDown arrives, for its dust.
+  float effectSpeed = 10;  ///< Of Rise, in local units a second.
+  Event<> landed;          ///< As FallDown arrives, for its dust.
 
   /// Where the scene put it, in its parent.
   const LocalPose& StartPose() const { return start_; }
@@ -47,6 +50,7 @@ class EntranceEffect : public Behaviour {
   Routine LocalJump();
   Routine Flip();
   Routine FallDown();
+  Routine Rise();
 
   LocalPose start_;     ///< Where the scene put it.
   Vec3 startWorld_{0};  ///< The same, in the world, for the kinds that come from a place in the world.

@@ -104,6 +104,24 @@ TEST_F(CraftShapesTest, ASkullFallsFromHighAboveAndJoltsTheViewAsItLands) {
   EXPECT_EQ(landings, 1);
 }
 
+TEST_F(CraftShapesTest, APropRisesAtItsOwnSpeedEachTimeItIsShown) {
+  Object& rack = Add("rack", {0, 1, 0});
+  rack.Hide();
+  auto& effect = rack.Add<EntranceEffect>();
+  effect.effects = Entrance::Rise;
+  effect.effectSpeed = 5;
+  for (int time = 0; time < 2; ++time) {
+    rack.Show();
+    Frames(1);
+    EXPECT_LT(rack.LocalPosition().y, -8);
+    RunFor(1.5f);
+    EXPECT_LT(rack.LocalPosition().y, 0.9f) << "eleven units at five a second take over two";
+    RunFor(0.8f);
+    EXPECT_THAT(rack.LocalPosition(), IsNear(Vec3(0, 1, 0)));
+    rack.Hide();
+  }
+}
+
 TEST_F(CraftShapesTest, TheStepBarStandsInForTheBannerAndLightsOneStep) {
   Object& banner = Add("banner");
   Object& bar = Add("bar");
