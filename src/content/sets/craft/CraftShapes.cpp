@@ -255,10 +255,10 @@ Shape Sticker(int number) {
       sticker.Add(props::Daisy(0xFFE27A).Scale(0.17f), top);
       break;
     case 3:
-      sticker.Add(props::Ring().Scale(0.3f), top, {90, 0, 0});
+      sticker.Add(props::Ring().Scale(1.5f), top + Vec3(0, 0.12f, 0), {90, 0, 0});
       break;
     default:
-      sticker.Add(props::Bow(kLilac).Scale(0.35f), top, {90, 0, 0});
+      sticker.Add(props::Bow(kLilac).Scale(0.17f), top, {90, 0, 0});
       break;
   }
   return sticker;

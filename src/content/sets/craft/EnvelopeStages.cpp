@@ -95,7 +95,7 @@ void AddStickers(Object& desk, Object& screen, Envolpe_GameFlow& flow) {
   stickers.Add<Envolpe_PlaceStickersManager>();
   constexpr const char* kNames[] = {"heart sticker", "star sticker", "daisy sticker", "ring sticker", "bow sticker"};
   for (int number = 0; number < Envolpe_PlaceStickersManager::kStickers; ++number) {
-    const Vec3 spot{0.42f * float(number - 2), 0.04f, kTrayRow + (number % 2 ? -0.2f : 0.1f)};
+    const Vec3 spot{0.36f * float(number - 2), 0.04f, kTrayRow + (number % 2 ? -0.2f : 0.1f)};
     Object& sticker = AddModel(
         stickers, "craft sticker " + std::to_string(number), [number] { return craft::Sticker(number); }, spot);
     sticker.name = kNames[number];
