@@ -42,6 +42,7 @@ constexpr OwnScene kOwnScenes[] = {
     {42, "the poor man", PoorManDay},
     {43, "the gift box", GiftBoxDay},
     {45, "the liar", LiarDay},
+    {55, "wedding photos", WeddingPhotosDay},
     {57, "skin shop", SkinShop},
     {58, "hall shop", HallShop},
 };

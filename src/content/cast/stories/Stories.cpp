@@ -12,6 +12,7 @@
 #include "content/cast/stories/LyingCouple.h"
 #include "content/cast/stories/MafiaFolk.h"
 #include "content/cast/stories/MaskedCouple.h"
+#include "content/cast/stories/PhotoCouple.h"
 #include "content/cast/stories/PoorCouple.h"
 #include "content/cast/stories/ShadyCouple.h"
 #include "content/cast/stories/SuperCouple.h"
@@ -31,6 +32,7 @@ std::vector<Person> StoryPeople() {
                              PoorBride(),     LuckyGroom(),        LyingGroom(),    TrustingBride(),  Dithering(),
                              Sweetheart(),    Glamour(),           RinglessBride(), Greedy(),         TrueBride(),
                              CakeBride(),     DollLover(),         Doll()};
+  for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
     people.push_back(couple.man.person);
