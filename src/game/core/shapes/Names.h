@@ -29,6 +29,10 @@ inline constexpr ParameterName kSewingSpeed{"Speed"};
 inline constexpr TagName kBoardTag{"wb"};
 /// The love meter's lever.
 inline constexpr TagName kLeverTag{"Trigger"};
+/// Whoever the love gun's beam reads.
+inline constexpr TagName kScanTargetTag{"Trigger"};
+/// What the ring's radar finds.
+inline constexpr TagName kRingTag{"Ring"};
 /// Whoever the escapes' guards catch and shoot: the walker, on the object with its capsule.
 inline constexpr TagName kPlayerTag{"Player"};
 /// An escape's way out.
