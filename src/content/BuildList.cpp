@@ -40,6 +40,7 @@ constexpr OwnScene kOwnScenes[] = {
     {32, "the doll", DollDay},
     {37, "alien wedding", AlienDay},
     {38, "spaceship escape", SpaceshipEscapeDay},
+    {48, "runaway bride", RunawayBrideDay},
     {39, "dating", DatingScene},
     {42, "the poor man", PoorManDay},
     {43, "the gift box", GiftBoxDay},

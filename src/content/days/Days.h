@@ -33,6 +33,7 @@ void DollDay(Scene& scene);
 void AlienDay(Scene& scene);
 void WeddingPhotosDay(Scene& scene);
 void SpaceshipEscapeDay(Scene& scene);
+void RunawayBrideDay(Scene& scene);
 void PoorManDay(Scene& scene);
 void GiftBoxDay(Scene& scene);
 void LiarDay(Scene& scene);

@@ -1,7 +1,6 @@
-#include <cmath>
-
 #include "content/kit/sound/Sfx.h"
 #include "walkthroughs/DirectPlay.h"
+#include "walkthroughs/Stealth.h"
 #include "walkthroughs/Steps.h"
 
 namespace vow {
@@ -17,19 +16,6 @@ constexpr Vec2 kToTheRail{1, 0.3f}, kAlongTheRail{0.2f, 1}, kToTheHatch{-0.96f, 
 void ReachTheGate(Player& player) {
   PressPlay(player);
   ExpectSeconds(player.WaitFor("Play now"), 10.5f, "the officiant's plan and the view of the deck");
-}
-
-/// Until `guard` is seen coming up to `post`, at the end of his beat farthest from the rail: he turns there, and
-/// walks the whole beat before his light reaches the rail again.
-void WaitForHisBack(Player& player, const std::string& guard, const std::string& post) {
-  float last = 1e9f;
-  player.WaitUntil(
-      [&] {
-        const float gap = std::abs(player.PlaceOf(guard).x - player.PlaceOf(post).x);
-        const bool closing = gap < std::exchange(last, gap);
-        return closing && gap < 90;
-      },
-      guard + " at the far end of his beat");
 }
 
 /// From the start of the walk along the rail, past both guards, to the rocket.

@@ -14,6 +14,7 @@
 #include "content/cast/stories/MaskedCouple.h"
 #include "content/cast/stories/PhotoCouple.h"
 #include "content/cast/stories/PoorCouple.h"
+#include "content/cast/stories/RunawayBride.h"
 #include "content/cast/stories/ShadyCouple.h"
 #include "content/cast/stories/SpaceGuards.h"
 #include "content/cast/stories/Suitors.h"
@@ -33,7 +34,8 @@ std::vector<Person> StoryPeople() {
                              Collector(),     StarPrincess(),      AlienGroom(),    EntrancedBride(), PoorGroom(),
                              PoorBride(),     LuckyGroom(),        LyingGroom(),    TrustingBride(),  Dithering(),
                              Sweetheart(),    Glamour(),           RinglessBride(), Greedy(),         TrueBride(),
-                             CakeBride(),     DollLover(),         Doll(),          AlienGuard(0),    AlienGuard(1)};
+                             CakeBride(),     DollLover(),         Doll(),          AlienGuard(0),    AlienGuard(1),
+                             RunawayBride(),  FormerBoyfriend()};
   for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "game/core/flow/GameManager.h"
+#include "game/minigames/action/stealth_escape/EscapeCharacterController.h"
 #include "game/minigames/action/stealth_escape/EscapeSecurity.h"
 #include "game/minigames/action/stealth_escape/EscapeShipCharacter.h"
 #include "game/minigames/action/stealth_escape/Projectile.h"
@@ -159,6 +160,26 @@ TEST_F(StealthEscapeTest, AShotThatMeetsNobodyIsGoneInAFewSeconds) {
   EXPECT_EQ(Shots(), 1);
   RunFor(Projectile::kLifetime);
   EXPECT_EQ(Shots(), 0);
+}
+
+TEST_F(StealthEscapeTest, ATrailingFollowerLagsAndWithNoDelayFollowsRigidlyEvenWithTimeStopped) {
+  Object& leader = Root().AddChild("leader");
+  Object& trailing = Root().AddChild("trailing");
+  trailing.Add<EscapeFollowBride>().target = leader;
+  Object& rigid = Root().AddChild("rigid");
+  auto& atOnce = rigid.Add<EscapeFollowBride>();
+  atOnce.target = leader;
+  atOnce.delay = 0;
+  Frames(1);
+  leader.SetPosition({3, 0, 0});
+  RunFor(0.5f);
+  EXPECT_GT(trailing.Position().x, 0.5f);
+  EXPECT_LT(trailing.Position().x, 2.5f);
+  Time().scale = 0;
+  leader.SetPosition({4, 0, 0});
+  Frames(2);
+  EXPECT_EQ(rigid.Position(), Vec3(4, 0, 0));
+  Time().scale = 1;
 }
 
 }  // namespace
