@@ -31,6 +31,7 @@ constexpr OwnScene kOwnScenes[] = {
     {11, "tied to a chair", TiedToAChairDay},
     {12, "show your card", ShowYourCardDay},
     {15, "a super groom", SuperGroomDay},
+    {17, "the lie detector", LieDetectorDay},
     {18, "the bribe", BribeDay},
     {23, "the photo", PhotoDay},
     {27, "a shady groom", ShadyGroomDay},

@@ -1,0 +1,125 @@
+#include "game/minigames/investigation/lie_detector/LieMeter.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/tween/Tween.h"
+#include "game/core/flow/DirectPlay.h"
+#include "game/core/flow/GameManager.h"
+
+namespace vow {
+namespace {
+
+constexpr int kLie = 0, kRest = 1, kTruth = 2;
+
+/// Plays an effect that plays when shown, also if it is still showing from the last time.
+void Replay(Object& effect) {
+  effect.Hide();
+  effect.Show();
+}
+
+}  // namespace
+
+void LieMeter::OnStart() {
+  hapticSource = GetObject().Get<HapticSource>();
+  StartRoutine(Opening());
+}
+
+Routine LieMeter::Opening() {
+  co_await Seconds(kOpening);
+  co_await Statement();
+}
+
+Routine LieMeter::Statement() {
+  const int n = bubbleCount;
+  co_await Seconds(kLeadIn);
+  TriggerMan("Talk");
+  bubble[n]->Show();
+  manSource->clip = ClipOf(n);
+  manSource->Play();
+  co_await Seconds(kSpeaking);
+  buttonPanel->Show();
+  awaitingAnswer_ = true;
+  LieMeterCalculate(truths[n]);
+}
+
+void LieMeter::Answer(bool believed) {
+  if (!awaitingAnswer_) return;
+  awaitingAnswer_ = false;
+  const bool truth = truths[bubbleCount];
+  const bool right = believed == truth;
+  bubble[bubbleCount]->Hide();
+  buttonPanel->Hide();
+
+  if (!believed && electric->clip) electric->Play();
+  source->PlayOneShot(right ? trueSound : falseSound);
+  if (!right) hapticSource->Play();
+  if (believed) {
+    Replay(*(truth ? trueEmoji : evilLaugh));
+  } else if (truth) {
+    Replay(*sadEmoji);
+  }
+  if (right) {
+    GameManager::instance->TrueDecisionEffect();
+  } else {
+    GameManager::instance->FalseDecisionEffect();
+  }
+  StartRoutine(believed ? Pass() : Charge());
+  ++bubbleCount;
+}
+
+Routine LieMeter::Pass() {
+  TriggerMan("Pass");
+  co_await Seconds(kPassSeconds);
+  Continue();
+}
+
+Routine LieMeter::Charge() {
+  TriggerMan("Charge");
+  co_await Seconds(kSparksAfter);
+  Replay(*electricVfx);
+  co_await Seconds(kChargeHold);
+  Continue();
+}
+
+void LieMeter::Continue() {
+  LieMeterReset();
+  if (bubbleCount < kStatements) {
+    StartRoutine(Statement());
+  } else {
+    narrattiveButtons->Show();
+  }
+}
+
+void LieMeter::End(bool won) {
+  if (ended_ || bubbleCount < kStatements) return;
+  ended_ = true;
+  narrattiveButtons->Hide();
+  StartRoutine(Ending(won));
+}
+
+Routine LieMeter::Ending(bool won) {
+  TriggerMan(won ? "Cry" : "Believe");
+  womanAnim->SetTrigger(won ? "Happy" : "Cry");
+  (won ? winCharsSounds : failCharsSounds)->Show();
+  co_await Seconds(kReaction);
+  FinishMinigame(*this, won, kPanelDelay);
+}
+
+void LieMeter::LieMeterCalculate(bool Truth) {
+  tween::Move(*lieMeterMain, lieMeterPoses[Truth ? kTruth : kLie]->Position(), kSlide);
+}
+
+void LieMeter::LieMeterReset() { tween::Move(*lieMeterMain, lieMeterPoses[kRest]->Position(), kSlide); }
+
+void LieMeter::TriggerMan(std::string_view gesture) {
+  charAnim->SetTrigger(gesture);
+  kaskAnim->SetTrigger(gesture);
+}
+
+const AudioClip& LieMeter::ClipOf(int statement) const {
+  const std::array<const AudioClip*, kStatements> clips{&clip1m, &clip2m, &clip3m};
+  return *clips[statement];
+}
+
+}  // namespace vow
