@@ -12,7 +12,6 @@
 #include "content/screens/MinigameGate.h"
 #include "content/sets/hideout/Hideout.h"
 #include "engine/camera/VirtualCamera.h"
-#include "game/core/flow/LevelManager.h"
 #include "game/minigames/action/mafia_escape/MafiaEscape.h"
 
 namespace vow {
@@ -54,11 +53,12 @@ void AddBossTalk(const Day& day, const Hideout& hideout, MafiaChairPart& chair) 
   escape.cam2 = AddHiddenCamera(room, "boss camera", {-0.25f, 1.5f, -6.1f}, {0.15f, 1.3f, 0}, 46, 2);
   escape.chairCam = AddHiddenCamera(room, "chair camera", {0.2f, 1.45f, -5.5f}, {-0.55f, 0.95f, -2.1f}, 46, 2);
   escape.chairPart = chair;
-  escape.rvMenu = AddMinigameGate(day.level, {.title = "Break free!",
-                                              .picture = Emoji{"🪑"},
-                                              .pitch = "Rock the chair, unscrew the door and slip away.",
-                                              .play = Call(escape, &MafiaEscape::PlayMinigame),
-                                              .decline = Call(day.flow, &LevelManager::NextLevel)});
+  escape.gate = AddMinigameGate(
+      day.level, {.title = "Break free!",
+                  .picture = Emoji{"🪑"},
+                  .pitch = "Rock the chair, unscrew the door and slip away.",
+                  .video = {.placement = "RV_PlayMafiaMinigame", .event = "PlayMafiaMinigame", .resumeTime = true},
+                  .next = Call(escape, &MafiaEscape::StartMinigame)});
 }
 
 }  // namespace

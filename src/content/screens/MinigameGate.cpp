@@ -6,7 +6,10 @@
 
 namespace vow {
 
-Object& AddMinigameGate(Object& parent, const Gate& gate) {
+MinigameGate& AddMinigameGate(Object& parent, const Gate& gate) {
+  auto& rules = parent.AddChild("gate rules").Add<MinigameGate>();
+  rules.video = gate.video;
+  rules.next = gate.next;
   const Panel panel =
       AddPanel(parent, "gate", {.title = gate.title, .size = {880, 1000}, .hue = hue::kGold, .closable = false});
   Object& body = *panel.body;
@@ -16,9 +19,10 @@ Object& AddMinigameGate(Object& parent, const Gate& gate) {
   AddImage(well, "picture", gate.picture, AtCentre(0, 0, Vec2(320))).GetObject().Add<Throb>();
   AddLabel(body, gate.pitch, AtTop(0, 510, {740, 140}), 52);
   AddButton(body, {.label = "Play now", .icon = icon::Video(), .throbs = true}, AtBottom(0, 110, {620, 170}),
-            gate.play);
-  AddTextButton(body, "No, thanks", AtBottom(0, -150, {460, 110}), InOrder({Hiding(panel.root), gate.decline}));
-  return *panel.root;
+            Call(rules, &MinigameGate::PlayMinigame));
+  AddTextButton(body, "No, thanks", AtBottom(0, -150, {460, 110}), Call(rules, &MinigameGate::Decline));
+  rules.rvPanel = panel.root;
+  return rules;
 }
 
 }  // namespace vow

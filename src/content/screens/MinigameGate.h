@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/kit/widgets/Panels.h"
+#include "game/core/flow/MinigameGate.h"
 
 namespace vow {
 
@@ -10,12 +11,12 @@ struct Gate {
   std::string title;
   Picture picture;    ///< An emoji or a portrait.
   std::string pitch;  ///< What the minigame is, in up to two lines.
-  /// The button "Play now". It asks for the ticket or the video, and hides the gate once it has either.
-  Action play;
-  Action decline;  ///< The button "No, thanks". The gate is hidden before it runs.
+  RewardedVideo video;
+  Action next;  ///< Starts the minigame, once it is paid for.
 };
 
-/// The hidden panel, named "gate", that offers a minigame for a ticket or a video.
-Object& AddMinigameGate(Object& parent, const Gate& gate);
+/// The hidden panel, named "gate", that offers a minigame for a ticket or a video ("Play now"), or the day's skip ("No,
+/// thanks"), and the rules behind it, which are opened with MinigameGate::Open.
+MinigameGate& AddMinigameGate(Object& parent, const Gate& gate);
 
 }  // namespace vow

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/IntroOnce.h"
 
 namespace vow {
 
@@ -48,7 +49,7 @@ class GeneralFirstTalk : public Behaviour {
   bool talk3 = false;           ///< There is a third line.
   bool minigameButton = false;  ///< Ends on `MinigameSkip`, which has a button for HelpMinigame.
 
-  void StartAndWalk() { StartRoutine(Intro()); }
+  void StartAndWalk() { intro_.Start(*this, &GeneralFirstTalk::Intro); }
   void HelpMinigame() { StartRoutine(SwapMaps()); }
   /// Without a clip, the source's last one plays again.
   void TalkSound(const AudioClip& clip);
@@ -58,6 +59,8 @@ class GeneralFirstTalk : public Behaviour {
   Routine Intro();
   Routine Say(Ref<Object> bubble, AudioClip clip, float seconds);
   Routine SwapMaps();
+
+  IntroOnce intro_;
 };
 
 }  // namespace vow

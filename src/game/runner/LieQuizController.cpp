@@ -24,8 +24,8 @@ void LieQuizController::Result(Ref<Object> blurResult) {
 }
 
 void LieQuizController::SeeResult(Ref<Object> result) {
-  PlayRewarded({.placement = "RV_LiarQuiz", .event = "LiarQuizRV", .resumeTime = true},
-               Call(*this, &LieQuizController::ResultEvent, result));
+  RequestReward({.video = {.placement = "RV_LiarQuiz", .event = "LiarQuizRV", .resumeTime = true}},
+                Call(*this, &LieQuizController::ResultEvent, result));
 }
 
 Routine LieQuizController::ResultEvent(Ref<Object> result) {
@@ -38,7 +38,7 @@ Routine LieQuizController::ResultEvent(Ref<Object> result) {
 
 void LieQuizController::Close() {
   // Its buttons can still be pressed while it shrinks.
-  if (std::exchange(closed_, true)) return;
+  if (!closed_.Take()) return;
   Require<Runner_Quiz>().Exit();
   tween::Scale(GetObject(), 0, 0.5f).Ease(Ease::InBack).OnComplete(*this, Hiding(GetObject()));
   LogInfo("Close Button RV");

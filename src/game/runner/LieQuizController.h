@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Once.h"
 #include "game/core/shapes/Visibility.h"
 
 namespace vow {
@@ -28,7 +29,7 @@ class LieQuizController : public Behaviour {
   void Answer(int& count);
   Routine ResultEvent(Ref<Object> result);
 
-  bool closed_ = false;
+  Once closed_;
 };
 
 }  // namespace vow

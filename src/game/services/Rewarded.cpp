@@ -18,6 +18,14 @@ bool OfferTicket(Action again, Action byTicket) {
   return true;
 }
 
+namespace {
+
+int videosShown = 0;
+
+}  // namespace
+
+int VideosShown() { return videosShown; }
+
 bool IsVideoReady() { return AdManager::instance && AdManager::instance->IsRewardedAdReady(); }
 
 bool PlayRewarded(const RewardedVideo& video, const Action& beforeShow) {
@@ -33,12 +41,24 @@ bool PlayRewarded(const RewardedVideo& video, const Action& beforeShow) {
   const auto sendEvent = [&] {
     if (!video.event.empty()) AnalyticsManager::instance->RewardedEvent(video.event);
   };
+  const auto sendAttribution = [] { AttributionManager::instance->AttributionRewardedShowEvent(); };
   const bool eventFirst = video.reports == VideoReports::EventShowAttribution;
   if (eventFirst) sendEvent();
+  if (video.reports == VideoReports::AttributionShowEvent) sendAttribution();
   AdManager::instance->ShowRewarded(video.placement);
-  if (video.reports != VideoReports::ShowEvent) AttributionManager::instance->AttributionRewardedShowEvent();
+  ++videosShown;
+  if (video.reports == VideoReports::ShowAttributionEvent || eventFirst) sendAttribution();
   if (!eventFirst) sendEvent();
   return true;
+}
+
+bool RequestReward(const RewardRequest& request, const Action& atShow) {
+  if (request.grant != Grant::AtShow) ThrowFault("a grant on completion needs its asker, to leave the event");
+  if (request.ticket && OfferTicket(request.ticket->again, request.ticket->grant)) return false;
+  return PlayRewarded(request.video, [&] {
+    if (request.beforeShow) request.beforeShow();
+    if (atShow) atShow();
+  });
 }
 
 }  // namespace vow

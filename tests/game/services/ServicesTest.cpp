@@ -68,7 +68,8 @@ TEST_F(ServicesTest, ReportsOfAVideoComeInTheirOrderWithTheMilestones) {
   const std::pair<VideoReports, std::vector<std::string>> cases[] = {
       {VideoReports::ShowEvent, {"reward_show_e"}},
       {VideoReports::ShowAttributionEvent, {"rewardadshow", "reward_show_e"}},
-      {VideoReports::EventShowAttribution, {"reward_show_e", "rewarded_30", "rewarded_show30", "rewardadshow"}},
+      {VideoReports::AttributionShowEvent, {"rewardadshow", "rewarded_30", "rewarded_show30", "reward_show_e"}},
+      {VideoReports::EventShowAttribution, {"reward_show_e", "rewardadshow"}},
   };
   for (const auto& [order, names] : cases) {
     EXPECT_TRUE(PlayRewarded({.placement = "p", .event = "e", .reports = order}));
@@ -76,7 +77,61 @@ TEST_F(ServicesTest, ReportsOfAVideoComeInTheirOrderWithTheMilestones) {
     Frames(1);
     EXPECT_EQ(reports.Take(), names);
   }
-  EXPECT_EQ(Prefs().GetInt("RewardedImpressions"), 30);
+  EXPECT_EQ(Prefs().GetInt("RewardedImpressions"), 31);
+}
+
+TEST_F(ServicesTest, ARequestGrantsInTheOrderItNames) {
+  struct Asker : Behaviour {
+    int grants = 0;
+    void Grant() {
+      ++grants;
+      AdManager::RewardedVideoCompleted.Remove(*this, &Asker::Grant);
+    }
+  };
+  // Grants after: a request with no video ready and then someone else's video; its own show; its own video's end.
+  const std::pair<Grant, std::array<int, 3>> cases[] = {
+      {Grant::AtShow, {0, 1, 1}},
+      {Grant::OnCompletionJoinedBeforeShow, {1, 1, 2}},
+      {Grant::OnCompletionJoinedAfterShow, {0, 0, 1}},
+  };
+  for (const auto& [grant, expected] : cases) {
+    OpenDay(5);
+    auto& asker = Add().Add<Asker>();
+    const RewardRequest request{.video = {.placement = "p"}, .grant = grant};
+    std::array<int, 3> grants{};
+    ads.Unload(AdFormat::Rewarded);
+    EXPECT_FALSE(RequestReward(asker, &Asker::Grant, request));
+    ads.Load(AdFormat::Rewarded, "unit");
+    Frames(1);
+    PlayRewarded({.placement = "other"});
+    ads.FinishVideo();
+    Frames(1);
+    grants[0] = asker.grants;
+    EXPECT_TRUE(RequestReward(asker, &Asker::Grant, request));
+    grants[1] = asker.grants;
+    ads.FinishVideo();
+    grants[2] = asker.grants;
+    EXPECT_EQ(grants, expected) << int(grant);
+  }
+}
+
+TEST_F(ServicesTest, APendingRewardIsGrantedOnceAndOnlyForItsOwnVideo) {
+  OpenDay(5);
+  PendingReward<int> pending;
+  ASSERT_TRUE(RequestReward({.video = {.placement = "hair"}}));
+  pending.Ask(3);
+  EXPECT_EQ(pending.TakeIf([](int asked) { return asked == 4; }), std::nullopt);
+  EXPECT_EQ(pending.Take(), 3);
+  EXPECT_EQ(pending.Take(), std::nullopt);
+
+  for (const char* placement : {"hair", "daily"}) {
+    ads.Close(AdFormat::Rewarded);  // The hair's video is closed early,
+    Frames(1);
+    ASSERT_TRUE(RequestReward({.video = {.placement = placement}}));
+    if (placement == std::string("hair")) pending.Ask(3);
+  }
+  ads.FinishVideo();
+  EXPECT_EQ(pending.Take(), std::nullopt) << "and the next was watched for something else";
 }
 
 TEST_F(ServicesTest, OnlyAnEarnedRewardReachesOnlyLivingHandlers) {

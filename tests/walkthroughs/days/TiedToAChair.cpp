@@ -80,15 +80,20 @@ void EscapeByTicketWithPauses(Player& player) {
   }
 }
 
-void Decline(Player& player) {
+/// "No, thanks" offers the day's skip, which is paid for: closed, it leaves the gate as it was.
+void DeclineAndSkip(Player& player) {
   ReachTheGate(player);
   player.Tap("No, thanks");
+  player.Tap("skip panel/Close");
+  player.Tap("No, thanks");
+  player.Tap("Skip day");
+  PayByVideo(player);
 }
 
 const Walkthrough walkthrough({
     {11, "escape by video", Outcome::Win, EscapeByVideo},
     {11, "escape by ticket, with pauses", Outcome::Win, EscapeByTicketWithPauses, {{"Ticket", 1}}},
-    {11, "decline", Outcome::Next, Decline},
+    {11, "decline and skip", Outcome::Next, DeclineAndSkip},
     DirectPlayWay(11, "Tied to a chair", Escape),
 });
 

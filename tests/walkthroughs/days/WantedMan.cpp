@@ -72,6 +72,13 @@ void ReleaseThoughGuilty(Player& player) {
   LetHimGo(player);
 }
 
+/// The day's skip, for the ticket.
+void DeclineAndSkip(Player& player) {
+  player.Tap("gate/No, thanks");
+  player.Tap("Skip day");
+  PayByTicket(player);
+}
+
 void MarryTheThief(Player& player) {
   MeetTheThief(player);
   player.Tap("Approve");
@@ -82,7 +89,7 @@ const Walkthrough walkthrough({
     {6, "jail", Outcome::Win, JailHim},
     {6, "release at once", Outcome::Fail, AtTheGate(ReleaseAtOnce)},
     {6, "release though guilty", Outcome::Fail, AtTheGate(ReleaseThoughGuilty), {{"Ticket", 1}}},
-    {6, "decline the gate", Outcome::Next, AtTheGate([](Player& player) { player.Tap("gate/No, thanks"); })},
+    {6, "decline the gate and skip", Outcome::Next, AtTheGate(DeclineAndSkip), {{"Ticket", 1}}},
     {6, "marry him", Outcome::Fail, MarryTheThief},
 });
 

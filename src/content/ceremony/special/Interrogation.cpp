@@ -18,7 +18,6 @@
 #include "content/sets/PoliceStation.h"
 #include "game/ceremony/special/InterrogationPart.h"
 #include "game/ceremony/special/PolicePart.h"
-#include "game/core/flow/LevelManager.h"
 
 namespace vow {
 namespace {
@@ -84,14 +83,14 @@ void AddInterrogation(const Day& day, Object& hall, CriminalEvent& crime) {
   part.source = suspect.source;
 
   Script(suspect.Say("You can't prove a crumb!", 2.8f), part.talk1, part.clip1);
-  part.rvPanel = AddMinigameGate(room, {.title = "Crack the case!",
-                                        .picture = PortraitOf(room, cast::CakeThief()),
-                                        .pitch = "Question the suspect until he crumbles.",
-                                        .play = Call(part, &Part::StartSorgu),
-                                        .decline = Call(day.flow, &LevelManager::SkipMinigame)});
   const Answer release{"Let him go", InOrder({Call(part, &Part::LeaveHim), Sounding(voice::EvilLaugh(suspect.voice)),
                                               Gesturing(officer.animator, "Dissapoint")})};
   part.choice1 = AddChoice(room, "", {{"Show proof", Call(part, &Part::GetProof)}, release});
+  part.gate = AddMinigameGate(room, {.title = "Crack the case!",
+                                     .picture = PortraitOf(room, cast::CakeThief()),
+                                     .pitch = "Question the suspect until he crumbles.",
+                                     .video = {.placement = "RV_PlayCriminal", .event = "PlayCriminal"},
+                                     .next = Showing(part.choice1)});
   part.proof = AddProof(room);
   WhenShown(*part.proof, Gesturing(officer.animator, "Nod"));
   Script(suspect.Say("I confess! It was lemon. I'm only human!", 2.8f), part.talk2, part.clip2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/shapes/IntroOnce.h"
 #include "game/core/shapes/Staging.h"
 
 namespace vow {
@@ -19,7 +20,7 @@ class CrookedWedding : public Behaviour {
   Ref<Object> mafiaGoTransform;  ///< Where they leave for.
 
   /// Runs the intro, as the start does.
-  void StartAndWalk() { StartRoutine(Intro()); }
+  void StartAndWalk() { intro_.Start(*this, &CrookedWedding::Intro); }
 
  protected:
   /// Seconds that each line after the opening stays.
@@ -37,6 +38,8 @@ class CrookedWedding : public Behaviour {
  private:
   void OnStart() override { StartAndWalk(); }
   Routine Intro();
+
+  IntroOnce intro_;
 };
 
 }  // namespace vow

@@ -3,9 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/flow/MinigameGate.h"
 #include "game/core/shapes/Staging.h"
 #include "game/core/shapes/Visibility.h"
-#include "game/services/Rewarded.h"
 
 namespace vow {
 
@@ -16,24 +16,7 @@ Routine InterrogationPart::SorguPart() {
   weddingPart->Hide();
   manAnim->SetTrigger("Talk");
   co_await TalkLine(talk1).Voice(source, clip1).For(3);
-  rvPanel->Show();
-}
-
-void InterrogationPart::StartSorgu() {
-  const Action pass = Call(*this, &InterrogationPart::StartSorguFree);
-  if (OfferTicket(Call(*this, &InterrogationPart::StartSorgu), pass)) return;
-  PlayRewarded({.placement = "RV_PlayCriminal", .event = "PlayCriminal"}, pass);
-}
-
-void InterrogationPart::StartSorguFree() {
-  ResumeTime();
-  rvPanel->Hide();
-  StartRoutine(LevelStart());
-}
-
-Routine InterrogationPart::LevelStart() {
-  co_await Seconds(0.1f);
-  choice1->Show();
+  gate->Open();
 }
 
 void InterrogationPart::GetProof() {

@@ -7,6 +7,7 @@ namespace vow {
 
 class Animator;
 class AudioSource;
+class MinigameGate;
 
 /// The questioning of the wanted man, which begins when its object is first shown. Only jailing him wins the day.
 class InterrogationPart : public Behaviour {
@@ -17,15 +18,12 @@ class InterrogationPart : public Behaviour {
   Ref<Object> choice1, choice2;  ///< Before the proof, and after it.
   Ref<Object> proof;
   Ref<Object> jailCam, jailPart;
-  Ref<Object> rvPanel;      ///< The gate.
+  Ref<MinigameGate> gate;   ///< Opened when he first speaks; it shows the first choice.
   Ref<Object> weddingPart;  ///< Hidden when he first speaks.
   Ref<AudioSource> source;
   AudioClip clip1, clip2;
 
   void Interrogation() { StartRoutine(SorguPart()); }
-  /// Asks for a ticket or a video. The questioning goes on as soon as the video is shown.
-  void StartSorgu();
-  void StartSorguFree();
   void GetProof();
   void PutJail();
   void LeaveHim();
@@ -33,7 +31,6 @@ class InterrogationPart : public Behaviour {
  private:
   void OnStart() override { Interrogation(); }
   Routine SorguPart();
-  Routine LevelStart();
   Routine ProofPart();
   Routine PutJailPart();
 };

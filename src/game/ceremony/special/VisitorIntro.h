@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/IntroOnce.h"
 #include "game/core/shapes/Visibility.h"
 
 namespace vow {
@@ -22,7 +23,7 @@ class VisitorIntro : public Behaviour {
   Ref<AudioSource> source;
   AudioClip clip1, clip2;
 
-  void StartAndWalk() { StartRoutine(ManStartAndWalk()); }
+  void StartAndWalk() { intro_.Start(*this, &VisitorIntro::ManStartAndWalk); }
 
  protected:
   virtual Routine ManStartAndWalk() = 0;
@@ -31,6 +32,9 @@ class VisitorIntro : public Behaviour {
   /// Sets off on a walk of `travel` seconds, and stands again after `stride`.
   Routine WalkUp(float travel, float stride);
   Routine OpenHall();
+
+ private:
+  IntroOnce intro_;
 };
 
 }  // namespace vow

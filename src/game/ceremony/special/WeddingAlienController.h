@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ceremony/special/VoicedEvent.h"
+#include "game/core/shapes/IntroOnce.h"
 
 namespace vow {
 
@@ -22,7 +23,7 @@ class WeddingAlienController : public VoicedEvent {
   void WomanSound(const AudioClip& clip) const { TalkSoundOrRepeat(womanSource, clip); }
 
   /// Runs the intro, as the start does.
-  void StartAndWalk() { StartRoutine(Intro()); }
+  void StartAndWalk() { intro_.Start(*this, &WeddingAlienController::Intro); }
 
   // On narrativeUI1.
   void HypnotizedHer() { StartRoutine(Denial(alienBubble3, clip3)); }
@@ -39,6 +40,8 @@ class WeddingAlienController : public VoicedEvent {
   Routine AskTheBride();
   Routine Refusal();
   Routine Hypnosis();
+
+  IntroOnce intro_;
 };
 
 }  // namespace vow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ceremony/special/VoicedEvent.h"
+#include "game/core/shapes/IntroOnce.h"
 
 namespace vow {
 
@@ -20,7 +21,7 @@ class WeddingZuvizUvud : public VoicedEvent {
   Ref<Object> narrativeUI1, narrativeUI2, narrativeUI3;
   AudioClip clip1, clip2, clip3, clip4, clip5, clip6, clip7, clip8, clip9, clip10, clip11, clip12;
 
-  void EventStart() { StartRoutine(ManStartAndWalk()); }
+  void EventStart() { intro_.Start(*this, &WeddingZuvizUvud::ManStartAndWalk); }
 
   // The answers, two to a panel.
   void ZuvizUvudsCantMarry() { Answer(*narrativeUI1, &WeddingZuvizUvud::CantMarry); }
@@ -52,6 +53,8 @@ class WeddingZuvizUvud : public VoicedEvent {
   Routine Approve();
   Routine Reject();
   void Leave(bool married);
+
+  IntroOnce intro_;
 };
 
 }  // namespace vow

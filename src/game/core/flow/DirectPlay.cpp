@@ -43,6 +43,7 @@ void FinishMinigame(const Component& finisher, bool won, float delay) {
 }
 
 void FinishWithVerdict(const Component& finisher, bool right, float delay) {
+  if (LevelIsOver()) return;  // The stamp goes with the ending that counted.
   if (EndIfDirectPlay(finisher)) return;
   FinishMinigame(finisher, right, delay);
   if (right) {
@@ -56,6 +57,12 @@ void MinigameCheck::OnUpdate() {
   if (!IsDirectPlay()) return;
   HideAll(closeObjs);
   miniGame->Show();
+}
+
+void MinigameEndCheck::EndMinigame() {
+  // The level's own guard where there is one, so that LevelIsOver answers for direct play too.
+  const bool first = GameManager::instance ? GameManager::instance->TakeEnding() : ended_.Take();
+  if (first) StartRoutine(EndMinigameDelay());
 }
 
 Routine MinigameEndCheck::EndMinigameDelay() {

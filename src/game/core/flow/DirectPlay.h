@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Once.h"
 #include "game/core/shapes/Visibility.h"
 
 namespace vow {
@@ -14,7 +15,7 @@ void StartDirectPlay(int scene);
 /// In direct play, ends it through the MinigameEndCheck at or above `finisher` and returns true.
 bool EndIfDirectPlay(const Component& finisher);
 /// The end of a minigame that has a menu entry: back to the menu in direct play, or else the win or the fail panel
-/// after `delay` seconds.
+/// after `delay` seconds. Only the first ending of a level counts (see LevelIsOver).
 void FinishMinigame(const Component& finisher, bool won, float delay);
 /// The same for a minigame that ends on a verdict, which outside direct play is also stamped right or wrong.
 void FinishWithVerdict(const Component& finisher, bool right, float delay);
@@ -33,9 +34,13 @@ class MinigameCheck : public Behaviour {
 /// On the root of a minigame.
 class MinigameEndCheck : public Behaviour {
  public:
-  /// Fades, and goes back to the scene that direct play was started from.
-  void EndMinigame() { StartRoutine(EndMinigameDelay()); }
+  /// Fades, and goes back to the scene that direct play was started from. Only the first call counts, and the level is
+  /// over from then on.
+  void EndMinigame();
   Routine EndMinigameDelay();
+
+ private:
+  Once ended_;
 };
 
 }  // namespace vow

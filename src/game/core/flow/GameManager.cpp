@@ -37,6 +37,8 @@ void FollowPitch() {
   game.SoundMixer->SetFloat("Pitch", game.audioPitch);
 }
 
+bool LevelIsOver() { return GameManager::instance && GameManager::instance->Ended(); }
+
 void ResumeTime() {
   Time().scale = 1;
   FollowPitch();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Once.h"
 
 namespace vow {
 
@@ -28,9 +29,17 @@ class GameManager : public Behaviour {
   float evilPercent = 0, goodPercent = 0;
   bool gameFinish = false;  ///< The win or fail panel has opened.
 
-  // Each opens its panel after `time` seconds. Every call starts a sequence of its own.
-  void Win(float time) { StartRoutine(WinEvent(time)); }
-  void Fail(float time) { StartRoutine(FailEvent(time)); }
+  // Each opens its panel after `time` seconds. Only the first ending of a level counts: a later Win or Fail, or
+  // one after direct play has ended, does nothing.
+  void Win(float time) {
+    if (TakeEnding()) StartRoutine(WinEvent(time));
+  }
+  void Fail(float time) {
+    if (TakeEnding()) StartRoutine(FailEvent(time));
+  }
+  /// True for the first ending of this level only. A restart loads a new scene, and so a new guard.
+  [[nodiscard]] bool TakeEnding() { return ending_.Take(); }
+  bool Ended() const { return ending_.Taken(); }
   Routine WinEvent(float time);
   Routine FailEvent(float time);
 
@@ -66,7 +75,12 @@ class GameManager : public Behaviour {
   void Finish(Object& panel);
   void SetSound(bool on);
   void SetHaptic(bool on);
+
+  Once ending_;
 };
+
+/// Whether this level has ended, won, failed or left from direct play: enemies, queues and timers ask it to stop.
+bool LevelIsOver();
 
 /// Brings the pitch of all sound into step with the time scale.
 void FollowPitch();

@@ -156,8 +156,10 @@ bool LevelManager::MoveOn(int scenes) {
 // Restart and skip
 
 void LevelManager::RestartLevel() {
-  if (OfferTicket(Call(*this, &LevelManager::RestartLevel), Call(*this, &LevelManager::RestartLevelFree))) return;
-  PlayRewarded({.placement = "RV_RestartLevel"}, [this] { RestartLevelFree(); });
+  RequestReward(
+      *this, &LevelManager::RestartLevelFree,
+      {.video = {.placement = "RV_RestartLevel"},
+       .ticket = TicketOffer{Call(*this, &LevelManager::RestartLevel), Call(*this, &LevelManager::RestartLevelFree)}});
 }
 
 void LevelManager::RestartLevelFree() {
@@ -174,10 +176,13 @@ Routine LevelManager::RestartLevelEvent() {
 
 void LevelManager::SkipLevel() {
   EventsForSpecificLevels();
-  if (OfferTicket(Call(*this, &LevelManager::SkipLevel), Call(*this, &LevelManager::SkipLevelFree))) return;
-  if (PlayRewarded({.placement = "RV_SkipLevel"}, [] { GameManager::instance->CloseSkip(); })) {
-    AdManager::RewardedVideoCompleted.Add(*this, &LevelManager::OnRewardedVideoCompleted);
-  }
+  // Joined only for a video that shows: one closed early must not leave a skip waiting for someone else's video.
+  RequestReward(
+      *this, &LevelManager::OnRewardedVideoCompleted,
+      {.video = {.placement = "RV_SkipLevel"},
+       .grant = Grant::OnCompletionJoinedAfterShow,
+       .ticket = TicketOffer{Call(*this, &LevelManager::SkipLevel), Call(*this, &LevelManager::SkipLevelFree)},
+       .beforeShow = [] { GameManager::instance->CloseSkip(); }});
 }
 
 void LevelManager::SkipLevelFree() {

@@ -22,6 +22,9 @@ Destination RouteTo(Destination wanted, int sceneCount) {
 
 Destination RouteToSaved(int day, int savedLevel, int sceneCount) {
   const int level = std::max(kFirstLevel, std::min(savedLevel, LastLevel(sceneCount)));
+  // Only the second lap saves the day off's number, while the level after it is played: go on there, with the
+  // counters as they are. Starting the game again counts no day.
+  if (level == kDatingScene) return {.day = day, .currentLevel = level, .scene = kDatingScene + 1};
   return RouteTo({.day = day, .currentLevel = level, .scene = level}, sceneCount);
 }
 

@@ -28,7 +28,7 @@ struct Destination {
 
 /// Steps over the day off, and wraps to the early levels after the last one.
 Destination RouteTo(Destination wanted, int sceneCount);
-/// Where a saved game goes on: at the level nearest to `savedLevel`.
+/// Where a saved game goes on: at the level nearest to `savedLevel`, with the day as saved.
 Destination RouteToSaved(int day, int savedLevel, int sceneCount);
 
 }  // namespace vow

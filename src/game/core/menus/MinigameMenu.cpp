@@ -42,10 +42,9 @@ Routine MinigameBarController::PlayDelay() {
 }
 
 Routine MinigameBarController::RVPlayDelay() {
-  if (!PlayRewarded(
-          {.placement = "MinigameUI", .event = "MinigameUI", .reports = VideoReports::ShowAttributionEvent})) {
-    co_return;
-  }
+  const RewardedVideo video{
+      .placement = "MinigameUI", .event = "MinigameUI", .reports = VideoReports::ShowAttributionEvent};
+  if (!RequestReward({.video = video})) co_return;  // Granted at the show: the rest of this.
   Prefs().SetInt(ItemKey(kPaidKey, minigameDay), 1);
   co_await PlayDelay();
   InterstitialManager::instance->cooldownTimer = 0;

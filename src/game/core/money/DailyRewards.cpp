@@ -86,13 +86,14 @@ void DailyMoneyReminder::CheckDailyAd() {
 
 void DailyMoneyReminder::GiveDailyReward() {
   using Self = DailyMoneyReminder;
-  if (OfferTicket(Call(*this, &Self::GiveDailyReward), Call(*this, &Self::OnRewardedVideoCompleted))) return;
-  if (PlayRewarded({.placement = "DailyMoneyReward",
-                    .event = "DailyMoneyReward",
-                    .reports = VideoReports::EventShowAttribution,
-                    .followPitch = true})) {
-    AdManager::RewardedVideoCompleted.Add(*this, &Self::OnRewardedVideoCompleted);
-  }
+  RequestReward(
+      *this, &Self::OnRewardedVideoCompleted,
+      {.video = {.placement = "DailyMoneyReward",
+                 .event = "DailyMoneyReward",
+                 .reports = VideoReports::EventShowAttribution,
+                 .followPitch = true},
+       .grant = Grant::OnCompletionJoinedAfterShow,
+       .ticket = TicketOffer{Call(*this, &Self::GiveDailyReward), Call(*this, &Self::OnRewardedVideoCompleted)}});
 }
 
 void DailyMoneyReminder::OnRewardedVideoCompleted() {

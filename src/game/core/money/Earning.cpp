@@ -8,21 +8,24 @@
 namespace vow {
 
 void TicketPopUp::RV_EarnMoney() {
-  if (OfferTicket(Call(*this, &TicketPopUp::RV_EarnMoney), Call(*this, &TicketPopUp::OnRewardedVideoCompleted))) {
+  const auto byTicket = [this] {
     MoneyRV = true;
-    return;
-  }
-  AdManager::RewardedVideoCompleted.Add(*this, &TicketPopUp::OnRewardedVideoCompleted);
-  MoneyRV |=
-      PlayRewarded({.placement = "EarnMoney", .event = "EarnMoney", .reports = VideoReports::EventShowAttribution});
+    OnRewardedVideoCompleted();
+  };
+  MoneyRV |= RequestReward(
+      *this, &TicketPopUp::OnRewardedVideoCompleted,
+      {.video = {.placement = "EarnMoney", .event = "EarnMoney", .reports = VideoReports::EventShowAttribution},
+       .grant = Grant::OnCompletionJoinedBeforeShow,
+       .ticket = TicketOffer{Call(*this, &TicketPopUp::RV_EarnMoney), byTicket}});
 }
 
 void TicketPopUp::RV_EarnTicket() {
-  AdManager::RewardedVideoCompleted.Add(*this, &TicketPopUp::OnRewardedVideoCompleted);
-  TicketRV |= PlayRewarded({.placement = "EarnTicket",
-                            .event = "EarnTicket",
-                            .reports = VideoReports::EventShowAttribution,
-                            .followPitch = true});
+  TicketRV |= RequestReward(*this, &TicketPopUp::OnRewardedVideoCompleted,
+                            {.video = {.placement = "EarnTicket",
+                                       .event = "EarnTicket",
+                                       .reports = VideoReports::EventShowAttribution,
+                                       .followPitch = true},
+                             .grant = Grant::OnCompletionJoinedBeforeShow});
 }
 
 void TicketPopUp::OnRewardedVideoCompleted() {
@@ -36,7 +39,7 @@ void TicketPopUp::OnRewardedVideoCompleted() {
 }
 
 void WatchRewardedAdForMoney::WatchAD() {
-  PlayRewarded({.placement = "IncreaseMoney"}, [] { MoneyManager::instance->IncreaseMoney(kMoney); });
+  RequestReward({.video = {.placement = "IncreaseMoney"}}, [] { MoneyManager::instance->IncreaseMoney(kMoney); });
 }
 
 }  // namespace vow

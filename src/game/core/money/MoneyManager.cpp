@@ -58,17 +58,19 @@ void MoneyManager::ShowBalance() {
 // Choosing the reward
 
 void MoneyManager::NextNoMoneyButton() {
-  if (!std::exchange(collected_, true)) Collect(earnMoney, false);
+  if (collected_.Take()) Collect(earnMoney, false);
 }
 
 void MoneyManager::RvMoneyBTN() {
-  if (collected_) return;
-  if (OfferTicket(Call(*this, &MoneyManager::RvMoneyBTN), Call(*this, &MoneyManager::RvMoneyBTNFree))) return;
-  if (PlayRewarded({.placement = "MultipleMoney", .event = "multiple_money"})) RvMoneyBTNFree();
+  if (collected_.Taken()) return;
+  RequestReward(
+      *this, &MoneyManager::RvMoneyBTNFree,
+      {.video = {.placement = "MultipleMoney", .event = "multiple_money"},
+       .ticket = TicketOffer{Call(*this, &MoneyManager::RvMoneyBTN), Call(*this, &MoneyManager::RvMoneyBTNFree)}});
 }
 
 Routine MoneyManager::GrantMultiplied() {
-  if (std::exchange(collected_, true)) co_return;
+  if (!collected_.Take()) co_return;
   // The needle stops at the press, so that the player gets the multiplier that was under it.
   StopNeedle();
   co_await Seconds(0.1f);

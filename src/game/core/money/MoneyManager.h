@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Once.h"
 #include "game/core/shapes/Visibility.h"
 
 namespace vow {
@@ -71,7 +72,7 @@ class MoneyManager : public Behaviour {
   void GrowIndicator(float by);
   void LeaveLevel();
 
-  bool collected_ = false;
+  Once collected_;  ///< The reward is taken once, by either button.
   /// The part of the reward that is still in the air. It is saved with the balance, so leaving early loses nothing.
   int flying_ = 0;
   Random scatter_;

@@ -8,8 +8,9 @@
 namespace vow {
 
 void All_TutorialController::OnUpdate() {
-  if (Pointer().down) CancelInvoke();
-  if (Pointer().up) Invoke(&All_TutorialController::Tutorial, 2);
+  hint_.CountDown();
+  if (Pointer().down) hint_.Postpone();
+  if (Pointer().up) hint_.Released();
 }
 
 Routine CatTutorial::Appear() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/ReturningHint.h"
 #include "game/core/shapes/Visibility.h"
 
 namespace vow {
@@ -13,11 +14,11 @@ class All_TutorialController : public Behaviour {
   Ref<Object> tut;
   float openDelay = 0;  ///< Seconds from the start; after a release it is 2.
 
-  void Tutorial() { tut->Show(); }
-
  private:
-  void OnStart() override { Invoke(&All_TutorialController::Tutorial, openDelay); }
+  void OnStart() override { hint_.Start({tut}, openDelay); }
   void OnUpdate() override;
+
+  ReturningHint hint_;
 };
 
 /// The cat guide's pages. On the panel, beside the Image that is its backdrop.

@@ -69,16 +69,18 @@ void MenuClosetItem::Display() {
 }
 
 void MenuClosetItem::RvBTN() {
-  if (OfferTicket(Call(*this, &MenuClosetItem::RvBTN), Call(*this, &MenuClosetItem::Grant))) return;
-  const auto join = [this] { AdManager::RewardedVideoCompleted.Add(*this, &MenuClosetItem::OnRewardedVideoCompleted); };
-  if (!PlayRewarded({.placement = std::string("RV_") + shop_, .event = shop_, .resumeTime = true}, join)) return;
-  video_ = AdManager::instance->rewardedAdImpressions;
+  const bool shown =
+      RequestReward(*this, &MenuClosetItem::OnRewardedVideoCompleted,
+                    {.video = {.placement = std::string("RV_") + shop_, .event = shop_, .resumeTime = true},
+                     .grant = Grant::OnCompletionJoinedAfterShow,
+                     .ticket = TicketOffer{Call(*this, &MenuClosetItem::RvBTN), Call(*this, &MenuClosetItem::Grant)}});
+  if (shown) pending_.Ask();
 }
 
 void MenuClosetItem::OnRewardedVideoCompleted() {
   AdManager::RewardedVideoCompleted.Remove(*this, &MenuClosetItem::OnRewardedVideoCompleted);
   // When its own video was closed early, the next one to end was watched for something else.
-  if (video_ == AdManager::instance->rewardedAdImpressions) Grant();
+  if (pending_.Take()) Grant();
 }
 
 }  // namespace vow

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Picture.h"
+#include "game/services/Rewarded.h"
 #include "game/wardrobe/closet/ClosetKeys.h"
 
 namespace vow {
@@ -88,7 +89,7 @@ class MenuClosetItem : public ClosetItem {
 
   const char* shop_;
   bool looksOwned_ = false;
-  std::optional<int> video_;  ///< Which video it waits for, by the count of those shown.
+  PendingReward<> pending_;
 };
 
 }  // namespace vow

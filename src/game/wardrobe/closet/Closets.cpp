@@ -76,8 +76,8 @@ void Pet_ClosetItemController::ReloadAppearances() const { ReloadEvery<Pet_MainC
 void Date_ClosetItemController::Display() { priceTxt->text = price == 0 ? "$" : "$" + std::to_string(price); }
 
 void Date_ClosetItemController::RvBTN() {
-  PlayRewarded({.placement = "RV_TinderClothes", .event = "TinderClothes", .resumeTime = true},
-               Call(*this, &Date_ClosetItemController::Upgrade));
+  RequestReward({.video = {.placement = "RV_TinderClothes", .event = "TinderClothes", .resumeTime = true}},
+                Call(*this, &Date_ClosetItemController::Upgrade));
 }
 
 Routine Date_ClosetItemController::Upgrade() {

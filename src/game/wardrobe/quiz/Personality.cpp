@@ -38,12 +38,14 @@ void PersonalityManager::OnStart() {
 }
 
 void PersonalityManager::RevealBTN() {
-  if (OfferTicket(Call(*this, &PersonalityManager::RevealBTN), Call(*this, &PersonalityManager::ResultEvent))) return;
-  PlayRewarded({.placement = "personality_test_result",
-                .event = "personality_test_result",
-                .reports = VideoReports::EventShowAttribution,
-                .resumeTime = true},
-               [this] { AdManager::RewardedVideoCompleted.Add(*this, &PersonalityManager::ResultEvent); });
+  RequestReward(*this, &PersonalityManager::ResultEvent,
+                {.video = {.placement = "personality_test_result",
+                           .event = "personality_test_result",
+                           .reports = VideoReports::EventShowAttribution,
+                           .resumeTime = true},
+                 .grant = Grant::OnCompletionJoinedAfterShow,
+                 .ticket = TicketOffer{Call(*this, &PersonalityManager::RevealBTN),
+                                       Call(*this, &PersonalityManager::ResultEvent)}});
 }
 
 void PersonalityManager::ResultEvent() {

@@ -61,17 +61,17 @@ void Shop::Purchase(int tab, int num) {
 void Shop::RequestVideo(int tab, int num) {
   const TabRules& rules = rules_[tab];
   const std::string event = ItemKey(rules.event, num);
-  PlayRewarded({.placement = rules.placement ? rules.placement : event,
-                .event = event,
-                .reports = VideoReports::ShowAttributionEvent},
-               [&] {
-                 rewardedSkinType = tab;
-                 lastNum = num;
-               });
+  // Each tab's Earned is joined for as long as the shop is open.
+  const RewardedVideo video{.placement = rules.placement ? rules.placement : event,
+                            .event = event,
+                            .reports = VideoReports::ShowAttributionEvent};
+  if (RequestReward({.video = video})) pending.Ask({tab, num});
 }
 
 void Shop::Earned(int tab) {
-  if (lastNum != 0 && rewardedSkinType == tab) Grant(tab, std::exchange(lastNum, 0));
+  if (const auto item = pending.TakeIf([tab](const Item& asked) { return asked.tab == tab; })) {
+    Grant(item->tab, item->num);
+  }
 }
 
 void Shop::Grant(int tab, int num) {

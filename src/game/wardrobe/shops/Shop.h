@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "game/services/Rewarded.h"
 
 namespace vow {
 
@@ -42,8 +43,11 @@ class Shop : public Behaviour {
   Event<> bought;   ///< After an item has been paid for, by money or by video.
   Event<> refused;  ///< After a press on an item that costs more money than the player has.
 
-  int rewardedSkinType = 0;  ///< The tab of the item that waits for a video's end.
-  int lastNum = 0;           ///< That item; 0 when there is none.
+  /// A tab and an item in it.
+  struct Item {
+    int tab = 0, num = 0;
+  };
+  PendingReward<Item> pending;  ///< The item that waits for a video's end.
 
  protected:
   /// How a tab is saved and reported.

@@ -25,7 +25,7 @@ void ShopStore::OnStart() {
 
 void ShopStore::SwitchTo(Tab tab) {
   SelectPart(tab);
-  lastNum = 0;
+  pending.Clear();
 }
 
 }  // namespace vow

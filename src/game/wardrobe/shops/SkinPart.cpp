@@ -28,17 +28,18 @@ void SkinPart::OnStart() {
 }
 
 void HairMarketRV::RV_Hair(int num) {
-  AdManager::RewardedVideoCompleted.Add(*this, &HairMarketRV::HairEarned);
-  PlayRewarded(
-      {.placement = kHairEvent, .event = ItemKey(kHairEvent, num), .reports = VideoReports::ShowAttributionEvent},
-      [&] { lastNum = num; });
+  const RewardedVideo video{
+      .placement = kHairEvent, .event = ItemKey(kHairEvent, num), .reports = VideoReports::ShowAttributionEvent};
+  if (RequestReward(*this, &HairMarketRV::HairEarned, {.video = video, .grant = Grant::OnCompletionJoinedBeforeShow})) {
+    pending.Ask(num);
+  }
 }
 
 void HairMarketRV::HairEarned() {
-  const int num = std::exchange(lastNum, 0);
-  if (num == 0) return;
-  skinPart->HairPurchase(num);
-  skinPart->SelectHair(num);
+  const std::optional<int> num = pending.Take();
+  if (!num) return;
+  skinPart->HairPurchase(*num);
+  skinPart->SelectHair(*num);
 }
 
 }  // namespace vow

@@ -48,7 +48,7 @@ class HairMarketRV : public Behaviour {
  public:
   Ref<SkinPart> skinPart;
 
-  int lastNum = 0;  ///< The item that waits for the video's end; 0 when there is none.
+  PendingReward<int> pending;  ///< The item that waits for the video's end.
 
   void RV_Hair(int num);
   void HairEarned();

@@ -50,8 +50,10 @@ void ShopStoreController::BuyBTN() {
 }
 
 void ShopStoreController::RV() {
-  if (OfferTicket(Call(*this, &ShopStoreController::RV), Call(*this, &ShopStoreController::RVFree))) return;
-  PlayRewarded({.placement = "RV_Skin", .event = "Skin", .resumeTime = true}, [this] { StartRoutine(Upgrade()); });
+  RequestReward(
+      {.video = {.placement = "RV_Skin", .event = "Skin", .resumeTime = true},
+       .ticket = TicketOffer{Call(*this, &ShopStoreController::RV), Call(*this, &ShopStoreController::RVFree)}},
+      [this] { StartRoutine(Upgrade()); });
 }
 
 void ShopStoreController::RVFree() {

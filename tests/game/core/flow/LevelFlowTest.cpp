@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "game/core/flow/DirectPlay.h"
+#include "game/core/flow/LevelRoute.h"
 #include "game/core/intro/Names.h"
 #include "game/core/verdict/VerdictFeedback.h"
 #include "game/services/InterstitialManager.h"
@@ -67,7 +68,7 @@ TEST_F(LevelFlowTest, AMinigameSkipPassesAMinigameSceneOfItsOwn) {
 
 TEST_F(LevelFlowTest, TheLoaderOpensTheNearestLevelAndEndsDirectPlay) {
   const std::pair<Progress, Progress> cases[] = {
-      {{0, 0, 0}, {0, 1, 1}},    {{17, 17, 0}, {17, 17, 17}},    {{39, 39, 0}, {40, 40, 40}},
+      {{0, 0, 0}, {0, 1, 1}},    {{17, 17, 0}, {17, 17, 17}},    {{39, 39, 0}, {39, 39, 40}},
       {{9, 57, 0}, {9, 56, 56}}, {{9, INT_MAX, 0}, {9, 56, 56}}, {{9, INT_MIN, 0}, {9, 1, 1}},
   };
   for (const auto& [from, to] : cases) {
@@ -126,6 +127,46 @@ TEST_F(LevelFlowTest, AWonDayIsReportedInOrder) {
                           "interstitial_1", "interstitial_show1", "level_start_6", "start:Level:6"));
 }
 
+TEST_F(LevelFlowTest, OnlyTheFirstEndingOfALevelCounts) {
+  OpenDay(5);
+  GameManager& game = *GameManager::instance;
+  EXPECT_FALSE(LevelIsOver());
+  FinishWithVerdict(Level(), true, 1);
+  game.Fail(0);
+  FinishWithVerdict(Level(), false, 0);
+  game.Win(0);
+  EXPECT_TRUE(LevelIsOver());
+  RunFor(3);
+  EXPECT_TRUE(game.winUI->IsShown() && game.trueDecisionEffect->IsShown());
+  EXPECT_FALSE(game.FailUI->IsShown() || game.falseDecisionEffect->IsShown());
+  EXPECT_THAT(reports.Take(), ElementsAre("level_win_5"));
+
+  Level().RestartLevelFree();
+  RunFor(0.2f);
+  EXPECT_FALSE(LevelIsOver());
+  GameManager::instance->Fail(0);
+  Frames(2);
+  EXPECT_TRUE(GameManager::instance->FailUI->IsShown());
+}
+
+TEST_F(LevelFlowTest, DirectPlayEndsOnceAndTheLevelWithIt) {
+  Open(5);
+  StartDirectPlay(12);
+  Frames(2);
+  Object& minigame = Add("minigame");
+  minigame.Add<MinigameEndCheck>();
+  const auto& finisher = minigame.Add<Behaviour>();
+  FinishMinigame(finisher, true, 0);
+  FinishMinigame(finisher, false, 0);
+  EXPECT_TRUE(LevelIsOver());
+  GameManager::instance->Fail(0);
+  Frames(2);
+  EXPECT_FALSE(GameManager::instance->FailUI->IsShown());
+  RunFor(1.1f);
+  EXPECT_EQ(SceneIndex(), 5);
+  EXPECT_FALSE(IsDirectPlay());
+}
+
 TEST_F(LevelFlowTest, ARestartKeepsTheDayAndSkipsOneStartReport) {
   Prefs().SetInt("Ticket", 1);
   OpenDay(7);
@@ -142,6 +183,23 @@ TEST_F(LevelFlowTest, ARestartKeepsTheDayAndSkipsOneStartReport) {
   EXPECT_THAT(reports.Take(), ElementsAre("level_finish_7", "rewarded_1", "rewarded_show1", "start:Level:7"));
   EXPECT_EQ(Now(), (Progress{7, 7, 7}));
   EXPECT_EQ(Prefs().GetInt("RestartLevelEvent"), 0);
+}
+
+TEST_F(LevelFlowTest, StartingAgainKeepsTheDayAndTheLevelOnBothLaps) {
+  // From each, the restart reloads the scene, and the game started again opens the scene the saved level names.
+  const std::pair<Progress, int> cases[] = {
+      {{38, 38, 38}, 38}, {{40, 40, 40}, 40}, {{56, 56, 56}, 56},                       // The first lap,
+      {{57, 2, 3}, 2},    {{92, 37, 38}, 37}, {{94, 39, 40}, 40}, {{110, 55, 56}, 55},  // and the second.
+  };
+  for (const auto& [from, loaded] : cases) {
+    Start(from);
+    Level().RestartLevelFree();
+    RunFor(0.2f);
+    EXPECT_EQ(Now(), from);
+    Open(kLoaderScene);
+    RunFor(1);
+    EXPECT_EQ(Now(), (Progress{from[0], from[1], loaded}));
+  }
 }
 
 TEST_F(LevelFlowTest, OneVideoSkipsOneDayHoweverOftenItWasAskedFor) {

@@ -1,4 +1,5 @@
 #include "game/core/shapes/DragAtDepth.h"
+#include "game/core/shapes/IntroOnce.h"
 #include "game/core/shapes/ReturningHint.h"
 #include "support/UiTest.h"
 
@@ -24,6 +25,25 @@ TEST_F(ShapesTest, AHintGoesAtAPressAndReturnsAfterTheRelease) {
   EXPECT_FALSE(finger.IsShown());
   RunFor(0.2f);
   EXPECT_TRUE(finger.IsShown());
+}
+
+TEST_F(ShapesTest, AnIntroStartsOnceWhoeverStartsIt) {
+  struct Opening : Behaviour {
+    int walks = 0;
+    void StartAndWalk() { intro.Start(*this, &Opening::Walk); }
+    Routine Walk() {
+      ++walks;
+      co_await Seconds(1);
+    }
+    void OnStart() override { StartAndWalk(); }
+    IntroOnce intro;
+  };
+  auto& opening = Add().Add<Opening>();
+  opening.StartAndWalk();  // The day's OnPlay, as the scene starts it too,
+  Frames(1);
+  opening.StartAndWalk();  // and a button.
+  RunFor(2);
+  EXPECT_EQ(opening.walks, 1);
 }
 
 TEST_F(ShapesTest, ADragMovesByThePointersMotionAtTheObjectsDepth) {

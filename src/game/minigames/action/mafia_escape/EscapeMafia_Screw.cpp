@@ -13,31 +13,27 @@ namespace vow {
 void EscapeMafia_Screw::OnStart() {
   source = GetObject().Get<AudioSource>();
   hapticSource = GetObject().Get<HapticSource>();
-  Invoke(&EscapeMafia_Screw::Tutorial, 1);
+  hint_.Start({tut}, 1);
 }
 
 void EscapeMafia_Screw::OnUpdate() {
-  if (isDone) return DropHint();
+  if (isDone) return hint_.Stop();
+  hint_.CountDown();
   const PointerState pointer = LevelPointer();
   if (pointer.down) {
     hapticSource->Play();
     source->Play();
-    DropHint();
+    hint_.Pressed();
   }
   if (pointer.up) {
     Hush();
-    Invoke(&EscapeMafia_Screw::Tutorial, 2);
+    hint_.Released();
   }
   if (rotateTimer <= 0) StartRoutine(ComeOut());
   if (pointer.held) {
     rotateTimer -= Time().delta;
     GetObject().Rotate({0, rotateSpeed * Time().delta, 0});
   }
-}
-
-void EscapeMafia_Screw::DropHint() {
-  CancelInvoke();
-  tut->Hide();
 }
 
 void EscapeMafia_Screw::Hush() {

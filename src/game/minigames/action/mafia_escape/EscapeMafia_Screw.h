@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/ReturningHint.h"
 
 namespace vow {
 
@@ -29,16 +30,15 @@ class EscapeMafia_Screw : public Behaviour {
   Ref<HapticSource> hapticSource;
   bool isDone = false;
 
-  void Tutorial() { tut->Show(); }
-
  private:
   void OnStart() override;
   void OnUpdate() override;
-  void DropHint();
   void Hush();
   Routine ComeOut();
   void PassOn();
   Routine Finish();
+
+  ReturningHint hint_;  ///< Shows `tut` a second after the start, and 2 s after each release.
 };
 
 }  // namespace vow

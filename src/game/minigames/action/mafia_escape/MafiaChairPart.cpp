@@ -22,12 +22,13 @@ constexpr float kMeterCatchUp = 0.1f;   ///< The share of the gap closed in a fr
 void MafiaChairPart::OnStart() {
   hapticSource = GetObject().Get<HapticSource>();
   progressBar->GetObject().Parent()->Show();
-  tutorial->Show();
+  hint_.Start({tutorial}, 0, kLongestPause);
 }
 
 void MafiaChairPart::OnUpdate() {
   // Behind a panel that stops time, no pause would ever end the creaking or undo the taps.
   if (Time().delta == 0) return Hush();
+  hint_.CountDown();
 
   const float strain = (animationSpeed - kRestingSpeed) / (kBreakingSpeed - kRestingSpeed);
   progressBar->fillAmount = Lerp(progressBar->fillAmount, strain, kMeterCatchUp);
@@ -44,7 +45,9 @@ void MafiaChairPart::OnUpdate() {
 
 void MafiaChairPart::Rock() {
   hapticSource->Play();
-  tutorial->Hide();
+  // The hint is back when the chair has come to rest.
+  hint_.Pressed();
+  hint_.Released();
   if (!source->IsPlaying()) source->Play();
   for (const auto& animator : {animChar, animChair}) animator->SetBool("Swing", true);
   resetTime = 0;
@@ -55,11 +58,11 @@ void MafiaChairPart::Rest() {
   Hush();
   animationSpeed = kRestingSpeed;
   for (const auto& animator : {animChar, animChair}) animator->SetBool("Swing", false);
-  if (canSwing) tutorial->Show();
 }
 
 void MafiaChairPart::Break() {
   Hush();
+  hint_.Stop();
   canSwing = false;
   StartRoutine(HandOver());
   chairCharacter->SetParent(nullptr);

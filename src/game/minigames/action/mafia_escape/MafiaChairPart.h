@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/ReturningHint.h"
 
 namespace vow {
 
@@ -37,6 +38,8 @@ class MafiaChairPart : public Behaviour {
   void Break();
   void Hush();
   Routine HandOver();
+
+  ReturningHint hint_;  ///< Shows `tutorial` at once, and again when the chair is at rest.
 };
 
 }  // namespace vow

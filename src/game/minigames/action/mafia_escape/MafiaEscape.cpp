@@ -3,10 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tween.h"
-#include "game/core/flow/DirectPlay.h"
+#include "game/core/flow/MinigameGate.h"
 #include "game/core/shapes/Staging.h"
 #include "game/minigames/action/mafia_escape/MafiaChairPart.h"
-#include "game/services/Rewarded.h"
 
 namespace vow {
 
@@ -34,11 +33,7 @@ Routine MafiaEscape::BossTalk() {
   WalkOff(*walkPoseOut2);
   co_await Seconds(3);
 
-  if (IsDirectPlay()) {
-    co_await StartMinigame();
-  } else {
-    rvMenu->Show();
-  }
+  gate->Open();
 }
 
 void MafiaEscape::WalkOff(const Object& pose) {
@@ -46,21 +41,8 @@ void MafiaEscape::WalkOff(const Object& pose) {
   tween::Rotate(*mafiaBoss, pose.Euler(), 1);
 }
 
-void MafiaEscape::PlayMinigame() {
-  const Action play = Call(*this, &MafiaEscape::PlayMinigameFree);
-  if (OfferTicket(Call(*this, &MafiaEscape::PlayMinigame), play)) return;
-  PlayRewarded({.placement = "RV_PlayMafiaMinigame", .event = "PlayMafiaMinigame", .resumeTime = true}, play);
-}
-
-void MafiaEscape::PlayMinigameFree() {
-  StartRoutine(StartMinigame());
-  rvMenu->Hide();
-}
-
-Routine MafiaEscape::StartMinigame() {
-  co_await Seconds(0.1f);
+void MafiaEscape::StartMinigame() {
   chairPart->SetEnabled(true);
-  if (rvMenu) rvMenu->Hide();
   SetEnabled(false);
 }
 

@@ -8,6 +8,7 @@ namespace vow {
 class Animator;
 class AudioSource;
 class MafiaChairPart;
+class MinigameGate;
 
 /// The boss gloats over the tied heroine and locks her in; then the gate offers her escape.
 class MafiaEscape : public Behaviour {
@@ -19,20 +20,18 @@ class MafiaEscape : public Behaviour {
   Ref<AudioSource> source;
   AudioClip clip1, clip2, clipEvilLaugh;
   Ref<Object> cam1, cam2, chairCam;  ///< In the order of their use.
-  Ref<Object> rvMenu;                ///< The gate; hidden at first.
+  Ref<MinigameGate> gate;            ///< Opened after the talk; it calls StartMinigame.
   Ref<MafiaChairPart> chairPart;     ///< Disabled at first.
   Ref<Object> door;                  ///< Shut at the local angles (-90, 0, 0).
   Ref<AudioSource> doorLockSource;
 
-  /// The gate's button: for a ticket or a video.
-  void PlayMinigame();
-  void PlayMinigameFree();
+  /// Hands over to the chair.
+  void StartMinigame();
 
  private:
   void OnStart() override { StartRoutine(BossTalk()); }
   Routine BossTalk();
   void WalkOff(const Object& pose);
-  Routine StartMinigame();
 };
 
 }  // namespace vow

@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "game/core/flow/GameManager.h"
+#include "game/core/flow/DirectPlay.h"
 #include "game/core/shapes/LevelPointer.h"
 #include "game/minigames/craft/dress/MakeDress.h"
 
@@ -68,7 +68,7 @@ void DressController::Break() {
   trigger->Hide();
   tween::Rotate(*machine, machine->Euler() + Vec3(0.75f, 1, 3), 0.5f).Ease(Ease::InBack);
   Halt();
-  GameManager::instance->Fail(0);
+  FinishMinigame(*this, false, 0);
   speed = 0;
   SetEnabled(false);
   isFailed = true;

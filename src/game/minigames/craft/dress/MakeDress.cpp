@@ -4,8 +4,8 @@
 #include "engine/physics/Raycast.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
+#include "game/core/flow/DirectPlay.h"
 #include "game/core/flow/GameManager.h"
-#include "game/core/flow/LevelManager.h"
 #include "game/core/shapes/LevelPointer.h"
 #include "game/core/shell/ShellSounds.h"
 
@@ -20,14 +20,11 @@ Routine MakeDress::WomanStartAndWalk() {
   minigamePanel->Show();
 }
 
-void MakeDress::HelpHer() {
-  LevelManager::instance->UseFade(2.5f);
-  StartRoutine(MinigameOpen());
-}
+void MakeDress::HelpHer() { StartRoutine(MinigameOpen()); }
 
 Routine MakeDress::MinigameOpen() {
   GameManager::instance->SpeedTimeEnd();
-  co_await Seconds(0.5f);
+  co_await FadeSwap(2.5f, 0.5f);
   SelectPart = true;
   ShowAll({minigameCam, selectTutorial, skip});
 }
@@ -79,11 +76,10 @@ Routine MakeDress::OpenSewingPart() {
 }
 
 Routine MakeDress::LastTimeline() {
-  LevelManager::instance->UseFade(1);
   HideAll({info, machine, cloth, warning});
-  co_await Seconds(1);
+  co_await FadeSwap(1, 1);
   timeline->Show();
-  GameManager::instance->Win(3);
+  FinishMinigame(*this, true, 3);
 }
 
 }  // namespace vow

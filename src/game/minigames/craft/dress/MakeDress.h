@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/shapes/IntroOnce.h"
 #include "game/core/shapes/Staging.h"
 #include "game/core/shapes/Visibility.h"
 #include "game/minigames/craft/dress/SaveCloth.h"
@@ -37,7 +38,7 @@ class MakeDress : public FabricWearer {
   Ref<Object> timeline;
 
   /// Runs the intro, as the start does.
-  void StartAndWalk() { StartRoutine(WomanStartAndWalk()); }
+  void StartAndWalk() { intro_.Start(*this, &MakeDress::WomanStartAndWalk); }
   void HelpHer();
   void SelectPartFinish();
   void Finish() { StartRoutine(LastTimeline()); }
@@ -50,6 +51,8 @@ class MakeDress : public FabricWearer {
   Routine WomanStartAndWalk();
   Routine MinigameOpen();
   Routine OpenSewingPart();
+
+  IntroOnce intro_;
 };
 
 }  // namespace vow

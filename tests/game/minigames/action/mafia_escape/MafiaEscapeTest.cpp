@@ -3,7 +3,6 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
 #include "game/minigames/action/mafia_escape/MafiaChairPart.h"
-#include "game/minigames/action/mafia_escape/MafiaEscape.h"
 #include "support/GameTest.h"
 
 namespace vow {
@@ -26,30 +25,6 @@ class MafiaEscapeTest : public GameTest {
     return chair;
   }
 };
-
-TEST_F(MafiaEscapeTest, TheGateStaysOpenUntilThereIsAVideo) {
-  OpenDay(11);
-  auto& escape = Root().AddChild("escape").Add<MafiaEscape>();
-  escape.SetEnabled(false);
-  escape.rvMenu = Root().AddChild("gate");
-  escape.chairPart = AddChair();
-  escape.chairPart->SetEnabled(false);
-
-  ads.Unload(AdFormat::Rewarded);
-  escape.PlayMinigame();
-  RunFor(0.2f);
-  EXPECT_TRUE(escape.rvMenu->IsShown());
-  EXPECT_FALSE(escape.chairPart->IsEnabled());
-
-  ads.Load(AdFormat::Rewarded, "unit");
-  Frames(2);
-  escape.PlayMinigame();
-  ads.Close(AdFormat::Rewarded);
-  RunFor(0.2f);
-  EXPECT_THAT(ads.shown, testing::ElementsAre(AdFormat::Rewarded));
-  EXPECT_FALSE(escape.rvMenu->IsShown());
-  EXPECT_TRUE(escape.chairPart->IsEnabled()) << "a video that is closed early counts too";
-}
 
 TEST_F(MafiaEscapeTest, ABrokenChairTakesNoMoreTapsAndHandsOverWithoutScrews) {
   OpenDay(11);
