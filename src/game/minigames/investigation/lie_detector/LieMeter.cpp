@@ -22,6 +22,8 @@ void Replay(Object& effect) {
 
 void LieMeter::OnStart() {
   hapticSource = GetObject().Get<HapticSource>();
+  // Nothing is asked before the first statement.
+  [[maybe_unused]] const bool closed = answered_.Take();
   StartRoutine(Opening());
 }
 
@@ -39,13 +41,12 @@ Routine LieMeter::Statement() {
   manSource->Play();
   co_await Seconds(kSpeaking);
   buttonPanel->Show();
-  awaitingAnswer_ = true;
+  answered_.Rearm();
   LieMeterCalculate(truths[n]);
 }
 
 void LieMeter::Answer(bool believed) {
-  if (!awaitingAnswer_) return;
-  awaitingAnswer_ = false;
+  if (!answered_.Take()) return;
   const bool truth = truths[bubbleCount];
   const bool right = believed == truth;
   bubble[bubbleCount]->Hide();
@@ -92,8 +93,7 @@ void LieMeter::Continue() {
 }
 
 void LieMeter::End(bool won) {
-  if (ended_ || bubbleCount < kStatements) return;
-  ended_ = true;
+  if (bubbleCount < kStatements || !ended_.Take()) return;
   narrattiveButtons->Hide();
   StartRoutine(Ending(won));
 }

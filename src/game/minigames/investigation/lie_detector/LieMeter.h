@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Behaviour.h"
+#include "game/core/shapes/Once.h"
 
 namespace vow {
 
@@ -74,8 +75,8 @@ class LieMeter : public Behaviour {
   void TriggerMan(std::string_view gesture);
   const AudioClip& ClipOf(int statement) const;
 
-  bool awaitingAnswer_ = false;
-  bool ended_ = false;
+  Once answered_;  ///< Re-armed as each statement's answers appear.
+  Once ended_;
 };
 
 }  // namespace vow
