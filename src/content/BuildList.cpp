@@ -38,6 +38,7 @@ constexpr OwnScene kOwnScenes[] = {
     {31, "he loves a figure", CollectorDay},
     {37, "alien wedding", AlienDay},
     {42, "the poor man", PoorManDay},
+    {44, "the answer board", AnswerBoardDay},
     {45, "the liar", LiarDay},
     {57, "skin shop", SkinShop},
     {58, "hall shop", HallShop},

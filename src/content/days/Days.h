@@ -27,6 +27,7 @@ void ShadyGroomDay(Scene& scene);
 void CollectorDay(Scene& scene);
 void AlienDay(Scene& scene);
 void PoorManDay(Scene& scene);
+void AnswerBoardDay(Scene& scene);
 void LiarDay(Scene& scene);
 void SkinShop(Scene& scene);
 void HallShop(Scene& scene);

@@ -11,6 +11,7 @@
 #include "content/cast/stories/LyingCouple.h"
 #include "content/cast/stories/MafiaFolk.h"
 #include "content/cast/stories/MaskedCouple.h"
+#include "content/cast/stories/NervousBride.h"
 #include "content/cast/stories/PoorCouple.h"
 #include "content/cast/stories/ShadyCouple.h"
 #include "content/cast/stories/SuperCouple.h"
@@ -26,7 +27,7 @@ std::vector<Person> StoryPeople() {
                              CheatingGroom(), CheatedBride(),      Baker(),      ShadyGroom(),     ShadyBride(),
                              Collector(),     StarPrincess(),      AlienGroom(), EntrancedBride(), PoorGroom(),
                              PoorBride(),     LuckyGroom(),        LyingGroom(), TrustingBride(),  SwearingGroom(),
-                             DoubtingBride()};
+                             DoubtingBride(), NervousBride()};
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
     people.push_back(couple.man.person);
