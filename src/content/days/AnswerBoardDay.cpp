@@ -52,10 +52,10 @@ void AnswerBoardDay(Scene& scene) {
   intro.walkPose = hall.set.spots.judging;
   intro.womanAnim = poppy.animator;
   intro.source = poppy.source;
-  Script(poppy.Say("I marry Leo tomorrow! He snores, he can't cook... 😰", Intro::kTalk1Seconds), intro.talkBubble,
+  Script(poppy, "I marry Leo tomorrow! He snores, he can't cook... 😰", Intro::kTalk1Seconds, intro.talkBubble,
          intro.clip1);
-  Script(poppy.Say("...but he makes me laugh every day. Help me, wise Officiant!", Intro::kTalk2Seconds),
-         intro.talkBubble2, intro.clip2);
+  Script(poppy, "...but he makes me laugh every day. Help me, wise Officiant!", Intro::kTalk2Seconds, intro.talkBubble2,
+         intro.clip2);
   intro.minigameCam = room.overview;
   intro.camBrain = day.rig;
   intro.minigame = room.board;

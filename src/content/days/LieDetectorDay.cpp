@@ -34,9 +34,9 @@ void LieDetectorDay(Scene& scene) {
   intro.weddingMap = hall.root;
   intro.minigameMap = minigame;
   intro.TalkerSource = hall.woman.source;
-  Script(hall.woman.Say("Duncan swears he has never told me a lie. Not one! 🤨", intro.Talk1Time), intro.Bubble,
+  Script(hall.woman, "Duncan swears he has never told me a lie. Not one! 🤨", intro.Talk1Time, intro.Bubble,
          intro.clip1);
-  Script(hall.woman.Say("So before I say yes... he goes on the lie detector!", intro.Talk2Time), intro.Bubble2,
+  Script(hall.woman, "So before I say yes... he goes on the lie detector!", intro.Talk2Time, intro.Bubble2,
          intro.clip2);
 
   day.AllowDirectPlay(minigame, {hall.root, talk});

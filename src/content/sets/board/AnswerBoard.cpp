@@ -122,7 +122,7 @@ void AddReplies(Object& minigame, TalkingPart& part, const Actor& asker, const B
     for (const bool truth : {true, false}) {
       const auto [bubble, clip] = replies[2 * n + (truth ? 0 : 1)];
       Object& said =
-          Script(asker.Say(truth ? question.trueReply : question.falseReply, TalkingPart::kReaction), *bubble, *clip);
+          Script(asker, truth ? question.trueReply : question.falseReply, TalkingPart::kReaction, *bubble, *clip);
       if (n == TalkingPart::kQuestions - 1) continue;
       Timeline& crowd = AddCutScene(minigame, "crowd");
       crowd.clip.At(TalkingPart::kReaction, Sounding(truth ? sfx::Applause() : sfx::Boo()));
@@ -170,7 +170,7 @@ BoardRoom AddAnswerBoard(Object& minigame, CameraRig& rig, const BoardScript& sc
   const Actor asker = AddSeated(minigame, script.asker, kAskerSeat, -15);
   part.girlAnimator = asker.animator;
   part.source = asker.source;
-  Script(asker.Say(script.firstLine, TalkingPart::kFirstTalkSeconds), part.firstTalk, part.defaultclip);
+  Script(asker, script.firstLine, TalkingPart::kFirstTalkSeconds, part.firstTalk, part.defaultclip);
   AddReplies(minigame, part, asker, script);
 
   AddModel(minigame, "study sofa", [] { return Sofa(0xB08CFF); }, kSofa + Vec3(0, 0, -0.05f), {0, 180, 0});

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraRig.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/flow/DirectPlay.h"
 
 namespace vow {
@@ -80,6 +81,33 @@ TalkingPart::Reply TalkingPart::ReplyTo(int question, bool truth) const {
                                                    {boardT3, girlTalkT3, &t3clip},
                                                    {boardF3, girlTalkF3, &f3clip}}};
   return replies[2 * question + (truth ? 0 : 1)];
+}
+
+void TalkingPart::CheckWiring(Wiring& wiring) const {
+  wiring.Need(camBrain, "camBrain");
+  for (const auto& [link, field] : {std::pair{girlCam, "girlCam"},
+                                    {coupleCam, "coupleCam"},
+                                    {charCam, "charCam"},
+                                    {talkUI1, "talkUI1"},
+                                    {talkUI2, "talkUI2"},
+                                    {talkUI3, "talkUI3"},
+                                    {boardFrontFace, "boardFrontFace"},
+                                    {boardBackFace, "boardBackFace"}}) {
+    wiring.Need(link, field);
+  }
+  wiring.Line(firstTalk, defaultclip, kFirstTalkSeconds, "firstTalk");
+  for (int question = 0; question < kQuestions; ++question) {
+    for (const bool truth : {true, false}) {
+      const Reply reply = ReplyTo(question, truth);
+      wiring.Need(reply.board, "the written answers");
+      wiring.Line(reply.bubble, *reply.clip, kReaction, "the asker's replies");
+    }
+  }
+  for (const char* gesture : {"TalkT", "TalkF"}) wiring.Gesture(girlAnimator, gesture);
+  for (const Ref<Animator>& watcher : {coupleMan, coupleWoman}) {
+    for (const char* gesture : {"Clap", "Boo", "Win", "Fail"}) wiring.Gesture(watcher, gesture);
+  }
+  for (const char* gesture : {"Write", "Finish"}) wiring.Gesture(mainCharacterAnim, gesture);
 }
 
 Ref<Object> TalkingPart::Panel(int question) const { return std::array{talkUI1, talkUI2, talkUI3}[question]; }

@@ -49,6 +49,8 @@ class TalkingPart : public Behaviour {
   Routine FirstTalk();
   void ClipPlay(const AudioClip& clip);
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   struct Reply {
     Ref<Object> board, bubble;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/camera/CameraRig.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/shapes/Staging.h"
 #include "game/minigames/investigation/answer_board/TalkingPart.h"
@@ -17,8 +18,9 @@ Routine TalkingPartController::ManStartAndWalk() {
   GameManager::instance->SpeedTimeButtonOpen();
   co_await Seconds(kBeforeWalk);
   co_await WalkIn(woman, womanAnim, walkPose->Position(), kWalkTravel, kWalkStride);
-  co_await TalkLine(talkBubble, womanAnim).Voice(source, clip1).KeepTalking().For(kTalk1Seconds);
-  co_await TalkLine(talkBubble2, womanAnim).Voice(source, clip2).For(kTalk2Seconds);
+  const Speaker asker{womanAnim, source};
+  co_await Say(asker, talkBubble, clip1, kTalk1Seconds, Hold::KeepTalking);
+  co_await Say(asker, talkBubble2, clip2, kTalk2Seconds);
   HelpHer();
 }
 
@@ -26,6 +28,23 @@ void TalkingPartController::HelpHer() {
   if (!helped_.Take()) return;
   GameManager::instance->SpeedTimeEnd();
   StartRoutine(MinigameOpen());
+}
+
+void TalkingPartController::CheckWiring(Wiring& wiring) const {
+  for (const auto& [link, field] : {std::pair{woman, "woman"},
+                                    {walkPose, "walkPose"},
+                                    {talkBubble, "talkBubble"},
+                                    {talkBubble2, "talkBubble2"},
+                                    {minigameCam, "minigameCam"},
+                                    {minigameMap, "minigameMap"}}) {
+    wiring.Need(link, field);
+  }
+  wiring.Need(camBrain, "camBrain");
+  wiring.Need(minigame, "minigame");
+  wiring.Gesture(womanAnim, "Walk");
+  wiring.Gesture(womanAnim, "Talk");
+  wiring.Line(talkBubble, clip1, kTalk1Seconds, "talkBubble");
+  wiring.Line(talkBubble2, clip2, kTalk2Seconds, "talkBubble2");
 }
 
 Routine TalkingPartController::MinigameOpen() {

@@ -39,6 +39,8 @@ class TalkingPartController : public Behaviour {
   void HelpHer();
   Routine MinigameOpen();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override;
   Routine ManStartAndWalk();

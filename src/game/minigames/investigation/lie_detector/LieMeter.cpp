@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/flow/GameManager.h"
@@ -111,6 +112,29 @@ void LieMeter::LieMeterCalculate(bool Truth) {
 }
 
 void LieMeter::LieMeterReset() { tween::Move(*lieMeterMain, lieMeterPoses[kRest]->Position(), kSlide); }
+
+void LieMeter::CheckWiring(Wiring& wiring) const {
+  wiring.Need(lieMeterMain, "lieMeterMain");
+  for (const Ref<Object>& pose : lieMeterPoses) wiring.Need(pose, "lieMeterPoses");
+  for (int n = 0; n < kStatements; ++n) wiring.Line(bubble[n], ClipOf(n), kSpeaking + kSlide, "bubble");
+  for (const auto& [link, field] : {std::pair{buttonPanel, "buttonPanel"},
+                                    {narrattiveButtons, "narrattiveButtons"},
+                                    {electricVfx, "electricVfx"},
+                                    {evilLaugh, "evilLaugh"},
+                                    {sadEmoji, "sadEmoji"},
+                                    {trueEmoji, "trueEmoji"},
+                                    {winCharsSounds, "winCharsSounds"},
+                                    {failCharsSounds, "failCharsSounds"}}) {
+    wiring.Need(link, field);
+  }
+  wiring.Need(source, "source");
+  wiring.Need(manSource, "manSource");
+  wiring.Need(electric, "electric");
+  for (const Ref<Animator>& man : {charAnim, kaskAnim}) {
+    for (const char* gesture : {"Talk", "Pass", "Charge", "Cry", "Believe"}) wiring.Gesture(man, gesture);
+  }
+  for (const char* gesture : {"Happy", "Cry"}) wiring.Gesture(womanAnim, gesture);
+}
 
 void LieMeter::TriggerMan(std::string_view gesture) {
   charAnim->SetTrigger(gesture);

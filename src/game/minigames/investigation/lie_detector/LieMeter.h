@@ -62,6 +62,8 @@ class LieMeter : public Behaviour {
   void LieMeterCalculate(bool Truth);
   void LieMeterReset();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override;
   Routine Opening();
