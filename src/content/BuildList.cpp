@@ -40,6 +40,7 @@ constexpr OwnScene kOwnScenes[] = {
     {42, "the poor man", PoorManDay},
     {44, "the answer board", AnswerBoardDay},
     {45, "the liar", LiarDay},
+    {50, "the couple quiz", CoupleQuizDay},
     {57, "skin shop", SkinShop},
     {58, "hall shop", HallShop},
 };

@@ -28,6 +28,7 @@ void CollectorDay(Scene& scene);
 void AlienDay(Scene& scene);
 void PoorManDay(Scene& scene);
 void AnswerBoardDay(Scene& scene);
+void CoupleQuizDay(Scene& scene);
 void LiarDay(Scene& scene);
 void SkinShop(Scene& scene);
 void HallShop(Scene& scene);

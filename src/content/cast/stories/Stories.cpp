@@ -13,6 +13,7 @@
 #include "content/cast/stories/MaskedCouple.h"
 #include "content/cast/stories/NervousBride.h"
 #include "content/cast/stories/PoorCouple.h"
+#include "content/cast/stories/QuizCouple.h"
 #include "content/cast/stories/ShadyCouple.h"
 #include "content/cast/stories/SuperCouple.h"
 #include "content/cast/stories/ToyCouple.h"
@@ -27,7 +28,7 @@ std::vector<Person> StoryPeople() {
                              CheatingGroom(), CheatedBride(),      Baker(),      ShadyGroom(),     ShadyBride(),
                              Collector(),     StarPrincess(),      AlienGroom(), EntrancedBride(), PoorGroom(),
                              PoorBride(),     LuckyGroom(),        LyingGroom(), TrustingBride(),  SwearingGroom(),
-                             DoubtingBride(), NervousBride()};
+                             DoubtingBride(), NervousBride(),      QuizGroom(),  QuizBride(),      BestFriend()};
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
     people.push_back(couple.man.person);

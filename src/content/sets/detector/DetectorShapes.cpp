@@ -4,6 +4,7 @@
 #include "content/props/Furniture.h"
 #include "content/props/Plants.h"
 #include "content/props/Science.h"
+#include "content/sets/studio/StudioShapes.h"
 
 namespace vow::detector {
 
@@ -20,28 +21,14 @@ Shape Lamp(Vec3 at, Color color) {
   return Ball(at, 0.045f, 8).Paint(color, 1).Glow(0.8f).Add(Torus(0.05f, 0.012f, 10, 4).Paint(kSteel, 1).Move(at));
 }
 
-/// A tall spotlight on a stand, aimed at the chair.
-Shape Spotlight() {
-  Shape stand = Cylinder({0, 0, 0}, {0, 1.9f, 0}, 0.03f, 8).Paint(kIron, 0.6f);
-  stand.Add(Cylinder({-0.25f, 0.02f, 0}, {0.25f, 0.02f, 0}, 0.025f, 6).Paint(kIron))
-      .Add(Cylinder({0, 0.02f, -0.25f}, {0, 0.02f, 0.25f}, 0.025f, 6).Paint(kIron));
-  Shape head = Cone({0, 0, 0.12f}, {0, 0, -0.2f}, 0.13f, 0.2f, 14).Paint(kIron, 0.8f);
-  head.Add(Ball({0, 0, -0.2f}, {0.17f, 0.17f, 0.03f}).Paint(0xFFF6C8).Glow(1));
-  return stand.Add(head, {0, 1.95f, 0}, {20, 0, 0});
-}
-
-/// A sign of a question mark in lights.
-Shape QuestionSign() {
-  Shape sign = RoundedBox({}, {0.7f, 0.9f, 0.06f}, 0.05f, 1).Paint(0x2A2660);
+/// A question mark in lights.
+Shape QuestionMark() {
   const std::vector<Vec3> hook{{-0.16f, 0.18f, 0}, {-0.12f, 0.3f, 0}, {0, 0.34f, 0}, {0.14f, 0.28f, 0},
                                {0.15f, 0.14f, 0},  {0.03f, 0.04f, 0}, {0, -0.08f, 0}};
-  sign.Add(Tube(hook, 0.035f, 20, 6).Move({0, 0, -0.05f}).Paint(kGold, 1).Glow(0.9f))
-      .Add(Ball({0, -0.25f, -0.05f}, 0.05f, 8).Paint(kGold, 1).Glow(0.9f));
-  for (int i = 0; i < 10; ++i) {
-    const float a = float(i) / 10 * 6.2832f;
-    sign.Add(Ball({0.3f * std::cos(a), 0.4f * std::sin(a), -0.04f}, 0.022f, 6).Paint(0xFF6FA0, 1).Glow(0.9f));
-  }
-  return sign;
+  return Tube(hook, 0.035f, 20, 6)
+      .Paint(kGold, 1)
+      .Glow(0.9f)
+      .Add(Ball({0, -0.25f, 0}, 0.05f, 8).Paint(kGold, 1).Glow(0.9f));
 }
 
 }  // namespace
@@ -136,8 +123,10 @@ Shape Bulb(Color color, float glow) { return Ball({}, 0.2f, 12).Paint(color, 1).
 
 Shape StudioFittings() {
   Shape fittings;
-  fittings.Add(Spotlight(), {-2.2f, 0, -0.6f}, {0, 30, 0}).Add(Spotlight(), {2.3f, 0, -0.4f}, {0, -35, 0});
-  fittings.Add(QuestionSign(), {-1.9f, 2.5f, kBackWall - 0.05f}).Add(QuestionSign(), {1.9f, 2.5f, kBackWall - 0.05f});
+  fittings.Add(studio::Spotlight(), {-2.2f, 0, -0.6f}, {0, 30, 0})
+      .Add(studio::Spotlight(), {2.3f, 0, -0.4f}, {0, -35, 0});
+  const Shape sign = studio::MarqueeSign(QuestionMark());
+  fittings.Add(sign, {-1.9f, 2.5f, kBackWall - 0.05f}).Add(sign, {1.9f, 2.5f, kBackWall - 0.05f});
   fittings.Add(props::PottedPlant(), {2.1f, 0, 0.9f}, {}, 1.3f).Add(props::PottedPlant(0x6CC6FA), {-2.4f, 0, 0.9f});
   // A strip of carpet for the chair, like a stage.
   fittings.Add(Disc({0, 0.005f, 0.1f}, 1.35f, 32).Paint(0x8A63E8))

@@ -33,7 +33,7 @@ void TalkingPart::Answer(int question, bool truth) {
   // In order, and once each.
   if (question > 0 && !answered_[question - 1].Taken()) return;
   if (!answered_[question].Take()) return;
-  Panel(question)->Hide();
+  Questions(question)->Hide();
   StartRoutine(AnswerEvent(question, truth));
 }
 
@@ -59,7 +59,7 @@ Routine TalkingPart::AnswerEvent(int question, bool truth) {
     co_await Seconds(kCrowd);
     reply.bubble->Hide();
     Cut(*charCam);
-    Panel(question + 1)->Show();
+    Questions(question + 1)->Show();
     mainCharacterAnim->SetTrigger("Finish");
     reply.board->Hide();
     boardBackFace->Show();
@@ -110,7 +110,7 @@ void TalkingPart::CheckWiring(Wiring& wiring) const {
   for (const char* gesture : {"Write", "Finish"}) wiring.Gesture(mainCharacterAnim, gesture);
 }
 
-Ref<Object> TalkingPart::Panel(int question) const { return std::array{talkUI1, talkUI2, talkUI3}[question]; }
+Ref<Object> TalkingPart::Questions(int question) const { return std::array{talkUI1, talkUI2, talkUI3}[question]; }
 
 /// Shows one of the three cameras and hides the others.
 void TalkingPart::Cut(Object& to) {

@@ -61,7 +61,7 @@ class TalkingPart : public Behaviour {
   void Answer(int question, bool truth);
   Routine AnswerEvent(int question, bool truth);
   Reply ReplyTo(int question, bool truth) const;
-  Ref<Object> Panel(int question) const;
+  Ref<Object> Questions(int question) const;
   void Cut(Object& to);
 
   std::array<Once, kQuestions> answered_;
