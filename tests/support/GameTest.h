@@ -69,6 +69,7 @@ inline void AddBareManagers(Scene& scene) {
 /// save, call Open, and then add what is under test; or set `furnish` to have it built with every scene.
 class GameTest : public EngineTest {
  protected:
+  /// As many as the build list holds, which BuildListTest checks: these tests run without the content.
   static constexpr int kSceneCount = 59;
 
   GameTest() : EngineTest({.scenes = BareScenes(this), .calendar = [this] { return now; }}) {

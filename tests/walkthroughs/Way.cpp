@@ -1,6 +1,7 @@
 #include "walkthroughs/Way.h"
 
 #include "engine/storage/Preferences.h"
+#include "walkthroughs/Steps.h"
 
 namespace vow {
 namespace {
@@ -51,6 +52,10 @@ WayResult PlayWay(const Way& way, Player& player) {
     result.gameSeconds = float(Time().now - start);
     const bool sameDay = way.scene != 0 && Prefs().GetInt("Day") == day;
     result.outcome = !left ? *PanelOutcome(player) : sameDay ? Outcome::Return : Outcome::Next;
+    if (!left) {
+      player.Wait(0.1f);
+      Expect(!player.HearsMusic(), "the music to fall silent as the panel opens");
+    }
     // Long enough for the ending to show itself, and for any error that it holds.
     player.Wait(1.5f);
   } catch (const std::exception& failure) {
