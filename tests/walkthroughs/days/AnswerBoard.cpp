@@ -1,3 +1,4 @@
+#include "content/kit/sound/Sfx.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
 
@@ -16,10 +17,11 @@ constexpr Question kQuestions[] = {{"No! Earplugs!", "Yes, call it off!", "You'r
                                    {"He's the one!", "Find a chef!", "He IS the one!", "But I love Leo!"}};
 
 // Seconds.
-constexpr float kWriting = 3;            ///< From the press to the answer on the board.
-constexpr float kToReply = 2.5f;         ///< From the board to her reply.
-constexpr float kToNextQuestion = 5.5f;  ///< From her reply: the claps or boos.
-constexpr float kToPanel = 5.5f;         ///< From the last reply to the day's end.
+constexpr float kWriting = 3;         ///< From the press to the answer on the board.
+constexpr float kToReply = 2.5f;      ///< From the board to her reply.
+constexpr float kToCrowd = 3.5f;      ///< From her reply to the claps or boos.
+constexpr float kToNextQuestion = 2;  ///< From the claps or boos.
+constexpr float kToPanel = 5.5f;      ///< From the last reply to the day's end.
 
 void ReachTheBoard(Player& player) {
   PressPlay(player);
@@ -35,8 +37,16 @@ void Answer(Player& player, const std::vector<bool>& truths) {
     const char* answer = truths[n] ? question.yes : question.no;
     Choose(player, answer, n == 0 ? 4 : kToNextQuestion);
     Expect(!player.Sees(truths[n] ? question.no : question.yes), "a question is answered once");
-    Hear(player, answer, kWriting);
+    player.Wait(0.2f);
+    Expect(player.Hears(sfx::PenLoop()), "the pen squeaks as she writes");
+    Hear(player, answer, kWriting - 0.2f);
+    Expect(player.Hears(sfx::Page()), "the board turns with a flap");
     Hear(player, truths[n] ? question.glad : question.sad, kToReply);
+    Expect(player.HearsAVoice(), "she says it aloud");
+    if (n + 1 < truths.size()) {
+      const AudioClip crowd = truths[n] ? sfx::Applause() : sfx::Boo();
+      ExpectSeconds(player.WaitUntil([&] { return player.Hears(crowd); }, "the couple"), kToCrowd, "the claps or boos");
+    }
   }
 }
 

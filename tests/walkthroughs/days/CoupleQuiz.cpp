@@ -1,3 +1,4 @@
+#include "content/kit/sound/Sfx.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
 
@@ -21,6 +22,7 @@ void Ask(Player& player, std::string_view question, float after, bool agree) {
   Choose(player, question, after);
   player.Wait(0.3f);
   Expect(player.Reads("YES") && player.Reads("NO") != agree, "the signs show their answers");
+  Expect(player.Hears(sfx::Ding()), "a ding as the answers show");
 }
 
 void AskThemAll(Player& player) {

@@ -1,3 +1,4 @@
+#include "content/kit/sound/Sfx.h"
 #include "walkthroughs/DirectPlay.h"
 #include "walkthroughs/Steps.h"
 
@@ -25,9 +26,15 @@ void Answer(Player& player, const std::vector<const char*>& answers, std::string
       const bool shocked = answers[n - 1] == std::string_view("Shock");
       Hear(player, kStatements[n], (shocked ? kAfterShock : kAfterBelief) - kStamp);
     }
+    Expect(player.HearsAVoice(), "he says it aloud");
     Choose(player, answers[n], 1.5f);
-    Expect(!player.Sees(answers[n] == std::string_view("Shock") ? "Believe" : "Shock"), "the answers go at a press");
-    Hear(player, stamp, kStamp);
+    const bool shock = answers[n] == std::string_view("Shock");
+    Expect(!player.Sees(shock ? "Believe" : "Shock"), "the answers go at a press");
+    if (shock) {
+      Expect(player.Hears(sfx::Zap()), "the shock crackles at once");
+      ExpectSeconds(player.WaitUntil([&] { return player.Feels(0.9f); }, "the jolt"), 0.5f, "the jolt");
+    }
+    Hear(player, stamp, shock ? kStamp - 0.5f : kStamp);
   }
 }
 
