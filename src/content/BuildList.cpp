@@ -36,6 +36,7 @@ constexpr OwnScene kOwnScenes[] = {
     {23, "the photo", PhotoDay},
     {27, "a shady groom", ShadyGroomDay},
     {31, "he loves a figure", CollectorDay},
+    {36, "whose baby", WhoseBabyDay},
     {37, "alien wedding", AlienDay},
     {42, "the poor man", PoorManDay},
     {44, "the answer board", AnswerBoardDay},

@@ -25,6 +25,7 @@ void BribeDay(Scene& scene);
 void PhotoDay(Scene& scene);
 void ShadyGroomDay(Scene& scene);
 void CollectorDay(Scene& scene);
+void WhoseBabyDay(Scene& scene);
 void AlienDay(Scene& scene);
 void PoorManDay(Scene& scene);
 void AnswerBoardDay(Scene& scene);

@@ -1,6 +1,7 @@
 #include "content/cast/stories/Stories.h"
 #include "content/cast/stories/AlienCouple.h"
 #include "content/cast/stories/Attendants.h"
+#include "content/cast/stories/BabyParents.h"
 #include "content/cast/stories/BribingCouple.h"
 #include "content/cast/stories/CakeThief.h"
 #include "content/cast/stories/DetectorCouple.h"
@@ -22,13 +23,14 @@
 namespace vow::cast {
 
 std::vector<Person> StoryPeople() {
-  std::vector<Person> people{Scientist(),     Sterling(),          Jewel(),      FlowerGirl(),     PageBoy(),
-                             CakeThief(),     BrideWithoutDress(), Florist(),    Henchman(0),      Henchman(1),
-                             SleepyGuard(),   Inspector(),         Granny(),     SuperGroom(),     RescuedBride(),
-                             CheatingGroom(), CheatedBride(),      Baker(),      ShadyGroom(),     ShadyBride(),
-                             Collector(),     StarPrincess(),      AlienGroom(), EntrancedBride(), PoorGroom(),
-                             PoorBride(),     LuckyGroom(),        LyingGroom(), TrustingBride(),  SwearingGroom(),
-                             DoubtingBride(), NervousBride(),      QuizGroom(),  QuizBride(),      BestFriend()};
+  std::vector<Person> people{Scientist(),      Sterling(),          Jewel(),        FlowerGirl(),     PageBoy(),
+                             CakeThief(),      BrideWithoutDress(), Florist(),      Henchman(0),      Henchman(1),
+                             SleepyGuard(),    Inspector(),         Granny(),       SuperGroom(),     RescuedBride(),
+                             CheatingGroom(),  CheatedBride(),      Baker(),        ShadyGroom(),     ShadyBride(),
+                             Collector(),      StarPrincess(),      AlienGroom(),   EntrancedBride(), PoorGroom(),
+                             PoorBride(),      LuckyGroom(),        LyingGroom(),   TrustingBride(),  SwearingGroom(),
+                             DoubtingBride(),  NervousBride(),      QuizGroom(),    QuizBride(),      BestFriend(),
+                             FreckledFather(), FreckledMother(),    FreckledBaby(), CurlyBaby(),      CoolBaby()};
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
     people.push_back(couple.man.person);
