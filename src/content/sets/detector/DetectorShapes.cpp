@@ -55,7 +55,7 @@ Shape Pointer() {
 Shape Console() {
   Shape console = RoundedBox({0, kConsoleHeight / 2, 0}, {0.62f, kConsoleHeight, 0.5f}, 0.04f, 2).Paint(kCabinet);
   // A sloping face with two dials and a row of lamps.
-  console.Add(RoundedBox({0, 0.78f, -0.26f}, {0.54f, 0.42f, 0.05f}, 0.02f, 1).Paint(0x3A3D9A).Turn({-12, 0, 0}))
+  console.Add(RoundedBox({}, {0.54f, 0.42f, 0.05f}, 0.02f, 1).Paint(0x3A3D9A), {0, 0.78f, -0.26f}, {-12, 0, 0})
       .Add(props::Dial(-40), {-0.13f, 0.84f, -0.3f}, {-12, 0, 0}, 0.1f)
       .Add(props::Dial(30), {0.13f, 0.84f, -0.3f}, {-12, 0, 0}, 0.1f);
   const Color lamps[] = {0xFF4060, kGold, 0x5CE06A, kSky};
