@@ -43,6 +43,7 @@ constexpr OwnScene kOwnScenes[] = {
     {44, "the answer board", AnswerBoardDay},
     {45, "the liar", LiarDay},
     {50, "the couple quiz", CoupleQuizDay},
+    {55, "wedding photos", WeddingPhotosDay},
     {57, "skin shop", SkinShop},
     {58, "hall shop", HallShop},
 };

@@ -3,7 +3,7 @@
 #include "content/ceremony/HallRoom.h"
 #include "content/days/Days.h"
 #include "content/screens/Day.h"
-#include "content/sets/studio/QuizStage.h"
+#include "content/sets/quiz/QuizStage.h"
 #include "game/minigames/investigation/couple_quiz/CoupleTrendController.h"
 
 namespace vow {

@@ -31,6 +31,7 @@ void TwoBridesDay(Scene& scene);
 void DollDay(Scene& scene);
 void WhoseBabyDay(Scene& scene);
 void AlienDay(Scene& scene);
+void WeddingPhotosDay(Scene& scene);
 void PoorManDay(Scene& scene);
 void AnswerBoardDay(Scene& scene);
 void CoupleQuizDay(Scene& scene);

@@ -15,6 +15,7 @@
 #include "content/cast/stories/MafiaFolk.h"
 #include "content/cast/stories/MaskedCouple.h"
 #include "content/cast/stories/NervousBride.h"
+#include "content/cast/stories/PhotoCouple.h"
 #include "content/cast/stories/PoorCouple.h"
 #include "content/cast/stories/QuizCouple.h"
 #include "content/cast/stories/ShadyCouple.h"
@@ -37,6 +38,7 @@ std::vector<Person> StoryPeople() {
                              CakeBride(),      DollLover(),         Doll(),          SwearingGroom(),  DoubtingBride(),
                              NervousBride(),   QuizGroom(),         QuizBride(),     BestFriend(),     FreckledFather(),
                              FreckledMother(), FreckledBaby(),      CurlyBaby(),     CoolBaby()};
+  for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
     people.push_back(couple.man.person);

@@ -4,7 +4,7 @@
 #include "content/props/Furniture.h"
 #include "content/props/Plants.h"
 #include "content/props/Science.h"
-#include "content/sets/studio/StudioShapes.h"
+#include "content/props/Stage.h"
 
 namespace vow::detector {
 
@@ -123,9 +123,9 @@ Shape Bulb(Color color, float glow) { return Ball({}, 0.2f, 12).Paint(color, 1).
 
 Shape StudioFittings() {
   Shape fittings;
-  fittings.Add(studio::Spotlight(), {-2.2f, 0, -0.6f}, {0, 30, 0})
-      .Add(studio::Spotlight(), {2.3f, 0, -0.4f}, {0, -35, 0});
-  const Shape sign = studio::MarqueeSign(QuestionMark());
+  fittings.Add(props::Spotlight(), {-2.2f, 0, -0.6f}, {0, 30, 0})
+      .Add(props::Spotlight(), {2.3f, 0, -0.4f}, {0, -35, 0});
+  const Shape sign = props::MarqueeSign(QuestionMark());
   fittings.Add(sign, {-1.9f, 2.5f, kBackWall - 0.05f}).Add(sign, {1.9f, 2.5f, kBackWall - 0.05f});
   fittings.Add(props::PottedPlant(), {2.1f, 0, 0.9f}, {}, 1.3f).Add(props::PottedPlant(0x6CC6FA), {-2.4f, 0, 0.9f});
   // A strip of carpet for the chair, like a stage.

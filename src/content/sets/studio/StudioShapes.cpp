@@ -1,69 +1,94 @@
 #include "content/sets/studio/StudioShapes.h"
 
 #include "content/kit/modelling/Modelling.h"
-#include "content/kit/painting/Palette.h"
-#include "content/props/Furniture.h"
-#include "content/props/Plants.h"
+#include "content/props/Props.h"
 
 namespace vow::studio {
 
 using namespace palette;
 
-Shape Spotlight() {
-  Shape stand = Cylinder({0, 0, 0}, {0, 1.9f, 0}, 0.03f, 8).Paint(kIron, 0.6f);
-  stand.Add(Cylinder({-0.25f, 0.02f, 0}, {0.25f, 0.02f, 0}, 0.025f, 6).Paint(kIron))
-      .Add(Cylinder({0, 0.02f, -0.25f}, {0, 0.02f, 0.25f}, 0.025f, 6).Paint(kIron));
-  Shape head = Cone({0, 0, 0.12f}, {0, 0, -0.2f}, 0.13f, 0.2f, 14).Paint(kIron, 0.8f);
-  head.Add(Ball({0, 0, -0.2f}, {0.17f, 0.17f, 0.03f}).Paint(0xFFF6C8).Glow(1));
-  return stand.Add(head, {0, 1.95f, 0}, {20, 0, 0});
+Shape Sweep(Color low, Color high) {
+  constexpr float kWidth = 7, kBack = 1.6f, kHeight = 4.5f, kBend = 1.1f, kFlat = 6;
+  // Flat on the floor, then a quarter round, then up the wall.
+  const auto at = [=](float u, float v) {
+    const float x = (u - 0.5f) * kWidth;
+    const float along = v * (kFlat + kBend * 1.5708f + kHeight);
+    if (along < kFlat) return Vec3(x, 0, kBack - kBend - kFlat + along);
+    if (along < kFlat + kBend * 1.5708f) {
+      const float angle = (along - kFlat) / kBend;
+      return Vec3(x, kBend - kBend * std::cos(angle), kBack - kBend + kBend * std::sin(angle));
+    }
+    return Vec3(x, kBend + along - kFlat - kBend * 1.5708f, kBack);
+  };
+  Shape sweep = Surface(8, 30, at).Each(
+      [&](Vertex& vertex) { vertex.color = Lerp(low, high, SmoothStep(0, 3.2f, vertex.position.y)); });
+  sweep.TwoSided().Glow(0.7f);
+  return sweep.Add(Ground({0, -0.002f, -3}, {9, 9}).Paint(0xE9D2DE));
 }
 
-Shape MarqueeSign(const Shape& symbol, Vec2 size, Color bulbs) {
-  Shape sign = RoundedBox({}, {size.x, size.y, 0.06f}, 0.05f, 1).Paint(0x2A2660);
-  sign.Add(symbol, {0, 0, -0.05f});
-  constexpr int kBulbs = 12;
-  for (int i = 0; i < kBulbs; ++i) {
-    const float a = float(i) / kBulbs * kTau;
-    sign.Add(Ball({0.43f * size.x * std::cos(a), 0.44f * size.y * std::sin(a), -0.04f}, 0.022f, 6)
-                 .Paint(bulbs, 1)
-                 .Glow(0.9f));
+Shape Petals() {
+  Shape petals;
+  for (int petal = 0; petal < 160; ++petal) {
+    // A scatter that is the same every time: a golden-angle spiral, pushed out past the podium.
+    const float angle = 2.39996f * float(petal), radius = 1.3f + 1.7f * std::sqrt(float(petal) / 160);
+    const Vec3 at{radius * std::cos(angle) * 0.8f, 0.004f + 0.0005f * float(petal % 5), radius * std::sin(angle)};
+    if (at.z > 0.6f) continue;
+    const Color colors[] = {kRose, kPink, kBlush, kCream};
+    petals.Add(Ball({}, {0.06f, 0.008f, 0.04f}, 9).Paint(colors[petal % 4]), at, {0, 37.f * float(petal), 0});
   }
-  return sign;
+  return petals;
 }
 
-Shape Stool(Color seat) {
-  const float height = props::kSeatHeight;
-  return Cylinder({0, height - 0.04f, 0}, {0, height, 0}, 0.24f, 18)
-      .Paint(seat)
-      .Add(Cylinder({0, 0, 0}, {0, height - 0.04f, 0}, 0.035f, 8).Paint(kGold, 1))
-      .Add(Torus(0.16f, 0.018f, 16, 4).Paint(kGold, 1).Move({0, 0.16f, 0}))
-      .Add(Cylinder({0, 0, 0}, {0, 0.02f, 0}, 0.2f, 14).Paint(kGold, 1));
+Shape Softbox() {
+  Shape light = Cylinder({0, 0, 0}, {0, 1.9f, 0}, 0.018f, 8).Paint(kIron, 0.6f);
+  for (int leg = 0; leg < 3; ++leg) {
+    const float angle = glm::radians(120.f * float(leg));
+    light.Add(
+        Cylinder({0, 0.45f, 0}, {0.32f * std::sin(angle), 0, 0.32f * std::cos(angle)}, 0.014f, 6).Paint(kIron, 0.6f));
+  }
+  light.Add(Box({0, 2.05f, 0.12f}, {0.62f, 0.62f, 0.24f}).Paint(0x2F2B3C))
+      .Add(Panel({0, 2.05f, -0.005f}, {0.56f, 0.56f}).Paint(0xFFFBF2).Glow(1))
+      .Add(Cylinder({0, 1.88f, 0.05f}, {0, 1.95f, 0.12f}, 0.03f, 8).Paint(kIron));
+  return light;
 }
 
-/// A round sign on a pole, its face at the top facing -z.
-Shape SignPost() {
-  return Cylinder({0, 0, 0.09f}, {0, kSignHeight, 0.09f}, 0.025f, 8)
-      .Paint(kIron, 0.6f)
-      .Add(Cylinder({0, 0, 0.09f}, {0, 0.02f, 0.09f}, 0.18f, 14).Paint(kIron, 0.6f))
-      .Add(Cylinder({0, kSignHeight, 0.03f}, {0, kSignHeight, 0.06f}, kSignWidth * 0.56f, 24).Paint(kWhite))
-      .Add(Torus(kSignWidth * 0.56f, 0.03f, 24, 6).Paint(kGold, 1).Turn({90, 0, 0}).Move({0, kSignHeight, 0.03f}));
+Shape RoseArch() {
+  constexpr float kSpan = 1.05f, kRise = 2.35f;
+  const auto curve = [=](float t) {
+    const float angle = 3.14159f * t;
+    return Vec3(-kSpan * std::cos(angle), 1.5f + (kRise - 1.5f) * std::sin(angle), 0);
+  };
+  Shape arch = Tube(
+                   curve, [](float) { return 0.035f; }, 20, 6)
+                   .Paint(kCream);
+  for (const float side : {-1.f, 1.f}) {
+    arch.Add(Cylinder({side * kSpan, 0, 0}, {side * kSpan, 1.5f, 0}, 0.035f, 8).Paint(kCream))
+        .Add(props::FlowerUrn(), {side * (kSpan + 0.05f), 0, -0.05f}, {}, 0.8f);
+  }
+  arch.Add(props::Garland(curve, 22, 0.09f))
+      .Add(props::Garland([=](float t) { return Vec3(-kSpan, 0.4f + 1.1f * t, -0.03f); }, 7, 0.07f))
+      .Add(props::Garland([=](float t) { return Vec3(kSpan, 0.4f + 1.1f * t, -0.03f); }, 7, 0.07f));
+  return arch;
 }
 
-namespace {
+Shape Podium() {
+  return Cylinder({0, 0, 0}, {0, 0.06f, 0}, 1.25f, 36)
+      .Paint(kCream)
+      .Add(Cylinder({0, 0.06f, 0}, {0, 0.075f, 0}, 1.2f, 36).Paint(kBlush))
+      .Add(Torus(1.25f, 0.012f, 36, 4).Move({0, 0.06f, 0}).Paint(kGold, 0.8f));
+}
 
-Shape Heart() { return Extrude(HeartOutline(0.36f, 40), 0.05f, 0.02f).Paint(0xFF4F7E, 1).Glow(0.8f); }
-
-}  // namespace
-
-Shape QuizFittings() {
-  Shape stage;
-  stage.Add(Cylinder({0, 0, -0.1f}, {0, kStageHeight - 0.01f, -0.1f}, 2, 40).Paint(0xFF9DBE))
-      .Add(Cylinder({0, kStageHeight - 0.01f, -0.1f}, {0, kStageHeight, -0.1f}, 1.9f, 40).Paint(0xFFD9E6));
-  stage.Add(Spotlight(), {-2.2f, 0, -0.8f}, {0, 35, 0}).Add(Spotlight(), {2.2f, 0, -0.8f}, {0, -35, 0});
-  stage.Add(MarqueeSign(Heart(), {1.1f, 1}), {0, 2.8f, kBackWall - 0.05f});
-  stage.Add(props::PottedPlant(0xFF8FB4), {-1.9f, 0, 1}, {}, 1.2f)
-      .Add(props::PottedPlant(0x6CC6FA), {1.9f, 0, 1}, {}, 1.2f);
-  return stage;
+Shape Sunset() {
+  Shape sunset = Disc({0, 0, 0}, 1.15f, 40).Paint(0xFFB36B).Glow(1);
+  sunset.Add(Disc({0, 0, -0.01f}, 0.8f, 40).Paint(0xFFD27A).Glow(1));
+  for (int band = 0; band < 4; ++band) {
+    sunset.Add(Box({0, -0.25f - 0.22f * float(band), -0.02f}, {2.4f, 0.06f, 0.01f}).Paint(0xFF8FB1).Glow(1));
+  }
+  for (const Vec4& heart : {Vec4(-1.5f, 0.9f, 0.35f, 12), Vec4(1.45f, 1.15f, 0.28f, -15), Vec4(1.2f, 0.35f, 0.2f, 8),
+                            Vec4(-1.25f, 0.1f, 0.22f, -10)}) {
+    sunset.Add(props::Heart(kRose), {heart.x, heart.y, -0.05f}, {0, 180, heart.w}, heart.z);
+  }
+  return sunset;
 }
 
 }  // namespace vow::studio

@@ -1,4 +1,4 @@
-#include "content/sets/studio/QuizStage.h"
+#include "content/sets/quiz/QuizStage.h"
 
 #include "content/cast/Actor.h"
 #include "content/kit/effects/Effects.h"
@@ -12,7 +12,7 @@
 #include "content/kit/widgets/Widgets.h"
 #include "content/props/Furniture.h"
 #include "content/sets/Room.h"
-#include "content/sets/studio/StudioShapes.h"
+#include "content/sets/quiz/QuizShapes.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
@@ -22,7 +22,7 @@
 namespace vow {
 namespace {
 
-using namespace studio;
+using namespace quiz;
 
 constexpr float kApart = 0.45f;    ///< From the middle to each stool.
 constexpr float kSignOut = 0.78f;  ///< From the middle to each sign.
