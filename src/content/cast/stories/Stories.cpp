@@ -3,6 +3,7 @@
 #include "content/cast/stories/Attendants.h"
 #include "content/cast/stories/BribingCouple.h"
 #include "content/cast/stories/CakeThief.h"
+#include "content/cast/stories/Dancers.h"
 #include "content/cast/stories/DressBride.h"
 #include "content/cast/stories/ForgedCard.h"
 #include "content/cast/stories/LoveLab.h"
@@ -24,7 +25,7 @@ std::vector<Person> StoryPeople() {
                              SleepyGuard(),   Inspector(),         Granny(),     SuperGroom(),     RescuedBride(),
                              CheatingGroom(), CheatedBride(),      Baker(),      ShadyGroom(),     ShadyBride(),
                              Collector(),     StarPrincess(),      AlienGroom(), EntrancedBride(), PoorGroom(),
-                             PoorBride(),     LuckyGroom(),        LyingGroom(), TrustingBride()};
+                             PoorBride(),     LuckyGroom(),        LyingGroom(), TrustingBride(),  NervousDancer()};
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
     people.push_back(couple.man.person);
