@@ -11,7 +11,8 @@ Line Actor::Say(const std::string& text, float seconds) const {
   return {AddBubble(*bubbles_, *this, text), voice::Say(voice, text, seconds)};
 }
 
-Object& Script(const Line& line, Ref<Object>& bubble, AudioClip& clip) {
+Object& Script(const Actor& who, const std::string& text, float seconds, Ref<Object>& bubble, AudioClip& clip) {
+  const Line line = who.Say(text, seconds);
   bubble = line.bubble;
   clip = line.clip;
   return *line.bubble;

@@ -28,7 +28,10 @@ struct Actor : Figure {
   Ref<Object> bubbles_;
 };
 
-/// Gives the rules a line's two halves, and returns its bubble for cues.
-Object& Script(const Line& line, Ref<Object>& bubble, AudioClip& clip);
+/// Writes a line for the rules: `who` says `text`, and the bubble and voice go into the rules' two fields. `seconds` is
+/// the rules' own wait for that line, their named constant, so the voice ends within it. Returns the bubble for cues.
+///
+///     Script(boss, "You know too much!", MafiaEscape::kTalk1Seconds, escape.talk1, escape.clip1);
+Object& Script(const Actor& who, const std::string& text, float seconds, Ref<Object>& bubble, AudioClip& clip);
 
 }  // namespace vow

@@ -57,7 +57,7 @@ struct TalkFields {
 };
 
 void WriteTalk(const Couple& couple, const Speech& speech, const TalkFields& talk) {
-  const Actor& speaker = couple.Speaker(speech.speaker);
+  const Actor& speaker = couple.BubbleSpeaker(speech.speaker);
   talk.has = !speech.lines.empty();
   talk.animator = speaker.animator;
   talk.source = speaker.source;

@@ -18,7 +18,7 @@ struct Couple {
   CoupleController& controller;
   CoupleEvent& event;
 
-  const Actor& Speaker(Who who) const { return who == Who::Man ? man : woman; }
+  const Actor& BubbleSpeaker(Who who) const { return who == Who::Man ? man : woman; }
 
   /// Hands their arrival to a new T, whose object is shown as they start their 1.5 s walk to the desk.
   template <class T>

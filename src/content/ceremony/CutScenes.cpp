@@ -61,7 +61,7 @@ void AddVow(Timeline& timeline, float from, float to, const Couple& couple, Who 
   AddShot(timeline, from, to,
           {side * Vec3(0.6f, 1.7f, -2.5f), side * Vec3(0.9f, 1.65f, -2.3f), side * Vec3(0.05f, 1.38f, 0), 60});
   const float start = std::max(from, kFadeSeconds);
-  AddLine(timeline, start, to, couple.Speaker(who), text, "HappyTalk");
+  AddLine(timeline, start, to, couple.BubbleSpeaker(who), text, "HappyTalk");
   timeline.Hold(*(his ? couple.woman : couple.man).animator, his ? "Love" : "Shy", start, to);
 }
 

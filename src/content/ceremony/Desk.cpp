@@ -12,6 +12,7 @@
 #include "game/ceremony/NotebookController.h"
 #include "game/ceremony/SignPart.h"
 #include "game/ceremony/WhiteBoard.h"
+#include "game/core/shapes/Names.h"
 
 namespace vow {
 namespace {
@@ -26,7 +27,7 @@ class PenHand : public Component {
   void OnUpdate() override {
     Object& pen = GetObject();
     const auto hit = Pointer().held ? RaycastPointer() : std::nullopt;
-    if (hit && hit->object->tag == "wb") return pen.SetPosition(hit->point);
+    if (hit && hit->object->tag == kBoardTag.name) return pen.SetPosition(hit->point);
     Vec3 place = pen.Position();
     place.y = Lerp(place.y, rest_.y + 0.02f, 0.2f);
     pen.SetPosition(place);
@@ -36,7 +37,7 @@ class PenHand : public Component {
 };
 
 WhiteBoardMarker& AddPenAndBoard(const HallDesk& things) {
-  things.board->tag = "wb";
+  things.board->tag = kBoardTag;
   AddSurfaceCollider(*things.board, HallDesk::kBoardSize);
   auto& board = things.board->Add<WhiteBoard>();
   board.textureSize = HallDesk::kBoardSize * kTexelsPerMetre;

@@ -52,7 +52,7 @@ Object& AddOpening(const Couple& couple, const Speech& speech) {
   float time = 0;
   for (const std::string& line : speech.lines) {
     const float end = time + ReadingSeconds(line);
-    AddLine(scene, time, end, couple.Speaker(speech.speaker), line);
+    AddLine(scene, time, end, couple.BubbleSpeaker(speech.speaker), line);
     time = end + 0.1f;
   }
   return scene.GetObject();
@@ -65,7 +65,7 @@ Object& AddOutcome(JudgementController& hall, const Couple& couple, const Couple
   if (!answer.lines.empty()) {
     time += ReadingSeconds(answer.lines.front());
     const char* dismay = profile.approve ? "SadTalk" : "AngryTalk";
-    AddLine(scene, kStampSeconds, time, couple.Speaker(answer.speaker), answer.lines.front(),
+    AddLine(scene, kStampSeconds, time, couple.BubbleSpeaker(answer.speaker), answer.lines.front(),
             approved ? "HappyTalk" : dismay);
   }
   using Hall = JudgementController;
@@ -154,8 +154,8 @@ void ThreeCoupleHall::AddConfession(const Actor& who, const std::string& first, 
   talk.TalkerSource = who.source;
   talk.timerFortalk1 = ReadingSeconds(first);
   talk.timerFortalk2 = ReadingSeconds(second);
-  Script(who.Say(first, talk.timerFortalk1), talk.bubble1, talk.clip1);
-  Script(who.Say(second, talk.timerFortalk2), talk.bubble2, talk.clip2);
+  Script(who, first, talk.timerFortalk1, talk.bubble1, talk.clip1);
+  Script(who, second, talk.timerFortalk2, talk.bubble2, talk.clip2);
   turns.turns.back().confession = object;
 }
 

@@ -11,7 +11,7 @@
 namespace vow {
 namespace {
 
-constexpr float kLastLineSeconds = 3.5f;
+constexpr float kLastLineSeconds = WeddingAlienController::kAlien5Seconds;
 
 /// Hovers over the aisle. Returns its beam.
 Object& ParkSaucer(const StoryHall& hall) {
@@ -84,31 +84,34 @@ void AlienDay(Scene& scene) {
   wedding.womanSource = luna.source;
   wedding.hypnoSource = day.level.Add<AudioSource>(sfx::AlienWarble());
 
-  ShowWith(Script(bob.Say("Greetings! I am Bob, a normal human. I enjoy having bones.", 4), wedding.alienBubble,
-                  wedding.clip1),
+  ShowWith(Script(bob, "Greetings! I am Bob, a normal human. I enjoy having bones.",
+                  WeddingAlienController::kAlien1Seconds, wedding.alienBubble, wedding.clip1),
            onBob);
-  WhenShown(Script(bob.Say("Please attach me to this Earthling. She totally agreed.", 4), wedding.alienBubble2,
-                   wedding.clip2),
+  WhenShown(Script(bob, "Please attach me to this Earthling. She totally agreed.",
+                   WeddingAlienController::kAlien2Seconds, wedding.alienBubble2, wedding.clip2),
             Gesturing(luna.animator, "Dizzy"));
   wedding.narrativeUI1 = AddChoice(day.level, "Hmm...",
                                    {{"You hypnotized her!", Call(wedding, &Wedding::HypnotizedHer)},
                                     {"You're an alien!", Call(wedding, &Wedding::YouAreAlien)}});
 
-  Script(bob.Say("Nonsense! Her eyes always spin like that! 🌀", 4), wedding.alienBubble3, wedding.clip3);
-  ShowWith(Script(bob.Say("How dare you! Observe my human moustache!", 4), wedding.alienBubble4, wedding.clip4), onBob);
+  Script(bob, "Nonsense! Her eyes always spin like that! 🌀", WeddingAlienController::kDenialSeconds,
+         wedding.alienBubble3, wedding.clip3);
+  ShowWith(Script(bob, "How dare you! Observe my human moustache!", WeddingAlienController::kDenialSeconds,
+                  wedding.alienBubble4, wedding.clip4),
+           onBob);
   wedding.narrativeUI2 = AddChoice(day.level, "His antennae are twitching...",
                                    {{"Let me talk to her", Call(wedding, &Wedding::TalkHer)},
                                     {"No wedding for you", Call(wedding, &Wedding::RejectMarriage)}});
 
-  ShowWith(
-      Script(luna.Say("I. Love. Bob. His planet has three lovely suns.", 4), wedding.womanBubble, wedding.womanClip),
-      AddCloseUp(day.level, -kGroomX));
+  ShowWith(Script(luna, "I. Love. Bob. His planet has three lovely suns.", WeddingAlienController::kWomanSeconds,
+                  wedding.womanBubble, wedding.womanClip),
+           AddCloseUp(day.level, -kGroomX));
   const Action hypnotize = Showing(AddHypnosis(day, hall));
-  WhenShown(Script(bob.Say("Now you know too much. Look into my eyes!", kLastLineSeconds), wedding.alienBubble5,
-                   wedding.clip5),
+  WhenShown(Script(bob, "Now you know too much. Look into my eyes!", WeddingAlienController::kAlien5Seconds,
+                   wedding.alienBubble5, wedding.clip5),
             hypnotize);
-  WhenShown(Script(bob.Say("Then you will marry us in SPACE. Look into my eyes!", kLastLineSeconds),
-                   wedding.alienBubble6, wedding.clip6),
+  WhenShown(Script(bob, "Then you will marry us in SPACE. Look into my eyes!", kLastLineSeconds, wedding.alienBubble6,
+                   wedding.clip6),
             hypnotize);
 }
 

@@ -25,7 +25,6 @@ namespace {
 constexpr Vec3 kOnThePath{0, 0.02f, 10.6f};
 constexpr Vec3 kPastTheArch{0, 0, 5};
 constexpr Vec3 kBeforeTheDesk{0, 0, -0.4f};
-constexpr float kLineSeconds = 4;
 constexpr const char* kWelcome = "Marry the true lovers, and send the fakes home!";
 
 void AddSlidingDoors(const HallSet& hall, Object& visitor) {
@@ -121,10 +120,10 @@ void ArrivalDay(Scene& scene) {
   intro.source = day.level.Add<AudioSource>();
   AddShots(day, intro, judge, boss);
 
-  Script(judge.Say("My first day as a wedding judge! I hope I don't cry. 🥰", kLineSeconds), intro.judgeTalk,
+  Script(judge, "My first day as a wedding judge! I hope I don't cry. 🥰", StartLevel::kJudgeSeconds, intro.judgeTalk,
          intro.judgeSpeak);
 
-  Script(boss.Say(kWelcome, kLineSeconds), intro.bossTalk, intro.manSpeak);
+  Script(boss, kWelcome, StartLevel::kBossSeconds, intro.bossTalk, intro.manSpeak);
   intro.inputField = AddNamePanel(day, judge, [&intro](const std::string& name) {
     TextOf(*intro.bossTalk).text = fmt::format("Welcome, {}! {}", name, kWelcome);
     intro.ConfirmNameBTN();

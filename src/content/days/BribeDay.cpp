@@ -51,8 +51,9 @@ void BribeDay(Scene& scene) {
   talk.twoTalk = true;
   talk.anim = lord.animator;
   talk.TalkerSource = lord.source;
-  Script(lord.Say("No need to read our file. Dreadfully dull. All lies.", 3.8f), talk.bubble1, talk.clip1);
-  Object& offer = Script(lord.Say("Oops! I seem to have dropped ALL this gold. 😉", 3.8f), talk.bubble2, talk.clip2);
+  Script(lord, "No need to read our file. Dreadfully dull. All lies.", talk.timerFortalk1, talk.bubble1, talk.clip1);
+  Object& offer =
+      Script(lord, "Oops! I seem to have dropped ALL this gold. 😉", talk.timerFortalk2, talk.bubble2, talk.clip2);
   Object& gold = AddModel(couple.scripts, "briefcase", props::Briefcase, kOnTheDesk, {0, 8, 0});
   gold.Hide();
   gold.Add<PopIn>().sound = sfx::CoinShower();

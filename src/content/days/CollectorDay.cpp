@@ -46,7 +46,7 @@ Object& AddToyCloseUp(Object& parent) {
 Object& AddToyAnswer(const Couple& couple) {
   Timeline& answer = AddCutScene(couple.scripts, "toy's answer");
   const std::string words = "Please replace my batteries! 🔋";
-  Speaker toy = SpeakerOf(couple.woman);
+  BubbleSpeaker toy = SpeakerOf(couple.woman);
   toy.radius = 0.12f;
   answer.clip.Show(AddToyCloseUp(couple.scripts), 0, 2.5f).At(0.1f, Sounding(sfx::Beep()));
   AddRemark(answer, 0.4f, 2.5f, {AddBubble(couple.scripts, toy, words), voice::Say(couple.woman.voice, words, 2)});
@@ -101,34 +101,41 @@ void CollectorDay(Scene& scene) {
   wedding.zuvizUvud = MakeToy(couple);
   wedding.zuvizuvudThrowPose = couple.scripts.AddChild("toy's landing", {0.58f, 0.91f, -1.5f});
 
-  Script(norbert.Say("Meet my bride: Star Princess Zuzu!", 2.5f), wedding.manBubble1, wedding.clip1);
-  ShowWith(
-      Script(norbert.Say("She's one of a kind. Well, one of five thousand.", 3.5f), wedding.manBubble2, wedding.clip2),
-      AddToyCloseUp(couple.scripts));
-  Script(norbert.Say("We've never had a single argument!", 2.5f), wedding.manBubble3, wedding.clip3);
+  Script(norbert, "Meet my bride: Star Princess Zuzu!", WeddingZuvizUvud::kTalk1Seconds, wedding.manBubble1,
+         wedding.clip1);
+  ShowWith(Script(norbert, "She's one of a kind. Well, one of five thousand.", WeddingZuvizUvud::kTalk2Seconds,
+                  wedding.manBubble2, wedding.clip2),
+           AddToyCloseUp(couple.scripts));
+  Script(norbert, "We've never had a single argument!", WeddingZuvizUvud::kTalk3Seconds, wedding.manBubble3,
+         wedding.clip3);
   wedding.narrativeUI1 = AddChoice(couple.scripts, "The bride is rather quiet...",
                                    {{"Toys can't get married", Call(wedding, &Wedding::ZuvizUvudsCantMarry)},
                                     {"How did you two meet?", Call(wedding, &Wedding::HowDidYouMeet)}});
 
-  Script(norbert.Say("But I took her out of the BOX for this!", 2.5f), wedding.manBubble4, wedding.clip4);
-  Script(norbert.Say("Be brave, Zuzu. 😢", 2), wedding.manBubble5, wedding.clip5);
-  Script(norbert.Say("Our eyes met across aisle seven.", 2.5f), wedding.manBubble6, wedding.clip6);
-  Script(norbert.Say("She was half price! 😍", 2), wedding.manBubble7, wedding.clip7);
+  Script(norbert, "But I took her out of the BOX for this!", WeddingZuvizUvud::kTalk4Seconds, wedding.manBubble4,
+         wedding.clip4);
+  Script(norbert, "Be brave, Zuzu. 😢", WeddingZuvizUvud::kTalk5Seconds, wedding.manBubble5, wedding.clip5);
+  Script(norbert, "Our eyes met across aisle seven.", WeddingZuvizUvud::kTalk6Seconds, wedding.manBubble6,
+         wedding.clip6);
+  Script(norbert, "She was half price! 😍", WeddingZuvizUvud::kTalk7Seconds, wedding.manBubble7, wedding.clip7);
   wedding.narrativeUI2 =
       AddChoice(couple.scripts, "She has not blinked once.",
                 {{"Let me ask Zuzu", InOrder({Call(wedding, &Wedding::TalkMomiriChan), Showing(AddToyAnswer(couple))})},
                  {"This is a bit odd", Call(wedding, &Wedding::YouAreFreak)}});
 
-  Script(norbert.Say("Hear that? It means \"I do\"!", 2.5f), wedding.manBubble8, wedding.clip8);
-  Script(norbert.Say("Odd? She has twelve movable joints!", 2.5f), wedding.manBubble9, wedding.clip9);
-  Script(norbert.Say("AND she glows in the dark! Do you?", 2.5f), wedding.manBubble10, wedding.clip10);
+  Script(norbert, "Hear that? It means \"I do\"!", WeddingZuvizUvud::kTalk8Seconds, wedding.manBubble8, wedding.clip8);
+  Script(norbert, "Odd? She has twelve movable joints!", WeddingZuvizUvud::kTalk9Seconds, wedding.manBubble9,
+         wedding.clip9);
+  Script(norbert, "AND she glows in the dark! Do you?", WeddingZuvizUvud::kTalk10Seconds, wedding.manBubble10,
+         wedding.clip10);
   wedding.narrativeUI3 = AddChoice(couple.scripts, "Marry a man to a toy?",
                                    {{"Refuse", Call(wedding, &Wedding::RejectMarriage), hue::kRed},
                                     {"Marry them", Call(wedding, &Wedding::ApproveMarriage), hue::kGreen}});
 
-  WhenShown(Script(norbert.Say("Mint condition, forever!", 2), wedding.manBubble11, wedding.clip11),
+  WhenShown(Script(norbert, "Mint condition, forever!", WeddingZuvizUvud::kTalk11Seconds, wedding.manBubble11,
+                   wedding.clip11),
             Showing(AddToyKiss(hall, couple)));
-  WhenShown(Script(norbert.Say("Keep her!", 1), wedding.manBubble12, wedding.clip12),
+  WhenShown(Script(norbert, "Keep her!", WeddingZuvizUvud::kTalk12Seconds, wedding.manBubble12, wedding.clip12),
             Showing(AddToss(hall, couple, *wedding.zuvizuvudThrowPose)));
 }
 

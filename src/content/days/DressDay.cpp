@@ -44,8 +44,10 @@ void DressDay(Scene& scene) {
   dress.womanAnim = dottie.animator;
   dress.sourcew = dottie.source;
   dress.walkPose = room.AddChild("at the table", {-0.36f, 0, -0.9f});
-  Script(dottie.Say("Help! My wedding is tomorrow, and his goat ate my dress! 🐐", 4.5f), dress.talkBubble, dress.clip1);
-  Script(dottie.Say("It only left the veil. Please, can you sew me a new one?", 4.5f), dress.talkBubble2, dress.clip2);
+  Script(dottie, "Help! My wedding is tomorrow, and his goat ate my dress! 🐐", MakeDress::kTalk1Seconds,
+         dress.talkBubble, dress.clip1);
+  Script(dottie, "It only left the veil. Please, can you sew me a new one?", MakeDress::kTalk2Seconds,
+         dress.talkBubble2, dress.clip2);
   dress.minigamePanel =
       AddChoice(day.level, "", {{"Help her", Call(dress, &MakeDress::HelpHer), hue::kGreen, Emoji{"👗"}}});
   WhenShown(*dress.minigamePanel, Hiding(day.game.speedUpButton));

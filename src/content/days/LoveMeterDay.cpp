@@ -26,8 +26,10 @@ void LoveMeterDay(Scene& scene) {
   intro.tavro2 = scientist.root;
   intro.tavro2Anim = scientist.animator;
   intro.source2 = scientist.source;
-  Script(scientist.Say("Behold, my Love Meter! No heart can fool it. 💘", 4), intro.talkBubble3, intro.clip3);
-  Script(scientist.Say("Over 60 is true love. Less? Reject!", 3), intro.talkBubble4, intro.clip4);
+  Script(scientist, "Behold, my Love Meter! No heart can fool it. 💘", DoctorLoveMeter::kTalk3Seconds, intro.talkBubble3,
+         intro.clip3);
+  Script(scientist, "Over 60 is true love. Less? Reject!", DoctorLoveMeter::kTalk4Seconds, intro.talkBubble4,
+         intro.clip4);
   intro.movePose = day.set.AddChild("way out", {-3.8f, 0, -3}, {0, 260, 0});
   intro.skip = day.skipButton;
   intro.gameCam = meter.camera;

@@ -68,30 +68,33 @@ void MafiaDay(Scene& scene) {
   }
   entrance.clip.At(0.4f, Reacting(hall.guests, Reaction::Gasp));
 
-  Object& greeting =
-      Script(don.Say("Nice hall you got here. Lotta breakable vases.", 5), mafia.manTalkBubble, mafia.mafiaclip1);
+  Object& greeting = Script(don, "Nice hall you got here. Lotta breakable vases.",
+                            MafiaLevelController::kOpening1Seconds, mafia.manTalkBubble, mafia.mafiaclip1);
   ShowWith(greeting, onDon);
-  Object& demand = Script(don.Say("Her papa owes me forty pizzas, so she's marrying me. Get stamping.", 6),
+  Object& demand = Script(don, "Her papa owes me forty pizzas, so she's marrying me. Get stamping.", 6,
                           mafia.manTalkBubble2, mafia.mafiaclip2);
   WhenShown(demand, Gesturing(stella.animator, "FearLook"));
   mafia.NarrativeUI1 = AddChoice(day.level, "The bride is trembling...",
                                  {{"Let her go!", Call(mafia, &Mafia::SaveGirl)},
                                   {"What a lovely couple!", Call(mafia, &Mafia::ApproveMarriage)}});
 
-  Object& threat = Script(don.Say("Careful. Knuckles brought his violin. And he can't play. 🎻", 4),
-                          mafia.manTalkBubble3, mafia.mafiaclip3);
+  Object& threat = Script(don, "Careful. Knuckles brought his violin. And he can't play. 🎻", 4, mafia.manTalkBubble3,
+                          mafia.mafiaclip3);
   WhenShown(threat, InOrder({Gesturing(boys[0].animator, "Nod"), Gesturing(boys[1].animator, "Coward"),
                              Reacting(hall.guests, Reaction::Gasp)}));
-  Object& plea = Script(stella.Say("Help! I only came to deliver the flowers! 😰", 4), mafia.womanTalkBubbleRescue,
-                        mafia.womanclip1);
+  Object& plea = Script(stella, "Help! I only came to deliver the flowers! 😰", MafiaLevelController::kLineSeconds,
+                        mafia.womanTalkBubbleRescue, mafia.womanclip1);
   ShowWith(plea, onStella);
-  Object& excuse = Script(don.Say("She's such a joker. Laugh, boys.", 4), mafia.manTalkBubble4, mafia.mafiaclip4);
+  Object& excuse = Script(don, "She's such a joker. Laugh, boys.", MafiaLevelController::kLineSeconds,
+                          mafia.manTalkBubble4, mafia.mafiaclip4);
   Timeline& laughter = AddCutScene(day.level, "laughter");
   laughter.clip.At(1.8f, InOrder({BothDo(boys, "Laugh"), Sounding(voice::Laugh(boys[0].voice))}));
   ShowWith(excuse, laughter.GetObject());
 
-  Script(don.Say("Fine, no wedding. But I'll be back for YOU.", 4.3f), mafia.manTalkBubble5, mafia.mafiaclip5);
-  Script(stella.Say("You're my hero! Do lock your door tonight. 💐", 4), mafia.womanTalkBubbleThanks, mafia.womanclip2);
+  Script(don, "Fine, no wedding. But I'll be back for YOU.", MafiaLevelController::kThreatSeconds, mafia.manTalkBubble5,
+         mafia.mafiaclip5);
+  Script(stella, "You're my hero! Do lock your door tonight. 💐", MafiaLevelController::kLineSeconds,
+         mafia.womanTalkBubbleThanks, mafia.womanclip2);
   Timeline& rescue = AddEnding(day, boys, 4.5f);
   rescue.clip.Show(onDon, 0, 4.1f)
       .At(0.1f, Sounding(sfx::Shock()))

@@ -95,10 +95,11 @@ void PhotoDay(Scene& scene) {
   ShowWith(*reveal.photoUI, *excuse.bubble);
   hurry.Hold(*lance.animator, "Talk", 0, 3).clip.At(0, Sounding(excuse.clip));
 
-  Script(officiant.Say("Cake tasting? I have a picture of that.", 2.75f), reveal.talkBubble1, reveal.clip1w);
-  Script(officiant.Say("Lance, that is NOT the cake.", 2.5f), reveal.talkBubble2, reveal.clip2w);
-  Object& parting =
-      Script(nora.Say("ELEVEN tastings! I'm having him followed.", 2.5f), reveal.talkBubble3, reveal.clipWoman);
+  Script(officiant, "Cake tasting? I have a picture of that.", CheaterWedding::kTalk1Seconds, reveal.talkBubble1,
+         reveal.clip1w);
+  Script(officiant, "Lance, that is NOT the cake.", CheaterWedding::kTalk2Seconds, reveal.talkBubble2, reveal.clip2w);
+  Object& parting = Script(nora, "ELEVEN tastings! I'm having him followed.", CheaterWedding::kWomanSeconds,
+                           reveal.talkBubble3, reveal.clipWoman);
   WhenShown(parting, Reacting(hall.guests, Reaction::Clap));
   nora.animator->SetOverrides(Recast({{"Talk", "AngryTalk"}}));
 }

@@ -28,10 +28,10 @@ void PoorManDay(Scene& scene) {
                            {{"How much do you have?", Call(poor, &Poor::AskMoneyBTN)},
                             {"Buttons? Ha! How cheap!", Call(poor, &Poor::HumiliateBTN)}});
 
-  poor.talkBubble2 = say("One coin. Just enough for a scratch card!", 3.5f, Gesturing(penny, "Nod"));
-  poor.talkBubble3 = say("Ouch. They were my very best buttons...", 3.5f,
+  poor.talkBubble2 = say("One coin. Just enough for a scratch card!", Poor::kTalk2Seconds, Gesturing(penny, "Nod"));
+  poor.talkBubble3 = say("Ouch. They were my very best buttons...", Poor::kTalk3Seconds,
                          InOrder({Gesturing(penny, "Angry"), Reacting(hall.guests, Reaction::Sad)}));
-  poor.talkBubble4 = say("You'll see. Today is my lucky day! 🍀", 3, Gesturing(penny, "Nod"));
+  poor.talkBubble4 = say("You'll see. Today is my lucky day! 🍀", Poor::kTalk4Seconds, Gesturing(penny, "Nod"));
   Object& closeUp = AddCloseUp(couple.scripts, kGroomX);
   ShowWith(*poor.talkBubble2, closeUp);
   ShowWith(*poor.talkBubble4, closeUp);

@@ -44,10 +44,10 @@ void ShadyGroomDay(Scene& scene) {
   CastCouple(thief, hall);
   hall.WalkIn(day.level, 2.4f);
 
-  ShowWith(Script(sly.Say("Lovely hall! Is that stamp solid gold? Any guard dogs?", 5), thief.manTalkBubble,
-                  thief.mafiaclip1),
+  ShowWith(Script(sly, "Lovely hall! Is that stamp solid gold? Any guard dogs?", ThiefWedding::kOpening1Seconds,
+                  thief.manTalkBubble, thief.mafiaclip1),
            onSly);
-  Object& offer = Script(sly.Say("Here's 100 coins. Marry us quick, before those sirens get closer.", 6),
+  Object& offer = Script(sly, "Here's 100 coins. Marry us quick, before those sirens get closer.", 6,
                          thief.manTalkBubble2, thief.mafiaclip2);
   Object& bribe = AddBribe(hall.set, offer, 0.37f);
   auto& siren = day.level.AddChild("siren").Add<AudioSource>(sfx::SirenLoop());
@@ -56,7 +56,8 @@ void ShadyGroomDay(Scene& scene) {
   ShowWith(offer, siren.GetObject());
 
   thief.evilLaugh = voice::EvilLaugh(sly.voice);
-  Script(sly.Say("The coins are chocolate. Thanks for the stamp! 🍫", 4), thief.manTalkBubble3, thief.mafiaclip3);
+  Script(sly, "The coins are chocolate. Thanks for the stamp! 🍫", ThiefWedding::kLineSeconds, thief.manTalkBubble3,
+         thief.mafiaclip3);
   Timeline& robbery = AddCutScene(day.level, "robbery");
   robbery.clip.At(1, Pocketing(hall.set.desk.stamp, sack))
       .At(1.7f, Pocketing(hall.set.desk.quill, sack))
@@ -66,8 +67,8 @@ void ShadyGroomDay(Scene& scene) {
                                  {{"Approve for 100", InOrder({Call(thief, &Thief::Approve100), robbed})},
                                   {"You look like a thief", Call(thief, &Thief::LookLikeThief)}});
 
-  Object& denial =
-      Script(sly.Say("A thief? Me? The mask is for my hay fever!", 4), thief.manTalkBubble4, thief.mafiaclip4);
+  Object& denial = Script(sly, "A thief? Me? The mask is for my hay fever!", ThiefWedding::kLineSeconds,
+                          thief.manTalkBubble4, thief.mafiaclip4);
   Timeline& slip = AddCutScene(day.level, "slip");
   Object& loot = AddModel(slip.GetObject(), "candlestick", props::Candlestick);
   slip.clip.Show(loot, 1.5f)
@@ -77,14 +78,15 @@ void ShadyGroomDay(Scene& scene) {
       .Turn(loot, {{1.5f, {}}, {2.3f, {0, 0, 360}, Ease::Linear}})
       .At(2.3f, InOrder({Sounding(sfx::MetalDrop()), Reacting(hall.guests, Reaction::Gasp)}));
   WhenShown(denial, Showing(slip.GetObject()));
-  ShowWith(Script(ruby.Say("He's so generous! He found this crown in a museum. 👑", 4), thief.womanTalkBubble,
-                  thief.womanclip1),
+  ShowWith(Script(ruby, "He's so generous! He found this crown in a museum. 👑", ThiefWedding::kLineSeconds,
+                  thief.womanTalkBubble, thief.womanclip1),
            AddCloseUp(day.level, -kGroomX));
-  Object& raise =
-      Script(sly.Say("Hush, dear. Let's say 150, and you never saw us.", 4), thief.manTalkBubble5, thief.mafiaclip5);
+  Object& raise = Script(sly, "Hush, dear. Let's say 150, and you never saw us.", ThiefWedding::kLineSeconds,
+                         thief.manTalkBubble5, thief.mafiaclip5);
   Object& secondBribe = AddBribe(hall.set, raise, -0.37f);
 
-  Script(sly.Say("Your loss! We'll be back after closing time.", 4), thief.manTalkBubble6, thief.womanclip2);
+  Script(sly, "Your loss! We'll be back after closing time.", ThiefWedding::kLineSeconds, thief.manTalkBubble6,
+         thief.womanclip2);
   Timeline& refusal = AddCutScene(day.level, "refusal");
   refusal.clip.At(0.8f, Pocketing(bribe, sack))
       .At(1.4f, Pocketing(secondBribe, sack))

@@ -2,6 +2,7 @@
 #include "content/ceremony/special/CardCheck.h"
 #include "content/ceremony/special/Visitor.h"
 #include "content/days/Days.h"
+#include "engine/scene/Wiring.h"
 #include "game/ceremony/special/IDControlLevel.h"
 
 namespace vow {
@@ -24,6 +25,9 @@ void ShowYourCardDay(Scene& scene) {
                  .forged = true,
                  .onShowing = "Careful, the ink's still wet.",
                  .onArrest = "Don't tell Granny!"});
+  // The inspector warns of one forger.
+  StateRule(day.level, "exactly one groom to arrest",
+            [check = Ref<IDControlLevel>(check)] { return std::ranges::count(check->arrest, true) == 1; });
 
   StageVisit(day, hall, day.level.Add<IDControlStart>(),
              {.visitor = cast::Inspector(),

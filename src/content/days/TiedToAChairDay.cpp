@@ -41,8 +41,10 @@ void AddBossTalk(const Day& day, const Hideout& hideout, MafiaChairPart& chair) 
   escape.mafiaBoss = boss.root;
   escape.mafiaBossAnimator = boss.animator;
   escape.source = boss.source;
-  Script(boss.Say("You know too much, Officiant. So do stay for a while!", 4), escape.talk1, escape.clip1);
-  Script(boss.Say("And no wriggling. That chair is very old and very wobbly.", 4), escape.talk2, escape.clip2);
+  Script(boss, "You know too much, Officiant. So do stay for a while!", MafiaEscape::kTalk1Seconds, escape.talk1,
+         escape.clip1);
+  Script(boss, "And no wriggling. That chair is very old and very wobbly.", MafiaEscape::kTalk2Seconds, escape.talk2,
+         escape.clip2);
   escape.clipEvilLaugh = voice::EvilLaugh(boss.voice);
   escape.walkPoseInside = room.AddChild("inside", {0.42f, 0, -1.45f});
   escape.walkPoseOut = room.AddChild("outside", {-0.4f, 0, 2.8f});

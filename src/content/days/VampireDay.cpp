@@ -78,30 +78,35 @@ void AddSmallTalk(const Hall& hall, const Couple& couple) {
   talk.womanAnim = vesper.animator;
   talk.womanSource = vesper.source;
 
-  Script(vesper.Say("Good evening! Do forgive us, we brought our own night. 🌙", 3.75f), talk.womanBubble1,
-         talk.womanSound1);
-  ShowWith(Script(count.Say("What a lovely neck. May I?", 2.5f), talk.manBubble1, talk.manSound1), onCount);
+  Script(vesper, "Good evening! Do forgive us, we brought our own night. 🌙", VampireCoupleEvent::kWoman1Seconds,
+         talk.womanBubble1, talk.womanSound1);
+  ShowWith(
+      Script(count, "What a lovely neck. May I?", VampireCoupleEvent::kMan1Seconds, talk.manBubble1, talk.manSound1),
+      onCount);
   talk.talkUI1 = AddChoice(
       scripts, "He is licking his fangs...",
       {{"No more blood!", Call(talk, &Talk::NoBloodAnymore)}, {"You can try!", Call(talk, &Talk::YouCanTry)}});
 
-  Object& diet = Script(count.Say("Fine. Tomato juice it is. 🍅", 3), talk.manBubble2, talk.manSound2);
+  Object& diet =
+      Script(count, "Fine. Tomato juice it is. 🍅", VampireCoupleEvent::kMan2Seconds, talk.manBubble2, talk.manSound2);
   During(diet, scripts, 0.5f, InOrder({Showing(juice), Sounding(sfx::Pop()), Gesturing(count.animator, "Give")}));
   During(diet, scripts, 1.5f, Gesturing(vesper.animator, "Clap"));
 
-  ShowWith(Script(vesper.Say("Darling, no! She had garlic bread!", 3), talk.womanBubble2, talk.womanSound2), onVesper);
-  During(Script(count.Say("GARLIC?! Eek! 😱", 2), talk.manBubble3, talk.manSound3), scripts, 0.1f,
-         InOrder({Gesturing(count.animator, "Coward"), Reacting(hall.guests, Reaction::Laugh)}));
+  ShowWith(Script(vesper, "Darling, no! She had garlic bread!", VampireCoupleEvent::kWoman2Seconds, talk.womanBubble2,
+                  talk.womanSound2),
+           onVesper);
+  During(Script(count, "GARLIC?! Eek! 😱", VampireCoupleEvent::kMan3Seconds, talk.manBubble3, talk.manSound3), scripts,
+         0.1f, InOrder({Gesturing(count.animator, "Coward"), Reacting(hall.guests, Reaction::Laugh)}));
 
   talk.talkUI2 = AddChoice(scripts, "They seem harmless...",
                            {{"How old are you?", Call(talk, &Talk::HowOldAreYou)},
                             {"You're both spooky!", Call(talk, &Talk::YouBothAreFreak)}});
 
-  Object& age =
-      Script(vesper.Say("Only 309. We've dated for two centuries. Too soon?", 4), talk.womanBubble3, talk.womanSound3);
+  Object& age = Script(vesper, "Only 309. We've dated for two centuries. Too soon?", VampireCoupleEvent::kWoman3Seconds,
+                       talk.womanBubble3, talk.womanSound3);
   WhenShown(age, InOrder({Hiding(juice), Gesturing(count.animator, "Shy")}));
-  Object& thanks =
-      Script(count.Say("Why, thank you! We practised all night. 🦇", 4), talk.manBubble4, talk.manSound4);
+  Object& thanks = Script(count, "Why, thank you! We practised all night. 🦇", VampireCoupleEvent::kMan4Seconds,
+                          talk.manBubble4, talk.manSound4);
   WhenShown(thanks, Hiding(juice));
   During(thanks, scripts, 2,
          InOrder({Gesturing(count.animator, "Bow"), Gesturing(vesper.animator, "Evil"), Sounding(sfx::Thunder())}));

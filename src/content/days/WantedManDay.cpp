@@ -60,8 +60,8 @@ void WantedManDay(Scene& scene) {
   crime.source = jake.source;
   crime.evilLauhgh = voice::EvilLaugh(jake.voice);
   crime.hapticSource = day.level.Add<HapticSource>(haptic::kHeavy);
-  Object& answer = Script(jake.Say("That's my twin. Now, where do you keep the cake?", 3.3f), crime.bubbleSuspicious,
-                          crime.bubbleClip);
+  Object& answer = Script(jake, "That's my twin. Now, where do you keep the cake?", CriminalEvent::kAnswerSeconds,
+                          crime.bubbleSuspicious, crime.bubbleClip);
   ShowWith(answer, AddCloseUp(hall.root, kGroomX));
   crime.arrestTimeline = AddArrest(hall, couple, "Oh, crumbs!");
   AddInterrogation(day, hall.root, crime);

@@ -9,6 +9,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/money/MoneyManager.h"
 #include "game/core/money/WinPanelController.h"
+#include "game/core/shapes/Names.h"
 
 namespace vow {
 namespace {
@@ -39,7 +40,7 @@ WinPanelController& AddNeedle(Object& gauge) {
   controller.multipliedMoney = kZones[0].multiplier;  // The needle starts over the first zone.
   const Vec3 left = needle.LocalPosition();
   const Vec3 right = left + kRight * (2 * kReach);
-  Clip& sweep = needle.Add<Animator>().Add("Idle").Loop().SpeedFrom("speed");
+  Clip& sweep = needle.Add<Animator>().Add("Idle").Loop().SpeedFrom(kNeedleSpeed);
   sweep.Move(needle, {{0, left}, {kSweep, right, Ease::Linear}, {2 * kSweep, left, Ease::Linear}});
   // The zones read the same from either end, so the way back repeats the way out.
   for (int step = 0; step < 2 * kCount; ++step) {

@@ -8,6 +8,7 @@
 namespace vow {
 
 class Object;
+class Wiring;
 
 /// A piece of an object. Made with Object::Add; its public fields are set right after, before it wakes.
 class Component : public Tracked {
@@ -24,6 +25,10 @@ class Component : public Tracked {
   void Destroy();
 
   std::string Describe() const override;
+
+  /// States the links it needs, the animator names it asks for and the tags it tests; see Wiring. Checked for
+  /// every component when a scene has been built.
+  virtual void CheckWiring(Wiring& /*wiring*/) const {}
 
  protected:
   /// Once, when the object is first active in the hierarchy, even if the component is disabled. When many wake

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/Wiring.h"
 
 namespace vow {
 namespace {
@@ -154,6 +155,7 @@ std::unique_ptr<Scene> Engine::Build(int index) {
   lifecycle_->buildingScene = true;
   Guarded(nullptr, [&] { entry.build(*scene); });
   lifecycle_->buildingScene = false;
+  for (const std::string& fault : WiringFaults(scene->Root())) ReportError("scene {}: {}", index, fault);
   return scene;
 }
 

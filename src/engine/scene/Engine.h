@@ -100,6 +100,9 @@ class Engine {
   /// The old scene is gone and the next is about to wake.
   Event<> sceneChanged;
 
+  /// Builds scene `index` without waking it, and reports its wiring faults. LoadScene is the way to open one.
+  std::unique_ptr<Scene> Build(int index);
+
   /// Wakes the components that were added since the last step of the frame.
   void WakeNewComponents();
 
@@ -128,7 +131,6 @@ class Engine {
   void RunPhase(Phase phase);
   void StepPhysics();
   void AdvanceLoad();
-  std::unique_ptr<Scene> Build(int index);
   void TearDown(Scene& scene);
 
   static inline Engine* current_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Wiring.h"
 #include "game/ceremony/CoupleController.h"
 #include "game/ceremony/WeddingPart.h"
 #include "game/core/flow/GameManager.h"
@@ -12,22 +13,14 @@ namespace {
 
 constexpr int kMostLines = 3;
 
-Routine Talk(Ref<Animator> speaker, std::string gesture, Objects bubbles, std::vector<float> timers,
-             Ref<AudioSource> source, std::vector<AudioClip> clips) {
-  const int count = std::min(int(bubbles.size()), kMostLines);
-  for (int i = 0; i < count; ++i) {
-    TalkLine line(bubbles[i], speaker, gesture);
-    if (i < std::ssize(clips)) line.Voice(source, clips[i]);
-    if (i + 1 < count) line.KeepTalking();
-    co_await line.For(At(timers, i));
-  }
+Routine Talk(Speaker who, Objects bubbles, std::vector<float> timers, std::vector<AudioClip> clips) {
+  if (std::ssize(bubbles) > kMostLines) bubbles.resize(kMostLines);
+  return SayInTurn(std::move(who), std::move(bubbles), std::move(clips), std::move(timers));
 }
 
 }  // namespace
 
 CoupleController& CoupleEvent::Couple() const { return GetObject().Get<CoupleController>(); }
-
-void CoupleEvent::TalkSound(Ref<AudioSource> source, const AudioClip& clip) { vow::TalkSound(source, clip); }
 
 void CoupleEvent::FirstTalk(float t) {
   if (EventGameObject) {
@@ -39,7 +32,7 @@ void CoupleEvent::FirstTalk(float t) {
 
 Routine CoupleEvent::FirstTalkEvent(float delay) {
   co_await Seconds(delay);
-  co_await Talk(firstTalkerAnimator, "Talk", firstTalkerBubble, firstTalkTimers, firstTalkerSource, firstTalkClips);
+  co_await Talk({firstTalkerAnimator, firstTalkerSource}, firstTalkerBubble, firstTalkTimers, firstTalkClips);
   WeddingPart::instance->Judgement(0.5f);
 }
 
@@ -75,7 +68,7 @@ Routine CoupleEvent::EndTimeline() {
 Routine CoupleEvent::ApproveTalkEvent() {
   const std::string gesture = haveDifferentApproveAnim ? DifferentApproveAnimName : "Talk";
   co_await Seconds(1);
-  co_await Talk(approveTalkerAnimator, gesture, ApproveTalkerBubble, ApproveTalkTimers, approveTalkerSource,
+  co_await Talk({approveTalkerAnimator, approveTalkerSource, gesture}, ApproveTalkerBubble, ApproveTalkTimers,
                 ApproveTalkClips);
   co_await Seconds(0.2f);
   Couple().KissCouple();
@@ -93,7 +86,7 @@ Routine CoupleEvent::RejectTalkEvent() {
   const std::string gesture = haveDifferentRejectAnim ? DifferentRejectAnimName : "Talk";
   co_await Seconds(0.3f);
   if (!haveRejectNarrative) isTalkerMan ? Couple().CryWoman() : Couple().CryMan();
-  co_await Talk(rejectTalkerAnimator, gesture, RejectTalkerBubble, RejectTalkTimers, RejectTalkerSource,
+  co_await Talk({rejectTalkerAnimator, RejectTalkerSource, gesture}, RejectTalkerBubble, RejectTalkTimers,
                 RejectTalkClips);
   co_await Seconds(0.5f);
   if (haveRejectNarrative) {
@@ -120,6 +113,25 @@ void CoupleEvent::JudgeNarrative(bool approved) const {
   if (approved == Approve) return GameManager::instance->TrueDecisionEffect();
   ++WeddingPart::instance->falseCount;
   GameManager::instance->FalseDecisionEffect();
+}
+
+void CoupleEvent::CheckWiring(Wiring& wiring) const {
+  // Each talk is the hall's parallel lists, written together: a wait for every bubble said.
+  const auto talk = [&wiring](bool has, const Ref<Animator>& animator, const std::string& gesture,
+                              const Objects& bubbles, const std::vector<float>& timers, std::string_view what) {
+    if (!has) return;
+    wiring.Gesture(animator, gesture);
+    wiring.Holds(!bubbles.empty() && timers.size() >= std::min<std::size_t>(bubbles.size(), std::size_t(kMostLines)),
+                 fmt::format("a wait for each bubble of its {}", what));
+  };
+  talk(haveFirstTalk && !EventGameObject, firstTalkerAnimator, "Talk", firstTalkerBubble, firstTalkTimers,
+       "first talk");
+  talk(haveApproveTalk, approveTalkerAnimator, haveDifferentApproveAnim ? DifferentApproveAnimName : "Talk",
+       ApproveTalkerBubble, ApproveTalkTimers, "approval talk");
+  talk(haveRejectTalk, rejectTalkerAnimator, haveDifferentRejectAnim ? DifferentRejectAnimName : "Talk",
+       RejectTalkerBubble, RejectTalkTimers, "rejection talk");
+  if (haveRejectNarrative) wiring.Need(NarrativeUI, "NarrativeUI");
+  if (haveTimeline) wiring.Need(timeline, "timeline");
 }
 
 }  // namespace vow

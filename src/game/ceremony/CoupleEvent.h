@@ -74,7 +74,8 @@ class CoupleEvent : public Behaviour {
   // The two answers of `NarrativeUI`.
   void ApproveAnyway();
   void RejectAnyway();
-  static void TalkSound(Ref<AudioSource> source, const AudioClip& clip);
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   CoupleController& Couple() const;

@@ -5,6 +5,7 @@
 #include "game/ceremony/NotebookController.h"
 #include "game/ceremony/SignPart.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/shapes/Names.h"
 #include "game/core/shell/ShellSounds.h"
 
 namespace vow {
@@ -18,7 +19,7 @@ constexpr int kMistakesThatLose = 2;
 void JudgementController::OnStart() {
   References();
   if (RunsQueue()) NotebookController->TextUpdate();
-  const std::vector<Object*> boards = FindAllTagged("wb");
+  const std::vector<Object*> boards = FindAllTagged(kBoardTag);
   if (!paperPart && !boards.empty()) paperPart = boards.front();
   if (paperPart) paperPart->Hide();
 }

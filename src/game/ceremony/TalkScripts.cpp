@@ -2,14 +2,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Wiring.h"
 #include "game/ceremony/JudgementController.h"
 #include "game/ceremony/WeddingPart.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/shapes/Staging.h"
 
 namespace vow {
-
-void EventTalkScript::TalkSound(const AudioClip& clip) { TalkSoundOrRepeat(TalkerSource, clip); }
 
 void EventTalkScript::OnStart() {
   if (oneTalk) StartRoutine(OneLine());
@@ -18,17 +17,14 @@ void EventTalkScript::OnStart() {
 
 Routine EventTalkScript::OneLine() {
   co_await Seconds(0.5f);
-  TalkSound(clip1);
-  co_await TalkLine(bubble1, anim, "Talk1").For(4);
+  co_await Say({anim, TalkerSource, "Talk1", true}, bubble1, clip1, kOneTalkSeconds);
   Finish(true);
 }
 
 Routine EventTalkScript::TwoLines() {
   co_await Seconds(0.5f);
-  TalkSound(clip1);
-  co_await TalkLine(bubble1, anim, "Talk1").For(timerFortalk1);
-  if (!oneClip) TalkSound(clip2);
-  co_await TalkLine(bubble2, anim, "Talk2").For(timerFortalk2);
+  co_await Say({anim, TalkerSource, "Talk1", true}, bubble1, clip1, timerFortalk1);
+  co_await Say({anim, oneClip ? nullptr : TalkerSource, "Talk2", true}, bubble2, clip2, timerFortalk2);
   Finish(false);
 }
 
@@ -41,8 +37,6 @@ void EventTalkScript::Finish(bool standardHall) {
   hall->Judgement(1);
 }
 
-void GeneralFirstTalk::TalkSound(const AudioClip& clip) { TalkSoundOrRepeat(TalkerSource, clip); }
-
 Routine GeneralFirstTalk::Intro() {
   GameManager::instance->SpeedTimeButtonOpen();
   co_await Seconds(1);
@@ -50,9 +44,10 @@ Routine GeneralFirstTalk::Intro() {
   co_await WalkTo(talker, talkerAnim, walkPose->Position(), 3);
   if (otherWalker) otherWalker->SetBool("Walk", false);
 
-  co_await Say(Bubble, clip1, Talk1Time);
-  co_await Say(Bubble2, clip2, Talk2Time);
-  if (talk3) co_await Say(Buuble3, clip3, 4.5f);
+  const Speaker talking{talkerAnim, TalkerSource, "Talk", true};
+  co_await Say(talking, Bubble, clip1, Talk1Time, Hold::KeepTalking);
+  co_await Say(talking, Bubble2, clip2, Talk2Time, Hold::KeepTalking);
+  if (talk3) co_await Say(talking, Buuble3, clip3, kTalk3Seconds, Hold::KeepTalking);
   talkerAnim->SetBool("Talk", false);
   GameManager::instance->SpeedTimeEnd();
   co_await Seconds(1);
@@ -64,16 +59,31 @@ Routine GeneralFirstTalk::Intro() {
   }
 }
 
-Routine GeneralFirstTalk::Say(Ref<Object> bubble, AudioClip clip, float seconds) {
-  TalkSound(clip);
-  co_await TalkLine(bubble, talkerAnim).KeepTalking().For(seconds);
-}
-
 Routine GeneralFirstTalk::SwapMaps() {
   co_await FadeSwap(FadeTime, 1);
   minigameMap->Show();
   weddingMap->Hide();
   GameManager::instance->SpeedTimeEnd();
+}
+
+void EventTalkScript::CheckWiring(Wiring& wiring) const {
+  if (!oneTalk && !twoTalk) return;
+  wiring.Need(bubble1, "bubble1");
+  wiring.Gesture(anim, "Talk1");
+  if (!twoTalk) return;
+  wiring.Need(bubble2, "bubble2");
+  wiring.Gesture(anim, "Talk2");
+}
+
+void GeneralFirstTalk::CheckWiring(Wiring& wiring) const {
+  wiring.Need(talker, "talker");
+  wiring.Need(walkPose, "walkPose");
+  wiring.Need(Bubble, "Bubble");
+  wiring.Need(Bubble2, "Bubble2");
+  if (talk3) wiring.Need(Buuble3, "Buuble3");
+  wiring.Gesture(talkerAnim, "Walk");
+  wiring.Gesture(talkerAnim, "Talk");
+  if (minigameButton) wiring.Need(MinigameSkip, "MinigameSkip");
 }
 
 }  // namespace vow

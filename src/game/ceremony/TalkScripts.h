@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
-#include "engine/scene/Behaviour.h"
+#include "game/ceremony/special/VoicedEvent.h"
 #include "game/core/shapes/IntroOnce.h"
 
 namespace vow {
@@ -10,21 +9,22 @@ class Animator;
 class AudioSource;
 
 /// The talk of an event object, played when that is first shown.
-class EventTalkScript : public Behaviour {
+class EventTalkScript : public VoicedEvent {
  public:
-  bool oneTalk = false;            ///< One line of 4 s, which hands back to the standard hall.
+  /// The one-line talk's wait, in seconds.
+  static constexpr float kOneTalkSeconds = 4;
+
+  bool oneTalk = false;            ///< One line, which hands back to the standard hall.
   bool twoTalk = false;            ///< Two lines, which hand back to the three-couple hall.
   bool contiuneJudgement = false;  ///< Without it there is no hand-back.
   Ref<Object> bubble1, bubble2;
   Ref<Object> narrativeUI;  ///< Shown when the talk ends. Optional.
   Ref<Animator> anim;
   float timerFortalk1 = 4, timerFortalk2 = 4;  ///< Of the two-line talk.
-  Ref<AudioSource> TalkerSource;
   AudioClip clip1, clip2;
   bool oneClip = false;  ///< The second line starts no clip.
 
-  /// Without a clip, the source's last one plays again.
-  void TalkSound(const AudioClip& clip);
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override;
@@ -34,16 +34,18 @@ class EventTalkScript : public Behaviour {
 };
 
 /// The intro of a minigame's day: someone walks up and speaks, and the hall gives way to the minigame.
-class GeneralFirstTalk : public Behaviour {
+class GeneralFirstTalk : public VoicedEvent {
  public:
+  /// The third line's wait, in seconds; the first two are the designer's.
+  static constexpr float kTalk3Seconds = 4.5f;
+
   Ref<Object> talker, walkPose;
   Ref<Animator> talkerAnim;
   Ref<Animator> otherWalker;  ///< Strides along, under `talker`. Optional.
   Ref<Object> weddingMap, minigameMap;
   Ref<Object> Bubble, Bubble2, Buuble3;
-  float Talk1Time = 4, Talk2Time = 4.5f;  ///< The third line always lasts 4.5 s.
+  float Talk1Time = 4, Talk2Time = 4.5f;
   float FadeTime = 3;
-  Ref<AudioSource> TalkerSource;
   AudioClip clip1, clip2, clip3;
   Ref<Object> MinigameSkip;
   bool talk3 = false;           ///< There is a third line.
@@ -51,13 +53,12 @@ class GeneralFirstTalk : public Behaviour {
 
   void StartAndWalk() { intro_.Start(*this, &GeneralFirstTalk::Intro); }
   void HelpMinigame() { StartRoutine(SwapMaps()); }
-  /// Without a clip, the source's last one plays again.
-  void TalkSound(const AudioClip& clip);
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override { StartAndWalk(); }
   Routine Intro();
-  Routine Say(Ref<Object> bubble, AudioClip clip, float seconds);
   Routine SwapMaps();
 
   IntroOnce intro_;

@@ -2,7 +2,9 @@
 
 #include "engine/physics/Raycast.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/shapes/LevelPointer.h"
+#include "game/core/shapes/Names.h"
 
 namespace vow {
 namespace {
@@ -35,7 +37,7 @@ void WhiteBoardMarker::OnUpdate() {
 
 void WhiteBoardMarker::Draw() {
   const std::optional<RayHit> hit = RaycastPointer(kReach);
-  if (!hit || hit->object->tag != "wb") return;
+  if (!hit || hit->object->tag != kBoardTag.name) return;
   if (!_whiteboard) _whiteboard = hit->object->Get<WhiteBoard>();
 
   const int halfBlock = penSize / 2;
@@ -60,5 +62,7 @@ void WhiteBoardMarker::Stroke(glm::ivec2 from, glm::ivec2 to) const {
     }
   }
 }
+
+void WhiteBoard::CheckWiring(Wiring& wiring) const { wiring.Tagged(GetObject(), kBoardTag); }
 
 }  // namespace vow

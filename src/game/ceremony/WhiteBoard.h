@@ -18,6 +18,8 @@ class WhiteBoard : public Behaviour {
   /// Makes it all white.
   void NewTexture();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { NewTexture(); }
 };

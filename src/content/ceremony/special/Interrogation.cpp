@@ -82,7 +82,7 @@ void AddInterrogation(const Day& day, Object& hall, CriminalEvent& crime) {
   part.manAnim = suspect.animator;
   part.source = suspect.source;
 
-  Script(suspect.Say("You can't prove a crumb!", 2.8f), part.talk1, part.clip1);
+  Script(suspect, "You can't prove a crumb!", Part::kTalk1Seconds, part.talk1, part.clip1);
   const Answer release{"Let him go", InOrder({Call(part, &Part::LeaveHim), Sounding(voice::EvilLaugh(suspect.voice)),
                                               Gesturing(officer.animator, "Dissapoint")})};
   part.choice1 = AddChoice(room, "", {{"Show proof", Call(part, &Part::GetProof)}, release});
@@ -93,7 +93,7 @@ void AddInterrogation(const Day& day, Object& hall, CriminalEvent& crime) {
                                      .next = Showing(part.choice1)});
   part.proof = AddProof(room);
   WhenShown(*part.proof, Gesturing(officer.animator, "Nod"));
-  Script(suspect.Say("I confess! It was lemon. I'm only human!", 2.8f), part.talk2, part.clip2);
+  Script(suspect, "I confess! It was lemon. I'm only human!", Part::kTalk2Seconds, part.talk2, part.clip2);
   part.choice2 = AddChoice(room, "", {{"Off to jail!", Call(part, &Part::PutJail)}, release});
   AddJail(station, room, part);
 }

@@ -67,7 +67,7 @@ std::optional<Rect> HeadBox(const Head& measured, float radius) {
 
 class SpeechBubble : public Component {
  public:
-  Speaker speaker;
+  BubbleSpeaker speaker;
   Ref<UiRect> pop;
   Ref<Object> tail;
   Ref<Object> tag;  ///< Optional.
@@ -163,7 +163,7 @@ Object& ScreenForBubbles(Object& parent) {
   return AddScreen(parent, "bubbles", UiLayer::Bubbles);
 }
 
-Object& AddTag(Object& bubble, const Speaker& speaker) {
+Object& AddTag(Object& bubble, const BubbleSpeaker& speaker) {
   constexpr float kNameSize = 36;
   const float width = std::min(LayOutText(speaker.name, Font::Rounded, kNameSize).size.x + 72, 520.f);
   Object& tag = AddImage(bubble, "tag", style::Chip(speaker.hue), AtTop(0, 0, {width, kTagHeight})).GetObject();
@@ -173,12 +173,12 @@ Object& AddTag(Object& bubble, const Speaker& speaker) {
 
 }  // namespace
 
-Speaker SpeakerOf(const Figure& figure) {
+BubbleSpeaker SpeakerOf(const Figure& figure) {
   const bool woman = figure.person.build == Build::Woman || figure.person.build == Build::Curvy;
   return {.head = figure.head, .name = figure.person.name, .hue = woman ? hue::kPink : hue::kBlue};
 }
 
-Object& AddBubble(Object& parent, const Speaker& speaker, std::string text) {
+Object& AddBubble(Object& parent, const BubbleSpeaker& speaker, std::string text) {
   Object& root = AddElement(ScreenForBubbles(parent), "bubble", {});
   root.Hide();
   KeepBubblesOff(root);

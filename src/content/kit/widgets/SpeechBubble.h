@@ -9,7 +9,7 @@ namespace vow {
 
 struct Figure;
 
-struct Speaker {
+struct BubbleSpeaker {
   /// At the centre of the head. Without one, or while it is hidden, the bubble is a voice from off the screen.
   Ref<Object> head;
   std::string name;  ///< For the tag. Optional.
@@ -18,12 +18,12 @@ struct Speaker {
 };
 
 /// With the figure's name, in pink for a woman and blue for a man.
-Speaker SpeakerOf(const Figure& figure);
+BubbleSpeaker SpeakerOf(const Figure& figure);
 
 /// A bubble that fits its text, also when that is changed through TextOf. It starts hidden and pops when shown.
 /// It follows and points at its speaker, and keeps on the screen and clear of the HUD, the bottom buttons, faces,
 /// choices, banners and other bubbles. `parent` is the scene's root or an unmoved object in it, or else a screen.
-Object& AddBubble(Object& parent, const Speaker& speaker, std::string text);
+Object& AddBubble(Object& parent, const BubbleSpeaker& speaker, std::string text);
 
 inline Object& AddBubble(Object& parent, const Figure& figure, std::string text) {
   return AddBubble(parent, SpeakerOf(figure), std::move(text));

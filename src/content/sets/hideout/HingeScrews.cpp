@@ -9,6 +9,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/shapes/LevelPointer.h"
 #include "game/core/shapes/Visibility.h"
 
@@ -117,6 +118,9 @@ std::vector<Ref<EscapeMafia_Screw>> AddHingeScrews(const Hideout& hideout, Objec
     screws.emplace_back(screw);
   }
   screws.back()->lastOne = true;
+  StateRule(hideout.root, "exactly one last screw", [screws] {
+    return std::ranges::count_if(screws, [](const Ref<EscapeMafia_Screw>& screw) { return screw->lastOne; }) == 1;
+  });
   return screws;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/shapes/Names.h"
 #include "game/core/shapes/Visibility.h"
 #include "game/minigames/investigation/love_meter/MachineRotate.h"
 
@@ -95,7 +96,7 @@ void AddGauge(Object& body, LoveMeterMachine& machine) {
 void AddLever(Object& body, Object& level, LoveMeterMachine& machine) {
   Object& lever = body.AddChild("lever", kLeverPivot, {12, 0, 0});
   AddModel(lever, "love meter lever", Lever);
-  lever.tag = "Trigger";
+  lever.tag = kLeverTag;
   AddBoxCollider(lever, {0.6f, 0.8f, 0.4f}, {0, 0.25f, 0});
   machine.machineArm = lever;
   machine.machineArmOpenPose = body.AddChild("lever pulled", kLeverPivot, {-72, 0, 0});
@@ -143,7 +144,7 @@ void AddRemark(Object& body, Object& level, LoveMeterMachine& machine, const Lov
   Object& talk = level.AddChild("remark");
   const Actor speaker(test.womanSpeaks ? test.woman : test.man, talk);
   const Figure& listener = test.womanSpeaks ? test.man : test.woman;
-  const Line line = speaker.Say(test.remark, 4);
+  const Line line = speaker.Say(test.remark, LoveMeterMachine::kRemarkSeconds);
   line.bubble->Show();
   AddVirtualCamera(talk, "remark camera", body.ToWorld({0, 2.45f, -5.6f}), body.ToWorld({0, 1.7f, 0})).blendIn = 0.7f;
   WhenStarted(talk, Gesturing(listener.animator, "Angry"));

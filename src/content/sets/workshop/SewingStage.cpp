@@ -12,6 +12,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/shapes/Names.h"
 #include "game/minigames/craft/dress/DressController.h"
 #include "game/minigames/craft/dress/MakeDress.h"
 
@@ -96,7 +97,7 @@ Clip& AddPieces(DressController& sewing, MakeDress& dress) {
   feed.push_back({feed.back().time + 1.5f, {0.1f, 0, -0.68f}, Ease::OutQuad});
 
   auto& animator = dress.cloth->Add<Animator>();
-  Clip& clip = animator.Add("Idle").Move(sheet, feed).SpeedFrom("Speed", 0);
+  Clip& clip = animator.Add("Idle").Move(sheet, feed).SpeedFrom(kSewingSpeed, 0);
   sewing.txts = {"Neat!", "Sew good!", "Seamless!", "Gorgeous!"};
   for (const int sewn : {4, 9, 13, 17}) clip.At(feed[sewn].time, Call(sewing, &DressController::OpenTXT));
   return clip;

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraRig.h"
+#include "engine/scene/Wiring.h"
 #include "game/ceremony/CoupleController.h"
 #include "game/ceremony/WeddingPart.h"
 #include "game/core/shapes/Staging.h"
@@ -36,16 +37,16 @@ Routine CheaterWedding::PhotoShow() {
   cameraJudge->Show();
   photo->Show();
   co_await Seconds(1.75f);
-  TalkSound(sourceChar, clip1w);
+  TalkSound(sourceChar, clip1w);  // The voice leads its bubble.
   co_await Seconds(0.25f);
-  co_await TalkLine(talkBubble1, mainCharacterAnim, "PhotoTalk").For(2.75f);
+  co_await Say({mainCharacterAnim, {}, "PhotoTalk"}, talkBubble1, {}, kTalk1Seconds);
 
   cameraPhoto->Show();
   co_await Seconds(3);
   cameraPhoto->Hide();
   co_await Seconds(2);
 
-  co_await TalkLine(talkBubble2, mainCharacterAnim, "PhotoTalk").Voice(sourceChar, clip2w).KeepTalking().For(2.5f);
+  co_await Say({mainCharacterAnim, sourceChar, "PhotoTalk"}, talkBubble2, clip2w, kTalk2Seconds, Hold::KeepTalking);
   cameraJudge->Hide();
   co_await Seconds(0.5f);
   mainCharacterAnim->SetBool("PhotoTalk", false);
@@ -63,7 +64,7 @@ Routine CheaterWedding::BreakUp() {
   hall->CurrentCouple().ManWalk();
   co_await Seconds(1);
 
-  co_await TalkLine(talkBubble3, woman).Voice(sourceWoman, clipWoman).For(2.5f);
+  co_await Say({woman, sourceWoman}, talkBubble3, clipWoman, kWomanSeconds);
   camBrain->defaultBlendTime = kCalmBlendSeconds;
   hall->CurrentCouple().WomanWalk();
   co_await Seconds(1);
@@ -71,6 +72,19 @@ Routine CheaterWedding::BreakUp() {
   ++hall->coupleNum;
   ++hall->falseCount;
   hall->MoveCouple();
+}
+
+void CheaterWedding::CheckWiring(Wiring& wiring) const {
+  wiring.Need(talkBubble1, "talkBubble1");
+  wiring.Line(talkBubble2, clip2w, kTalk2Seconds, "talkBubble2");
+  wiring.Line(talkBubble3, clipWoman, kWomanSeconds, "talkBubble3");
+  wiring.Need(sourceChar, "sourceChar");
+  wiring.Need(sourceWoman, "sourceWoman");
+  wiring.Need(photo, "photo");
+  wiring.Gesture(mainCharacterAnim, "PhotoTalk");
+  wiring.Gesture(mainCharacterAnim, "PhotoIdle");
+  wiring.Gesture(woman, "Talk");
+  wiring.Gesture(man, "Cry");
 }
 
 }  // namespace vow

@@ -12,6 +12,9 @@ class CameraRig;
 /// The arrival of a couple whom the officiant parts with a photo. They count as one wrong verdict.
 class CheaterWedding : public Behaviour {
  public:
+  /// The officiant's two lines and the bride's, in seconds.
+  static constexpr float kTalk1Seconds = 2.75f, kTalk2Seconds = 2.5f, kWomanSeconds = 2.5f;
+
   Ref<CameraRig> camBrain;
   Ref<Animator> woman, man, mainCharacterAnim;
   Ref<Object> talkBubble1, talkBubble2;  ///< The officiant's.
@@ -28,6 +31,8 @@ class CheaterWedding : public Behaviour {
   void ShowPhoto();
   /// This couple cannot be approved.
   void Approve() {}
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override;

@@ -9,6 +9,9 @@ namespace vow {
 /// in place of the hall's verdict.
 class CrookedWedding : public Behaviour {
  public:
+  /// The groom's opening two lines, in seconds; every later line stays `kLineSeconds`.
+  static constexpr float kOpening1Seconds = 5, kOpening2Seconds = 6, kLineSeconds = 4;
+
   Ref<Animator> womanAnim, manAnim;
   Ref<Object> man, woman;
   Ref<AudioSource> mafiaSource;  ///< The groom's voice.
@@ -22,15 +25,14 @@ class CrookedWedding : public Behaviour {
   /// Runs the intro, as the start does.
   void StartAndWalk() { intro_.Start(*this, &CrookedWedding::Intro); }
 
- protected:
-  /// Seconds that each line after the opening stays.
-  static constexpr float kLineSeconds = 4;
+  void CheckWiring(Wiring& wiring) const override;
 
+ protected:
   /// Lasts until the groom is to speak.
   virtual Routine Entrance() = 0;
 
-  TalkLine GroomLine(Ref<Object> bubble, const AudioClip& clip, const char* gesture = "Talk") const;
-  TalkLine BrideLine(Ref<Object> bubble, const AudioClip& clip) const;
+  Speaker Groom(const char* gesture = "Talk") const { return {manAnim, mafiaSource, gesture}; }
+  Speaker Bride() const { return {womanAnim, womanSource}; }
   void GroomLeaves() const;
   /// Lasts until the bride sets off after him.
   Routine BothLeave();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Raycast.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "game/ceremony/CoupleController.h"
 #include "game/ceremony/WeddingPart.h"
@@ -76,6 +77,10 @@ void IDControlLevel::Pass() {
   ReturnCard();
   HandPose = selectedObject = {};
   judgement->Judgement(2);
+}
+
+void IDControlLevel::CheckWiring(Wiring& wiring) const {
+  wiring.Holds(arrest.size() == arrestTimelines.size(), "an arrest cut-scene for each couple");
 }
 
 }  // namespace vow

@@ -8,8 +8,12 @@ class WeddingPart;
 
 /// A visitor asks for the grooms' identity cards to be checked.
 class IDControlStart : public VisitorIntro {
+ public:
+  static constexpr float kTalk1Seconds = 4.5f, kTalk2Seconds = 4.5f;
+  IDControlStart() : VisitorIntro(kTalk1Seconds, kTalk2Seconds) {}
+
  private:
-  Routine ManStartAndWalk() override { return StrollAndTalk(4.5f, 4.5f); }
+  Routine ManStartAndWalk() override { return StrollAndTalk(); }
 };
 
 /// On the event object of a couple whose groom has a card to show.
@@ -47,6 +51,8 @@ class IDControlLevel : public Behaviour {
   void Arrest();
   void Pass();
   void CardTutorial(bool shown) const { SetAllActive(cardTutorials, shown); }
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override;

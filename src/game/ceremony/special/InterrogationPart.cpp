@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/MinigameGate.h"
 #include "game/core/shapes/Staging.h"
@@ -15,7 +16,7 @@ Routine InterrogationPart::SorguPart() {
   co_await Seconds(1.5f);
   weddingPart->Hide();
   manAnim->SetTrigger("Talk");
-  co_await TalkLine(talk1).Voice(source, clip1).For(3);
+  co_await Say({{}, source}, talk1, clip1, kTalk1Seconds);
   gate->Open();
 }
 
@@ -30,7 +31,7 @@ Routine InterrogationPart::ProofPart() {
   manAnim->SetBool("Coward", true);
   co_await Seconds(1);
   manAnim->SetTrigger("Talk");
-  co_await TalkLine(talk2).Voice(source, clip2).For(3);
+  co_await Say({{}, source}, talk2, clip2, kTalk2Seconds);
   choice2->Show();
 }
 
@@ -50,6 +51,20 @@ void InterrogationPart::LeaveHim() {
   manAnim->SetTrigger("Fail");
   manAnim->SetBool("Coward", false);
   GameManager::instance->Fail(2);
+}
+
+void InterrogationPart::CheckWiring(Wiring& wiring) const {
+  wiring.Line(talk1, clip1, kTalk1Seconds, "talk1");
+  wiring.Line(talk2, clip2, kTalk2Seconds, "talk2");
+  for (const char* gesture : {"Talk", "Coward", "Fail"}) wiring.Gesture(manAnim, gesture);
+  wiring.Need(sorguCam2, "sorguCam2");
+  wiring.Need(choice1, "choice1");
+  wiring.Need(choice2, "choice2");
+  wiring.Need(proof, "proof");
+  wiring.Need(jailCam, "jailCam");
+  wiring.Need(jailPart, "jailPart");
+  wiring.Need(gate, "gate");
+  wiring.Need(weddingPart, "weddingPart");
 }
 
 }  // namespace vow

@@ -12,6 +12,9 @@ class MinigameGate;
 /// The questioning of the wanted man, which begins when its object is first shown. Only jailing him wins the day.
 class InterrogationPart : public Behaviour {
  public:
+  /// The suspect's denial and confession, in seconds.
+  static constexpr float kTalk1Seconds = 3, kTalk2Seconds = 3;
+
   Ref<Object> sorguCam2;
   Ref<Animator> manAnim;
   Ref<Object> talk1, talk2;
@@ -27,6 +30,8 @@ class InterrogationPart : public Behaviour {
   void GetProof();
   void PutJail();
   void LeaveHim();
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override { Interrogation(); }

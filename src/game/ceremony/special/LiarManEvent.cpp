@@ -1,6 +1,7 @@
 #include "game/ceremony/special/LiarManEvent.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/flow/LevelManager.h"
 #include "game/core/shapes/Staging.h"
 
@@ -22,7 +23,7 @@ void LiarManEvent::Reject2() { StartRoutine(Reply(chooseUi2, reject2Bubble, Show
 Routine LiarManEvent::EntranceTalk() {
   co_await Seconds(2);
   for (int i = 0; i < std::ssize(enteranceTalkBaloons); ++i) {
-    co_await TalkLine(enteranceTalkBaloons[i], At(anims, i)).For(talkTimer);
+    co_await Say({At(anims, i)}, enteranceTalkBaloons[i], {}, talkTimer);
   }
   co_await Seconds(1);
   chooseUi1->Show();
@@ -31,9 +32,15 @@ Routine LiarManEvent::EntranceTalk() {
 Routine LiarManEvent::Reply(Ref<Object> panel, Ref<Object> bubble, Action then) {
   panel->Hide();
   co_await Seconds(0.3f);
-  co_await TalkLine(bubble, At(anims, 1)).For(3.5f);
+  co_await Say({At(anims, 1)}, bubble, {}, kReplySeconds);
   co_await Seconds(0.5f);
   then();
+}
+
+void LiarManEvent::CheckWiring(Wiring& wiring) const {
+  wiring.Holds(anims.size() >= enteranceTalkBaloons.size() && anims.size() >= 2,
+               "a speaker for each entrance line, and the groom second");
+  for (const Ref<Animator>& anim : anims) wiring.Gesture(anim, "Talk");
 }
 
 }  // namespace vow

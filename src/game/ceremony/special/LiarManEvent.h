@@ -12,6 +12,9 @@ class Animator;
 /// The arrival of the liar's couple: entrance lines, then two choices in turn. Accepting either ends the day.
 class LiarManEvent : public Behaviour {
  public:
+  /// Each answer to a choice, in seconds.
+  static constexpr float kReplySeconds = 3.5f;
+
   Objects enteranceTalkBaloons;      ///< In speaking order.
   std::vector<Ref<Animator>> anims;  ///< The speaker of each. The second also speaks every reply.
   float talkTimer = 0;               ///< Seconds that each entrance line stays.
@@ -23,6 +26,8 @@ class LiarManEvent : public Behaviour {
   void Reject1();
   void Accept2();
   void Reject2();
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override { StartRoutine(EntranceTalk()); }

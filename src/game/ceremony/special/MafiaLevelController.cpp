@@ -14,23 +14,23 @@ Routine MafiaLevelController::Entrance() {
 
 Routine MafiaLevelController::Warning() {
   NarrativeUI1->Hide();
-  co_await GroomLine(manTalkBubble3, mafiaclip3).For(kLineSeconds);
+  co_await Say(Groom(), manTalkBubble3, mafiaclip3, kLineSeconds);
   NarrativeUI2->Show();
 }
 
 Routine MafiaLevelController::Plea() {
   NarrativeUI1->Hide();
-  co_await BrideLine(womanTalkBubbleRescue, womanclip1).For(kLineSeconds);
-  co_await GroomLine(manTalkBubble4, mafiaclip4).For(kLineSeconds);
+  co_await Say(Bride(), womanTalkBubbleRescue, womanclip1, kLineSeconds);
+  co_await Say(Groom(), manTalkBubble4, mafiaclip4, kLineSeconds);
   NarrativeUI2->Show();
 }
 
 Routine MafiaLevelController::Rescue() {
   NarrativeUI2->Hide();
-  co_await GroomLine(manTalkBubble5, mafiaclip5, "Done").For(4.3f);
+  co_await Say(Groom("Done"), manTalkBubble5, mafiaclip5, kThreatSeconds);
   GroomLeaves();
   co_await Seconds(1);
-  co_await BrideLine(womanTalkBubbleThanks, womanclip2).For(kLineSeconds);
+  co_await Say(Bride(), womanTalkBubbleThanks, womanclip2, kLineSeconds);
   GameManager::instance->Win(1);
 }
 

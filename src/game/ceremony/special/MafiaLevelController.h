@@ -8,6 +8,9 @@ namespace vow {
 /// `womanclip1` is her plea and `womanclip2` her thanks.
 class MafiaLevelController : public CrookedWedding {
  public:
+  /// The don's parting threat, in seconds; his other lines stay `kLineSeconds`.
+  static constexpr float kThreatSeconds = 4.3f;
+
   AudioClip mafiaClipEvilLaugh;
   Ref<Object> womanTalkBubbleRescue, womanTalkBubbleThanks;
 

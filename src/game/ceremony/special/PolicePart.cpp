@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/scene/Wiring.h"
 #include "game/ceremony/CoupleController.h"
 #include "game/ceremony/WeddingPart.h"
 #include "game/core/flow/GameManager.h"
@@ -14,8 +15,8 @@ namespace vow {
 Routine PolicePart::ManStartAndWalk() {
   GameManager::instance->SpeedTimeButtonOpen();
   co_await WalkUp(1, 1);
-  co_await TalkLine(talkBubble, manAnim).Voice(source, clip1).KeepTalking().For(4.5f);
-  co_await TalkLine(talkBubble2, manAnim).Voice(source, clip2).For(4.5f);
+  co_await Say({manAnim, source}, talkBubble, clip1, talk1Seconds, Hold::KeepTalking);
+  co_await Say({manAnim, source}, talkBubble2, clip2, talk2Seconds);
   co_await Seconds(1);
   GameManager::instance->SpeedTimeEnd();
   co_await OpenHall();
@@ -33,7 +34,7 @@ Routine CriminalEvent::StartEvent() {
 }
 
 Routine CriminalEvent::SuspiciousEvent() {
-  co_await TalkLine(bubbleSuspicious, criminal).Voice(source, bubbleClip).For(3.5f);
+  co_await Say({criminal, source}, bubbleSuspicious, bubbleClip, kAnswerSeconds);
   arrestUI->Show();
 }
 
@@ -54,6 +55,13 @@ Routine CriminalEvent::ApproveEvent() {
   WeddingPart::instance->falseCount = 2;
   WeddingPart::instance->CurrentCouple().WalkTogether();
   GameManager::instance->Fail(1);
+}
+
+void CriminalEvent::CheckWiring(Wiring& wiring) const {
+  wiring.Need(suspiciousUI, "suspiciousUI");
+  wiring.Need(arrestUI, "arrestUI");
+  wiring.Line(bubbleSuspicious, bubbleClip, kAnswerSeconds, "bubbleSuspicious");
+  wiring.Gesture(criminal, "Talk");
 }
 
 }  // namespace vow

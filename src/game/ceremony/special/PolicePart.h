@@ -9,6 +9,9 @@ class HapticSource;
 /// An officer warns of a wanted man, and leaves his poster.
 class PolicePart : public VisitorIntro {
  public:
+  static constexpr float kTalk1Seconds = 4.5f, kTalk2Seconds = 4.5f;
+  PolicePart() : VisitorIntro(kTalk1Seconds, kTalk2Seconds) {}
+
   Ref<Object> Poster;
 
  private:
@@ -18,6 +21,9 @@ class PolicePart : public VisitorIntro {
 /// On the event object of the wanted man's couple, which never reaches the verdict buttons.
 class CriminalEvent : public Behaviour {
  public:
+  /// His answer to the suspicion, in seconds.
+  static constexpr float kAnswerSeconds = 3.5f;
+
   Ref<Object> suspiciousUI;
   Ref<Object> arrestUI;  ///< The second choice, once he has answered.
   Ref<Animator> criminal;
@@ -32,6 +38,8 @@ class CriminalEvent : public Behaviour {
   void Suspicious() { Choose(SuspiciousEvent()); }
   void Arrest() { Choose(ArrestEvent()); }
   void Approve() { Choose(ApproveEvent()); }
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override { StartRoutine(StartEvent()); }

@@ -7,6 +7,9 @@ namespace vow {
 /// The poor man's arrival: two choices in turn, then the card scratch or a failed day. The hall never judges him.
 class PoorMan_CoupleEvent : public Behaviour {
  public:
+  /// His replies, in seconds, numbered as their bubbles; the opening stays `talkTimer`.
+  static constexpr float kTalk2Seconds = 3.5f, kTalk3Seconds = 3.5f, kTalk4Seconds = 3;
+
   Ref<Object> talkBubble1;               ///< His opening.
   Ref<Object> talkBubble2;               ///< When asked about his money.
   Ref<Object> talkBubble3, talkBubble4;  ///< When humiliated.
@@ -21,6 +24,8 @@ class PoorMan_CoupleEvent : public Behaviour {
   // On option2.
   void AcceptBTN() { StartRoutine(Accept()); }
   void RejectBTN() { StartRoutine(Reject()); }
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override { StartRoutine(Opening()); }

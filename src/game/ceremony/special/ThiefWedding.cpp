@@ -13,23 +13,23 @@ Routine ThiefWedding::Approval(Ref<Object> panel) {
   womanAnim->SetBool("Evil", true);
   TalkSound(mafiaSource, evilLaugh);
   co_await Seconds(3);
-  co_await GroomLine(manTalkBubble3, mafiaclip3).For(kLineSeconds);
+  co_await Say(Groom(), manTalkBubble3, mafiaclip3, kLineSeconds);
   co_await BothLeave();
   GameManager::instance->Fail(1);
 }
 
 Routine ThiefWedding::Excuses() {
   NarrativeUI1->Hide();
-  co_await GroomLine(manTalkBubble4, mafiaclip4).For(kLineSeconds);
-  co_await BrideLine(womanTalkBubble, womanclip1).For(kLineSeconds);
-  co_await GroomLine(manTalkBubble5, mafiaclip5).For(kLineSeconds);
+  co_await Say(Groom(), manTalkBubble4, mafiaclip4, kLineSeconds);
+  co_await Say(Bride(), womanTalkBubble, womanclip1, kLineSeconds);
+  co_await Say(Groom(), manTalkBubble5, mafiaclip5, kLineSeconds);
   NarrativeUI2->Show();
 }
 
 Routine ThiefWedding::Refusal() {
   NarrativeUI2->Hide();
   womanAnim->SetTrigger("Cry");
-  co_await GroomLine(manTalkBubble6, womanclip2, "Done").For(kLineSeconds);
+  co_await Say(Groom("Done"), manTalkBubble6, womanclip2, kLineSeconds);
   co_await BothLeave();
   GameManager::instance->Win(1);
 }

@@ -7,6 +7,10 @@ namespace vow {
 /// The vampires' arrival in the standard hall: two rounds of small talk, and then the usual verdict.
 class VampireCoupleEvent : public Behaviour {
  public:
+  /// Each line's wait, in seconds: hers and his, numbered as their bubbles.
+  static constexpr float kWoman1Seconds = 3.75f, kWoman2Seconds = 3, kWoman3Seconds = 4;
+  static constexpr float kMan1Seconds = 2.5f, kMan2Seconds = 3, kMan3Seconds = 2, kMan4Seconds = 4;
+
   Ref<Object> talkUI1, talkUI2;  ///< Each hides itself when it is answered.
   Ref<Object> manBubble1, manBubble2, manBubble3, manBubble4;
   Ref<Object> womanBubble1, womanBubble2, womanBubble3;
@@ -22,12 +26,10 @@ class VampireCoupleEvent : public Behaviour {
   void HowOldAreYou() { StartRoutine(HowOldAreYouEvent()); }
   void YouBothAreFreak() { StartRoutine(YouBothAreFreakEvent()); }
 
-  static void TalkSound(Ref<AudioSource> source, const AudioClip& clip) { vow::TalkSound(source, clip); }
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override { StartRoutine(StartEvent()); }
-  Routine SheSays(Ref<Object> bubble, AudioClip clip, float seconds) const;
-  Routine HeSays(Ref<Object> bubble, AudioClip clip, float seconds) const;
   Routine StartEvent();
   Routine NoBloodEvent();
   Routine YouCanTryEvent();

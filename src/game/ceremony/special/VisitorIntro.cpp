@@ -2,15 +2,16 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Wiring.h"
 #include "game/ceremony/NotebookController.h"
 #include "game/core/shapes/Staging.h"
 
 namespace vow {
 
-Routine VisitorIntro::StrollAndTalk(float first, float second) {
+Routine VisitorIntro::StrollAndTalk() {
   co_await WalkUp(3, 2.5f);
-  co_await TalkLine(talkBubble, manAnim, "Talk1").Voice(source, clip1).For(first);
-  co_await TalkLine(talkBubble2, manAnim, "Talk2").Voice(source, clip2).For(second);
+  co_await Say({manAnim, source, "Talk1"}, talkBubble, clip1, talk1Seconds);
+  co_await Say({manAnim, source, "Talk2"}, talkBubble2, clip2, talk2Seconds);
   co_await Seconds(1);
   co_await OpenHall();
 }
@@ -26,6 +27,14 @@ Routine VisitorIntro::OpenHall() {
   notebook->TextUpdate();
   man->Hide();
   ShowAll(couples);
+}
+
+void VisitorIntro::CheckWiring(Wiring& wiring) const {
+  wiring.Need(man, "man");
+  wiring.Need(walkPose, "walkPose");
+  wiring.Line(talkBubble, clip1, talk1Seconds, "talkBubble");
+  wiring.Line(talkBubble2, clip2, talk2Seconds, "talkBubble2");
+  wiring.Gesture(manAnim, "Walk");
 }
 
 }  // namespace vow

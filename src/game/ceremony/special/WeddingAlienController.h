@@ -9,6 +9,10 @@ namespace vow {
 /// Its object also has a HapticSource.
 class WeddingAlienController : public VoicedEvent {
  public:
+  /// Each line's wait, in seconds, numbered as the alien's bubbles; the denials are lines 3 and 4.
+  static constexpr float kAlien1Seconds = 4, kAlien2Seconds = 4, kDenialSeconds = 4, kAlien5Seconds = 3.5f,
+                         kAlien6Seconds = 3.5f, kWomanSeconds = 4;
+
   Ref<Object> couple;  ///< Walks in as one.
   Ref<Object> walkPose;
   Ref<Animator> womanAnim, alienAnim;
@@ -32,9 +36,10 @@ class WeddingAlienController : public VoicedEvent {
   void TalkHer() { StartRoutine(AskTheBride()); }
   void RejectMarriage() { StartRoutine(Refusal()); }
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override { StartAndWalk(); }
-  Routine AlienSays(Ref<Object> bubble, AudioClip clip, const char* gesture, float seconds);
   Routine Intro();
   Routine Denial(Ref<Object> bubble, AudioClip clip);
   Routine AskTheBride();

@@ -11,6 +11,12 @@ class Animator;
 /// verdict; approving is wrong.
 class WeddingZuvizUvud : public VoicedEvent {
  public:
+  /// Each line's wait, in seconds, numbered as his bubbles.
+  static constexpr float kTalk1Seconds = 2.5f, kTalk2Seconds = 3.5f, kTalk3Seconds = 2.5f, kTalk4Seconds = 2.5f,
+                         kTalk5Seconds = 2, kTalk6Seconds = 2.5f;
+  static constexpr float kTalk7Seconds = 2, kTalk8Seconds = 2.5f, kTalk9Seconds = 2.5f, kTalk10Seconds = 2.5f,
+                         kTalk11Seconds = 2, kTalk12Seconds = 1;
+
   Ref<Object> rightTransform;      ///< His way out.
   Ref<Object> zuvizuvudThrowPose;  ///< Where the figure lands.
   Ref<Animator> manAnim;
@@ -31,20 +37,16 @@ class WeddingZuvizUvud : public VoicedEvent {
   void ApproveMarriage() { Decide(&WeddingZuvizUvud::Approve); }
   void RejectMarriage() { Decide(&WeddingZuvizUvud::Reject); }
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   using Reply = Routine (WeddingZuvizUvud::*)();
-
-  struct Line {
-    Ref<Object> bubble;
-    AudioClip clip;
-    float seconds = 0;
-  };
 
   void OnStart() override { EventStart(); }
   void Answer(Object& panel, Reply reply);
   void Decide(Reply reply);
-  /// Holds the bool `gesture` through the lines.
-  Routine Speak(const char* gesture, std::vector<Line> lines);
+  /// His lines in turn, holding the bool `gesture` through them.
+  Routine Speak(const char* gesture, std::vector<int> lines) const;
   Routine ManStartAndWalk();
   Routine CantMarry();
   Routine MeetHer();

@@ -1,6 +1,7 @@
 #include "game/core/intro/StartLevel.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/flow/LevelManager.h"
 #include "game/core/shapes/Staging.h"
 
@@ -15,7 +16,7 @@ Routine StartLevel::GoToTarget() {
   JudgeTalkCam->Show();
   gameCam->Hide();
   co_await Seconds(2);
-  co_await TalkLine(judgeTalk, *animator, "Talk1").Voice(source, judgeSpeak).For(4);
+  co_await Say({animator, source, "Talk1"}, judgeTalk, judgeSpeak, kJudgeSeconds);
   inputField->Show();
 }
 
@@ -25,9 +26,18 @@ Routine StartLevel::ConfirmDelay() {
   co_await Seconds(1);
   bossCam->Show();
   co_await Seconds(2);
-  co_await TalkLine(bossTalk, *animator).Voice(source, manSpeak).For(4);
+  co_await Say({animator, source}, bossTalk, manSpeak, kBossSeconds);
   co_await Seconds(1);
   LevelManager::instance->NextLevel();
+}
+
+void StartLevel::CheckWiring(Wiring& wiring) const {
+  wiring.Need(judge, "judge");
+  wiring.Need(boss, "boss");
+  wiring.Line(judgeTalk, judgeSpeak, kJudgeSeconds, "judgeTalk");
+  wiring.Line(bossTalk, manSpeak, kBossSeconds, "bossTalk");
+  wiring.Need(source, "source");
+  wiring.Need(inputField, "inputField");
 }
 
 }  // namespace vow

@@ -8,6 +8,7 @@
 #include "game/core/flow/LevelManager.h"
 #include "game/core/flow/SaveManager.h"
 #include "game/core/money/WinPanelController.h"
+#include "game/core/shapes/Names.h"
 #include "game/core/shapes/Staging.h"
 #include "game/core/shapes/Visibility.h"
 #include "game/services/Rewarded.h"
@@ -79,7 +80,7 @@ Routine MoneyManager::GrantMultiplied() {
   Collect(winPanelController->theMoney, true);
 }
 
-void MoneyManager::StopNeedle() { winPanelController->GetObject().Get<Animator>().SetFloat("speed", 0); }
+void MoneyManager::StopNeedle() { winPanelController->GetObject().Get<Animator>().SetFloat(kNeedleSpeed, 0); }
 
 void MoneyManager::Collect(int reward, bool isRv) {
   StopNeedle();

@@ -1,9 +1,12 @@
 #include "game/core/money/WinPanelController.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/base/Saturate.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/core/money/MoneyManager.h"
+#include "game/core/shapes/Names.h"
 
 namespace vow {
 
@@ -22,6 +25,10 @@ Routine WinPanelController::UiAnim() {
   tween::PunchScale(*rvWin, Vec3(-0.1f), 1, 1, 1);
   co_await Seconds(1.1f);
   canPlayAnim = true;
+}
+
+void WinPanelController::CheckWiring(Wiring& wiring) const {
+  wiring.Gesture(GetObject().TryGet<Animator>(), kNeedleSpeed);
 }
 
 }  // namespace vow

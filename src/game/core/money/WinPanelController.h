@@ -19,6 +19,8 @@ class WinPanelController : public Behaviour {
   /// For the events of the needle's animation.
   void MultipleAction(int multiplier) { multipliedMoney = multiplier; }
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnEnable() override { MultiplierController(); }  // No placeholder on the panel's first frame.
   void OnUpdate() override;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Errors.h"
 #include "engine/tween/Tween.h"
 #include "game/core/flow/LevelManager.h"
 
@@ -17,32 +18,31 @@ void TalkSoundOrRepeat(Ref<AudioSource> source, const AudioClip& clip) {
   if (source) TalkSound(source, clip ? clip : source->clip);
 }
 
-TalkLine& TalkLine::Voice(Ref<AudioSource> source, AudioClip clip) {
-  source_ = source;
-  clip_ = std::move(clip);
-  return *this;
-}
+namespace {
 
-TalkLine& TalkLine::KeepTalking() {
-  keepTalking_ = true;
-  return *this;
-}
-
-void TalkLine::Begin() const {
-  if (bubble_) bubble_->Show();
-  if (speaker_) speaker_->SetBool(gesture_, true);
-  TalkSound(source_, clip_);
-}
-
-void TalkLine::End() const {
-  if (speaker_ && !keepTalking_) speaker_->SetBool(gesture_, false);
-  if (bubble_) bubble_->Hide();
-}
-
-Routine TalkLine::Say(TalkLine line, float seconds) {
-  line.Begin();
+// Takes its speaker by value, for a line that is started rather than awaited.
+Routine SayLine(Speaker who, Ref<Object> bubble, AudioClip clip, float seconds, Hold hold) {
+  if (bubble) bubble->Show();
+  if (who.animator) who.animator->SetBool(who.gesture, true);
+  (who.replay ? TalkSoundOrRepeat : TalkSound)(who.source, clip);
   co_await Seconds(seconds);
-  line.End();
+  if (who.animator && hold == Hold::Release) who.animator->SetBool(who.gesture, false);
+  if (bubble) bubble->Hide();
+}
+
+}  // namespace
+
+Routine Say(const Speaker& who, Ref<Object> bubble, AudioClip clip, float seconds, Hold hold) {
+  return SayLine(who, std::move(bubble), std::move(clip), seconds, hold);
+}
+
+Routine SayInTurn(Speaker who, std::vector<Ref<Object>> bubbles, std::vector<AudioClip> clips,
+                  std::vector<float> seconds) {
+  const int count = int(bubbles.size());
+  for (int i = 0; i < count; ++i) {
+    const AudioClip clip = i < std::ssize(clips) ? clips[i] : AudioClip{};
+    co_await Say(who, bubbles[i], clip, At(seconds, i), i + 1 < count ? Hold::KeepTalking : Hold::Release);
+  }
 }
 
 Routine WalkTo(Ref<Object> walker, Ref<Animator> animator, Vec3 to, float seconds, Ease ease, const char* gait) {

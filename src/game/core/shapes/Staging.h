@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Behaviour.h"
@@ -16,35 +17,28 @@ void TalkSound(Ref<AudioSource> source, const AudioClip& clip);
 /// The same, but without a clip it plays the one that the source holds again.
 void TalkSoundOrRepeat(Ref<AudioSource> source, const AudioClip& clip);
 
-/// One line of dialogue: its bubble, the speaker's gesture and a voice. Each of the three may be left out.
-///
-///     co_await TalkLine(bubble, manAnim).Voice(source, clip).For(4.5f);
-class TalkLine {
- public:
-  /// `gesture` is the animator bool that is held during the line.
-  explicit TalkLine(Ref<Object> bubble, Ref<Animator> speaker = {}, std::string gesture = "Talk")
-      : bubble_(bubble), speaker_(speaker), gesture_(std::move(gesture)) {}
-
-  TalkLine& Voice(Ref<AudioSource> source, AudioClip clip);
-  /// Leaves the gesture on at the end, for a speaker who goes straight on.
-  TalkLine& KeepTalking();
-
-  /// The whole line.
-  Routine For(float seconds) const { return Say(*this, seconds); }
-  // Its two ends, for a line during which other things happen.
-  void Begin() const;
-  void End() const;
-
- private:
-  static Routine Say(TalkLine line, float seconds);
-
-  Ref<Object> bubble_;
-  Ref<Animator> speaker_;
-  std::string gesture_;
-  Ref<AudioSource> source_;
-  AudioClip clip_;
-  bool keepTalking_ = false;
+/// Who says a line: the animator whose bool `gesture` is held while it lasts, and the source its voice plays on. Either
+/// may be left out.
+struct Speaker {
+  Ref<Animator> animator;
+  Ref<AudioSource> source;
+  std::string gesture = "Talk";
+  bool replay = false;  ///< Without a clip, the source's last one plays again.
 };
+
+/// Whether the gesture ends with the line, or stays on for a speaker who goes straight on.
+enum class Hold { Release, KeepTalking };
+
+/// One line of dialogue said by `who`: the bubble shown and the gesture held for `seconds`, the clip played at its
+/// start. The wait is the component's own named constant, the one content scripts the line with:
+///
+///     co_await Say({bossAnimator, source}, talk1, clip1, kTalk1Seconds);
+Routine Say(const Speaker& who, Ref<Object> bubble, AudioClip clip, float seconds, Hold hold = Hold::Release);
+
+/// Lines said in turn from the parallel lists that a designer fills: bubble i, clip i and wait i. The gesture stays
+/// on between them. A missing clip is a silent line, unless the speaker replays.
+Routine SayInTurn(Speaker who, std::vector<Ref<Object>> bubbles, std::vector<AudioClip> clips,
+                  std::vector<float> seconds);
 
 /// Moves `walker` to `to` and waits for it, holding the animator's bool `gait` meanwhile. To move and turn without
 /// waiting there is tween::ToPose.

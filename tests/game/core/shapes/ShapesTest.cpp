@@ -1,6 +1,11 @@
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "game/core/shapes/DragAtDepth.h"
 #include "game/core/shapes/IntroOnce.h"
 #include "game/core/shapes/ReturningHint.h"
+#include "game/core/shapes/Staging.h"
+#include "support/GameTest.h"
 #include "support/UiTest.h"
 
 namespace vow {
@@ -57,6 +62,66 @@ TEST_F(ShapesTest, ADragMovesByThePointersMotionAtTheObjectsDepth) {
               IsNear(Vec3(200, 50, 0), 0.1f));
   grip.Slide(spoon, 1000, {{-0.4f, -1}, {0.4f, 1}});
   EXPECT_THAT(spoon.Position(), IsNear(Vec3(0.4f, 0.2f, 0)));
+}
+
+// A line is its bubble, its gesture and its voice for its wait; the next starts where it ends.
+TEST_F(ShapesTest, ALineShowsItsBubbleAndHoldsItsGestureForItsWaitAndStartsItsVoice) {
+  struct Speech : Behaviour {
+    Speaker who;
+    Ref<Object> first, second;
+    AudioClip clip{"hello", 1};
+    void OnStart() override { StartRoutine(Lines()); }
+    Routine Lines() {
+      co_await Say(who, first, clip, 2, Hold::KeepTalking);
+      co_await Say(who, second, {}, 1);
+    }
+  };
+  Object& figure = Add();
+  Animator& animator = AddBlankAnimator(figure, {"Idle", "Chat"});
+  std::vector<std::string> heard;
+  Tracked ear;
+  Mixer().started.Add(ear, [&](const AudioClip& clip) { heard.push_back(clip.Name()); });
+  Object& first = AddHidden(figure, "first");
+  Object& second = AddHidden(figure, "second");
+  auto& speech = Add().Add<Speech>();
+  speech.who = {animator, figure.Add<AudioSource>(), "Chat", true};
+  speech.first = first;
+  speech.second = second;
+
+  RunFor(1.9f);
+  EXPECT_TRUE(first.IsShown());
+  EXPECT_TRUE(animator.GetBool("Chat"));
+  EXPECT_THAT(heard, testing::ElementsAre("hello"));
+  RunFor(0.2f);  // The second line, without a clip of its own, says the last one again.
+  EXPECT_FALSE(first.IsShown());
+  EXPECT_TRUE(second.IsShown());
+  EXPECT_TRUE(animator.GetBool("Chat"));
+  EXPECT_THAT(heard, testing::ElementsAre("hello", "hello"));
+  RunFor(1);
+  EXPECT_FALSE(second.IsShown());
+  EXPECT_FALSE(animator.GetBool("Chat"));
+}
+
+TEST_F(ShapesTest, LinesInTurnTakeTheirWaitsFromTheirListAndKeepTheGestureBetweenThem) {
+  Object& figure = Add();
+  Animator& animator = AddBlankAnimator(figure, {"Idle", "Talk"});
+  const Objects bubbles{AddHidden(figure), AddHidden(figure)};
+  struct Speech : Behaviour {
+    Speaker who;
+    Objects bubbles;
+    void OnStart() override { StartRoutine(SayInTurn(who, bubbles, {}, {1, 3})); }
+  };
+  auto& speech = Add().Add<Speech>();
+  speech.who = {animator};
+  speech.bubbles = bubbles;
+  RunFor(1.1f);
+  EXPECT_TRUE(bubbles[1]->IsShown());
+  EXPECT_TRUE(animator.GetBool("Talk"));
+  RunFor(2.8f);
+  EXPECT_TRUE(bubbles[1]->IsShown());
+  RunFor(0.2f);
+  EXPECT_FALSE(bubbles[1]->IsShown());
+  EXPECT_FALSE(animator.GetBool("Talk"));
 }
 
 }  // namespace

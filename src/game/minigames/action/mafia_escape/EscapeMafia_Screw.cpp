@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/shapes/LevelPointer.h"
@@ -72,6 +73,16 @@ Routine EscapeMafia_Screw::Finish() {
   tween::Move(finishCharacter->GetObject(), finishPose->Position(), 3).Ease(Ease::Linear);
   co_await Seconds(3);
   FinishMinigame(*this, true, 1);
+}
+
+void EscapeMafia_Screw::CheckWiring(Wiring& wiring) const {
+  wiring.Need(Ref<AudioSource>(GetObject().TryGet<AudioSource>()), "an AudioSource beside it");
+  wiring.Holds(lastOne != bool(nextScrew), "either a next screw or to be the last one");
+  if (!lastOne) return;
+  wiring.Need(finishCam, "finishCam");
+  wiring.Need(door, "door");
+  wiring.Need(finishPose, "finishPose");
+  wiring.Gesture(finishCharacter, "Walk");
 }
 
 }  // namespace vow

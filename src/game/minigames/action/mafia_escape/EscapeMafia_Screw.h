@@ -30,6 +30,8 @@ class EscapeMafia_Screw : public Behaviour {
   Ref<HapticSource> hapticSource;
   bool isDone = false;
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override;
   void OnUpdate() override;

@@ -13,10 +13,13 @@ class MinigameGate;
 /// The boss gloats over the tied heroine and locks her in; then the gate offers her escape.
 class MafiaEscape : public Behaviour {
  public:
+  /// The boss's two lines, in seconds.
+  static constexpr float kTalk1Seconds = 4, kTalk2Seconds = 4;
+
   Ref<Animator> mafiaBossAnimator;
   Ref<Object> mafiaBoss;
   Ref<Object> walkPoseInside, walkPoseOut, walkPoseOut2;
-  Ref<Object> talk1, talk2;  ///< Stay 4 seconds each.
+  Ref<Object> talk1, talk2;
   Ref<AudioSource> source;
   AudioClip clip1, clip2, clipEvilLaugh;
   Ref<Object> cam1, cam2, chairCam;  ///< In the order of their use.
@@ -27,6 +30,8 @@ class MafiaEscape : public Behaviour {
 
   /// Hands over to the chair.
   void StartMinigame();
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override { StartRoutine(BossTalk()); }

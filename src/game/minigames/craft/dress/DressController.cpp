@@ -6,10 +6,12 @@
 #include "engine/camera/CameraRig.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/shapes/LevelPointer.h"
+#include "game/core/shapes/Names.h"
 #include "game/minigames/craft/dress/MakeDress.h"
 
 namespace vow {
@@ -37,7 +39,7 @@ void DressController::OnUpdate() {
   if (pointer.down) source->Play();
   if (pointer.held) {
     speed += kAcceleration * Time().delta;
-    anim->SetFloat("Speed", speed);
+    anim->SetFloat(kSewingSpeed, speed);
     machineAnim->SetBool("Play", true);
   }
   if (pointer.up) {
@@ -60,7 +62,7 @@ void DressController::SpeedController() {
 
 void DressController::Halt() {
   source->Stop();
-  anim->SetFloat("Speed", 0);
+  anim->SetFloat(kSewingSpeed, 0);
   machineAnim->SetBool("Play", false);
 }
 
@@ -114,6 +116,10 @@ void Dress_TutorialController::OnStart() {
 Routine Dress_TutorialController::Reveal() {
   co_await Seconds(kHintDelay);
   ShowAll({info, holdTut});
+}
+
+void DressController::CheckWiring(Wiring& wiring) const {
+  wiring.Gesture(GetObject().TryGet<Animator>(), kSewingSpeed);  // Its own, taken at the start.
 }
 
 }  // namespace vow

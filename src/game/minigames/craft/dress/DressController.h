@@ -37,6 +37,8 @@ class DressController : public Behaviour {
   void Finish();
   Routine FinishDelay();
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override;
   void OnUpdate() override;

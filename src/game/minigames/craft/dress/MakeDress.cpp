@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Raycast.h"
+#include "engine/scene/Wiring.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
 #include "game/core/flow/DirectPlay.h"
@@ -15,8 +16,9 @@ Routine MakeDress::WomanStartAndWalk() {
   co_await Seconds(1);
   GameManager::instance->SpeedTimeButtonOpen();
   co_await WalkIn(woman, womanAnim, walkPose->Position(), 3, 2.5f);
-  co_await TalkLine(talkBubble, womanAnim).Voice(sourcew, clip1).KeepTalking().For(4.5f);
-  co_await TalkLine(talkBubble2, womanAnim).Voice(sourcew, clip2).For(4.5f);
+  const Speaker bride{womanAnim, sourcew};
+  co_await Say(bride, talkBubble, clip1, kTalk1Seconds, Hold::KeepTalking);
+  co_await Say(bride, talkBubble2, clip2, kTalk2Seconds);
   minigamePanel->Show();
 }
 
@@ -80,6 +82,13 @@ Routine MakeDress::LastTimeline() {
   co_await FadeSwap(1, 1);
   timeline->Show();
   FinishMinigame(*this, true, 3);
+}
+
+void MakeDress::CheckWiring(Wiring& wiring) const {
+  wiring.Line(talkBubble, clip1, kTalk1Seconds, "talkBubble");
+  wiring.Line(talkBubble2, clip2, kTalk2Seconds, "talkBubble2");
+  wiring.Need(sourcew, "sourcew");
+  wiring.Gesture(womanAnim, "Talk");
 }
 
 }  // namespace vow

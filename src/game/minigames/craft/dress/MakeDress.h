@@ -10,6 +10,9 @@ namespace vow {
 /// The dress day: a bride asks for help, a fabric is chosen, DressController sews it, and a cut-scene shows it off.
 class MakeDress : public FabricWearer {
  public:
+  /// The bride's two lines, in seconds.
+  static constexpr float kTalk1Seconds = 4.5f, kTalk2Seconds = 4.5f;
+
   static constexpr float kClothScale = 2.5f;  ///< What `cloth` grows to.
 
   // The intro
@@ -43,6 +46,8 @@ class MakeDress : public FabricWearer {
   void SelectPartFinish();
   void Finish() { StartRoutine(LastTimeline()); }
   Routine LastTimeline();
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override { StartAndWalk(); }

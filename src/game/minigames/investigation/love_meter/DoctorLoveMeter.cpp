@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "game/core/shapes/Staging.h"
 #include "game/minigames/investigation/love_meter/LoveMeterMachine.h"
@@ -15,8 +16,9 @@ void DoctorLoveMeter::OnStart() {
 
 Routine DoctorLoveMeter::MinigameOpen() {
   co_await Seconds(2);
-  co_await TalkLine(talkBubble3, tavro2Anim).Voice(source2, clip3).KeepTalking().For(4);
-  co_await TalkLine(talkBubble4, tavro2Anim).Voice(source2, clip4).For(3);
+  const Speaker scientist{tavro2Anim, source2};
+  co_await Say(scientist, talkBubble3, clip3, kTalk3Seconds, Hold::KeepTalking);
+  co_await Say(scientist, talkBubble4, clip4, kTalk4Seconds);
 
   tavro2Anim->SetBool("Walk", true);
   co_await Seconds(0.1f);
@@ -28,6 +30,18 @@ Routine DoctorLoveMeter::MinigameOpen() {
   machine->SetEnabled(true);
   co_await Seconds(3);
   tavro2->Hide();
+}
+
+void DoctorLoveMeter::CheckWiring(Wiring& wiring) const {
+  wiring.Need(tavro2, "tavro2");
+  wiring.Need(gameCam, "gameCam");
+  wiring.Line(talkBubble3, clip3, kTalk3Seconds, "talkBubble3");
+  wiring.Line(talkBubble4, clip4, kTalk4Seconds, "talkBubble4");
+  wiring.Need(movePose, "movePose");
+  wiring.Need(source2, "source2");
+  wiring.Need(machine, "machine");
+  wiring.Gesture(tavro2Anim, "Walk");
+  wiring.Gesture(tavro2Anim, "Talk");
 }
 
 }  // namespace vow

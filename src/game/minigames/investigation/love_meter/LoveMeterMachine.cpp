@@ -5,11 +5,13 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Raycast.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/shapes/LevelPointer.h"
+#include "game/core/shapes/Names.h"
 #include "game/core/shapes/Staging.h"
 #include "game/minigames/investigation/love_meter/MachineRotate.h"
 
@@ -58,7 +60,7 @@ void LoveMeterMachine::MachineArm() {
   if (!machineReady || !LevelPointer().down) return;
   if (tutorial) tutorial->Hide();
   const std::optional<RayHit> hit = RaycastPointer();
-  if (!hit || !hit->collider->HasTag("Trigger")) return;
+  if (!hit || !hit->collider->HasTag(kLeverTag)) return;
   tween::Rotate(*machineArm, machineArmOpenPose->Euler(), 1);
   machineReady = false;
   StartRoutine(MachineStart());
@@ -80,7 +82,7 @@ Routine LoveMeterMachine::MachineStart() {
   woman->SetParent(nullptr);
   Hop(*ManPose, *WomanPose, false);
   co_await Seconds(2);
-  co_await TalkLine(talkUI, womanTalk ? womanAnim : manAnim).Voice(source, source->clip).For(4);
+  co_await Say({womanTalk ? womanAnim : manAnim, source, "Talk", true}, talkUI, {}, kRemarkSeconds);
   JudgeUI->Show();
 }
 
@@ -124,6 +126,11 @@ void LoveMeterMachine::Hop(const Object& manTo, const Object& womanTo, bool seat
   tween::ToPose(*man, manTo, 0.2f);
   tween::ToPose(*woman, womanTo, 0.2f);
   SetForBoth("Chair", seated);
+}
+
+void LoveMeterMachine::CheckWiring(Wiring& wiring) const {
+  wiring.Tagged(machineArm, kLeverTag);
+  wiring.Need(machineArmOpenPose, "machineArmOpenPose");
 }
 
 }  // namespace vow

@@ -20,6 +20,8 @@ class LoveMeterMachine : public Behaviour {
  public:
   /// Approving is right for a couple above it.
   static constexpr double kTrueLove = 0.6;
+  /// The remark on the result, in seconds.
+  static constexpr float kRemarkSeconds = 4;
 
   Ref<Object> man, woman;
   Ref<Object> ManPose, ManSitPose, WomanPose, WomanSitPose;  ///< In front of the machine, and in it.
@@ -53,6 +55,8 @@ class LoveMeterMachine : public Behaviour {
   Routine MachineLights();
   void Approve() { Judge(true); }
   void Reject() { Judge(false); }
+
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vow {
+
+/// The name of an animator's parameter that a set builds and the rules drive.
+struct ParameterName {
+  std::string_view name;
+  constexpr operator std::string_view() const { return name; }
+  operator std::string() const { return std::string(name); }
+};
+
+/// The name of a tag that a set gives and the rules test.
+struct TagName {
+  std::string_view name;
+  constexpr operator std::string_view() const { return name; }
+  operator std::string() const { return std::string(name); }
+};
+
+// Names that cross from the sets to the rules, each written once.
+
+/// The win panel needle's float that scales its sweep; 0 stops it.
+inline constexpr ParameterName kNeedleSpeed{"speed"};
+/// The sewing machine's float that feeds the cloth, in multiples of its clip's speed.
+inline constexpr ParameterName kSewingSpeed{"Speed"};
+/// The signing sheet on the desk.
+inline constexpr TagName kBoardTag{"wb"};
+/// The love meter's lever.
+inline constexpr TagName kLeverTag{"Trigger"};
+
+}  // namespace vow
