@@ -23,10 +23,10 @@ void FirstDanceDay(Scene& scene) {
   intro.source = visitor.source;
   intro.walkPose = hall.set.spots.judging;
   intro.map = hall.root;
-  Object& plea = Script(visitor.Say("Our first dance is tonight, and I have two left feet! 😱", Intro::kTalk1Seconds),
+  Object& plea = Script(visitor, "Our first dance is tonight, and I have two left feet! 😱", Intro::kTalk1Seconds,
                         intro.talkBubble, intro.clip1);
   ShowWith(plea, AddCloseUp(hall.root, 0));
-  Script(visitor.Say("Teach me? Just follow the beat, and tap on the green!", Intro::kTalk2Seconds), intro.talkBubble2,
+  Script(visitor, "Teach me? Just follow the beat, and tap on the green!", Intro::kTalk2Seconds, intro.talkBubble2,
          intro.clip2);
 
   const DanceStage stage = AddDanceStage(day.set, day.level, tilly);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Wiring.h"
 #include "engine/ui/Image.h"
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/shapes/LevelPointer.h"
@@ -136,6 +137,25 @@ Routine DanceLearnController::SideStep() {
   co_await Seconds(kSideStepSeconds);
   if (yellowWord) yellowWord->Hide();
   press = false;
+}
+
+void DanceLearnController::CheckWiring(Wiring& wiring) const {
+  for (const auto& dancer : {mainChar, womanAnim}) {
+    for (const char* gesture : {"Turn", "Left", "Right", "Fail"}) wiring.Gesture(dancer, gesture);
+  }
+  wiring.Need(PointPose, "PointPose");
+  wiring.Need(posleft, "posleft");
+  wiring.Need(posright, "posright");
+  wiring.Need(finishCam, "finishCam");
+  wiring.Need(canvas, "canvas");
+  wiring.Need(fillImage, "fillImage");
+  wiring.Need(source, "source");
+  wiring.Need(hapticSource, "hapticSource");
+  if (posleft && posright) {
+    wiring.Holds(std::abs(posleft->LocalPosition().x) > kRedEdge && std::abs(posright->LocalPosition().x) > kRedEdge,
+                 "a sweep that reaches into both red ends");
+  }
+  wiring.Holds(pointSpeed >= kFastestSweep, "a sweep no quicker than its floor");
 }
 
 }  // namespace vow

@@ -52,6 +52,8 @@ class DanceLearnController : public Behaviour {
   bool finish = false;
   int queRL = 0;  ///< 0 sends the next side step left, 1 right.
 
+  void CheckWiring(Wiring& wiring) const override;
+
  private:
   void OnStart() override;
   void OnUpdate() override;

@@ -30,6 +30,7 @@ class DanceLevelController : public Behaviour {
 
   void StartAndWalk() { intro_.Start(*this, &DanceLevelController::Intro); }
   void HelpHer();
+  void CheckWiring(Wiring& wiring) const override;
 
  private:
   void OnStart() override { StartAndWalk(); }
