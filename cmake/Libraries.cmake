@@ -6,6 +6,10 @@ find_package(spdlog REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(meshoptimizer REQUIRED)
 find_package(Bullet REQUIRED)
+# Navigation meshes and the agents that walk them. The package has neither CMake nor pkg-config files.
+find_path(RECAST_INCLUDE_DIR DetourNavMesh.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 

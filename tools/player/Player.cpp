@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/Joystick.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -15,6 +16,7 @@ constexpr float kTapSeconds = 3 * kFrameSeconds;
 constexpr int kReactionFrames = 15;
 constexpr float kRestingSpeed = 4;  ///< Screen units a frame.
 constexpr int kMaxScrolls = 40;
+constexpr float kThumbSeconds = 0.1f;  ///< To tilt a stick from one way to another.
 
 int FramesOf(float seconds) { return std::max(1, int(std::lround(seconds / kFrameSeconds))); }
 
@@ -152,6 +154,20 @@ void Player::ScrollTo(std::string_view name) {
     Release();
   }
   if (view) GiveUp(fmt::format("cannot scroll to \"{}\"", name));
+}
+
+void Player::Steer(const std::vector<Vec2>& tilts, float secondsEach, std::string_view area) {
+  const Vec2 place = Aim(area);
+  // The thumb's reach is what the base shows.
+  const auto* stick = dynamic_cast<const Joystick*>(TheUi().ControlAt(place));
+  if (!stick) GiveUp(fmt::format("\"{}\" is no stick", area));
+  const float reach = stick->radius;
+  Press(place);
+  for (const Vec2& tilt : tilts) {
+    MoveTo(place + reach * tilt, kThumbSeconds);
+    Wait(std::max(secondsEach - kThumbSeconds, kFrameSeconds));
+  }
+  Release();
 }
 
 void Player::Press(Vec2 place) {

@@ -61,6 +61,10 @@ class Player {
   void Drag(const std::vector<Vec2>& points, float seconds);
   /// Drags the scroll view that holds the thing until it can be tapped.
   void ScrollTo(std::string_view name);
+  /// Puts a thumb down in the middle of the named stick's area, tilts it to each of `tilts` in turn (as the stick
+  /// reads them: -1 to 1 on each axis) and holds each for `secondsEach`, then lifts the thumb.
+  void Steer(const std::vector<Vec2>& tilts, float secondsEach, std::string_view area = "joystick");
+  void Steer(Vec2 tilt, float seconds, std::string_view area = "joystick") { Steer(std::vector{tilt}, seconds, area); }
   void Press(Vec2 place);
   void MoveTo(Vec2 place, float seconds);
   void Release();

@@ -20,6 +20,14 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
   return distance <= maxStep || distance == 0 ? to : Lerp(from, to, maxStep / distance);
 }
 
+Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
+  // q and -q are one rotation: take the nearer, so as to go the short way.
+  if (glm::dot(from, to) < 0) to = -to;
+  const float degrees = glm::degrees(2 * std::acos(std::min(glm::dot(from, to), 1.f)));
+  if (degrees <= maxDegrees || degrees == 0) return to;
+  return glm::normalize(glm::slerp(from, to, std::max(maxDegrees, 0.f) / degrees));
+}
+
 float DeltaAngle(float from, float to) {
   const float delta = Wrap360(to - from);
   return delta > 180 ? delta - 360 : delta;

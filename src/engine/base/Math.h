@@ -38,6 +38,9 @@ constexpr float SmoothStep(float from, float to, float value) {
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
+/// Turns `from` toward `to` the shortest way, by at most `maxDegrees`, and lands on `to` exactly once it is that near.
+Quat RotateTowards(Quat from, Quat to, float maxDegrees);
+
 /// The shortest turn between two angles, from -180 to 180.
 float DeltaAngle(float from, float to);
 

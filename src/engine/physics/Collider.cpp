@@ -31,6 +31,12 @@ Collider& AddCapsuleCollider(Object& object, float radius, float height, Vec3 ce
   return AddCollider(object, ColliderShape::Capsule, {2 * radius, height, 2 * radius}, centre);
 }
 
+Collider& AddHullCollider(Object& object, std::vector<Vec3> corners, Vec3 centre) {
+  Collider& collider = AddCollider(object, ColliderShape::Hull, Vec3(1), centre);
+  collider.corners = std::move(corners);
+  return collider;
+}
+
 Collider& AddSurfaceCollider(Object& object, Vec2 size, Vec3 centre) {
   return AddCollider(object, ColliderShape::Surface, Vec3(size, 0), centre);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Object.h"
 
 namespace vow {
@@ -9,6 +11,7 @@ enum class ColliderShape {
   Sphere,
   Capsule,  ///< Along its own y.
   Surface,  ///< A flat rectangle in its own x and y, whose ray hits carry a texture coordinate.
+  Hull,     ///< The convex shape around `corners`.
 };
 
 /// A shape that rays and touches hit and that bodies meet. It follows its object's pose and scale, and its fields may
@@ -20,6 +23,8 @@ class Collider : public Component {
   Vec3 size{1};  ///< Of the box around the shape.
   Vec3 centre{0};
   bool isTrigger = false;  ///< Reports overlaps and blocks nothing.
+  /// For a hull, from `centre`, in the object's space; `size` then plays no part.
+  std::vector<Vec3> corners;
 
   Collider& AsTrigger() {
     isTrigger = true;
@@ -47,5 +52,7 @@ Collider& AddSphereCollider(Object& object, float radius, Vec3 centre = {});
 Collider& AddCapsuleCollider(Object& object, float radius, float height, Vec3 centre = {});
 /// The texture coordinate runs from (0, 0) at the -x, -y corner to (1, 1).
 Collider& AddSurfaceCollider(Object& object, Vec2 size, Vec3 centre = {});
+/// Around all of `corners`, which should be at least four and not all in a plane.
+Collider& AddHullCollider(Object& object, std::vector<Vec3> corners, Vec3 centre = {});
 
 }  // namespace vow

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Overlap.h"
 #include "engine/physics/Simulation.h"
+#include "engine/physics/Sweep.h"
 #include "engine/scene/Behaviour.h"
 
 namespace vow {
@@ -19,6 +20,25 @@ void Tell(Object& object, const Message& message) {
   }
 }
 
+bool Sweeps(const Placed& placed) { return placed.body && placed.body->continuous; }
+
+/// Where a collider's way in this step began: only continuous ones are followed along it, and the rest stand where
+/// they are now.
+const Volume& WayFrom(const Placed& placed) { return Sweeps(placed) ? placed.before : placed.volume; }
+
+/// Quick, and never false for two that meet on their ways.
+bool MayMeet(const Placed& one, const Placed& other) {
+  const auto [centre, reach] = SweptBox(WayFrom(one), one.volume);
+  const auto [otherCentre, otherReach] = SweptBox(WayFrom(other), other.volume);
+  return glm::all(glm::lessThanEqual(glm::abs(centre - otherCentre), reach + otherReach));
+}
+
+std::optional<Touch> Meet(const Placed& one, const Placed& other) {
+  if (std::optional<Touch> touch = Overlap(one, other)) return touch;
+  const std::optional<SweptTouch> met = FirstTouch(WayFrom(one), one.volume, WayFrom(other), other.volume);
+  return met ? std::optional(Touch::Between(one.serial, other.serial, met->point, met->normal)) : std::nullopt;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
@@ -29,7 +49,7 @@ PhysicsWorld::PhysicsWorld() {
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Add(Collider& collider) {
-  colliders_.push_back({.collider = &collider, .serial = nextSerial_++});
+  colliders_.push_back({.collider = &collider, .serial = nextSerial_++, .before = Volume::Of(collider)});
   sources_.emplace_back();
 }
 
@@ -66,6 +86,34 @@ std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float length, LayerM
   return nearest;
 }
 
+std::optional<RayHit> PhysicsWorld::Sweep(const Collider& collider, Vec3 motion, float shrink, LayerMask layers) {
+  constexpr float kThinnest = 1e-3f;
+  Refresh();
+  Volume from = Volume::Of(collider);
+  from.half = glm::max(from.half - shrink, kThinnest);
+  Volume to = from;
+  to.centre += motion;
+  const auto [centre, reach] = SweptBox(from, to);
+  const Rigidbody* body = BodyAbove(collider.GetObject());
+  const float length = glm::length(motion);
+  std::optional<RayHit> nearest;
+  for (const Placed& placed : colliders_) {
+    Object& object = placed.collider->GetObject();
+    const bool own = placed.collider == &collider || (body && placed.body == body);
+    if (own || placed.collider->isTrigger || !(layers & LayerBit(object.layer))) continue;
+    if (!glm::all(glm::lessThanEqual(glm::abs(placed.volume.centre - centre), placed.reach + reach))) continue;
+    const std::optional<SweptTouch> met = FirstTouch(from, to, placed.volume, placed.volume);
+    if (!met || (nearest && met->share * length >= nearest->distance)) continue;
+    if (met->share <= 0 && glm::dot(met->normal, motion) >= 0) continue;
+    nearest = RayHit{.collider = placed.collider,
+                     .object = object,
+                     .point = met->point,
+                     .normal = met->normal,
+                     .distance = met->share * length};
+  }
+  return nearest;
+}
+
 void PhysicsWorld::Step() {
   if (bodies_.empty()) {
     contacts_.clear();
@@ -77,7 +125,10 @@ void PhysicsWorld::Step() {
 
   std::vector<Contact> before;
   const bool changed = std::exchange(changed_, false);
-  if (changed) before = std::exchange(contacts_, FindContacts());
+  if (changed) {
+    before = std::exchange(contacts_, FindContacts());
+    for (Placed& placed : colliders_) placed.before = placed.volume;
+  }
   const auto holds = [](const std::vector<Contact>& contacts, const Contact& contact) {
     return std::ranges::binary_search(contacts, contact.Key(), {}, &Contact::Key);
   };
@@ -93,12 +144,13 @@ void PhysicsWorld::Refresh() {
   for (std::size_t index = 0; index < colliders_.size(); ++index) {
     Placed& placed = colliders_[index];
     const Collider& collider = *placed.collider;
-    const Source source{collider.GetObject().PoseVersion(), collider.shape, collider.size, collider.centre,
-                        collider.isTrigger};
+    Source source{collider.GetObject().PoseVersion(), collider.shape, collider.size, collider.centre,
+                  collider.isTrigger};
+    if (collider.shape == ColliderShape::Hull) source.corners = collider.corners;
     if (source == sources_[index] && !bodiesChanged_) continue;
     changed_ = true;
     disturbed_ = disturbed_ || !source.isTrigger || !sources_[index].isTrigger;
-    sources_[index] = source;
+    sources_[index] = std::move(source);
     placed.body = BodyAbove(collider.GetObject());
     placed.volume = Volume::Of(collider);
     placed.reach = placed.volume.Reach();
@@ -144,10 +196,12 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() const {
     if (!one.body) continue;
     for (const Placed& other : colliders_) {
       const bool seenFromOther = other.body && other.serial < one.serial;
-      if (other.body == one.body || seenFromOther || !MayOverlap(one, other)) continue;
+      if (other.body == one.body || seenFromOther) continue;
+      const bool swept = Sweeps(one) || Sweeps(other);
+      if (!(swept ? MayMeet(one, other) : MayOverlap(one, other))) continue;
       const bool trigger = one.collider->isTrigger || other.collider->isTrigger;
       if (!trigger && (one.IsDynamic() || other.IsDynamic())) continue;
-      if (const auto touch = Overlap(one, other)) contacts.push_back({*touch, trigger});
+      if (const auto touch = swept ? Meet(one, other) : Overlap(one, other)) contacts.push_back({*touch, trigger});
     }
   }
   std::ranges::sort(contacts, {}, &Contact::Key);

@@ -22,6 +22,7 @@ class PhysicsWorld : public System {
   void Remove(Rigidbody& body);
 
   std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask layers);
+  std::optional<RayHit> Sweep(const Collider& collider, Vec3 motion, float shrink, LayerMask layers);
 
  private:
   /// What a Placed was worked out from.
@@ -31,6 +32,7 @@ class PhysicsWorld : public System {
     Vec3 size{-1};
     Vec3 centre{0};
     bool isTrigger = false;
+    std::vector<Vec3> corners;
 
     bool operator==(const Source&) const = default;
   };

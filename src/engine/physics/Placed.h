@@ -15,6 +15,7 @@ struct Placed {
   Rigidbody* body = nullptr;
   Volume volume;
   Vec3 reach{0};
+  Volume before;  ///< As it was when contacts were last looked for.
 
   bool IsDynamic() const { return body && !body->isKinematic; }
 };

@@ -10,6 +10,10 @@ std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask layers) {
   return ThePhysics().Raycast(ray, length, layers);
 }
 
+std::optional<RayHit> SweepCollider(const Collider& collider, Vec3 motion, float shrink, LayerMask layers) {
+  return ThePhysics().Sweep(collider, motion, shrink, layers);
+}
+
 std::optional<RayHit> RaycastPointer(float length, LayerMask layers) {
   const Camera* camera = Camera::TryMain();
   if (!camera) return {};

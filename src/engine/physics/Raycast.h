@@ -31,6 +31,12 @@ struct RayHit {
 /// not hit.
 std::optional<RayHit> Raycast(const Ray& ray, float length = kEndless, LayerMask layers = kTouchableLayers);
 
+/// The first solid collider that `collider` would run into if it were carried by `motion`, as things stand now, with
+/// `distance` along the motion and the normal away from what it meets. Colliders of its own body, triggers and what it
+/// already touches while going away from it are passed through. `shrink` thins the moving shape on every side.
+std::optional<RayHit> SweepCollider(const Collider& collider, Vec3 motion, float shrink = 0,
+                                    LayerMask layers = kTouchableLayers);
+
 /// The same, from the main camera through the pointer.
 std::optional<RayHit> RaycastPointer(float length = kEndless, LayerMask layers = kTouchableLayers);
 

@@ -21,6 +21,10 @@ class Rigidbody : public Component {
   float bounciness = 0;              ///< 0 to 1.
   glm::bvec3 freezePosition{false};  ///< By world axis.
   glm::bvec3 freezeRotation{false};
+  /// For what is small and fast, like an arrow: its contacts are looked for all along the way that it went in each
+  /// step, not only where it ended. So one that is put somewhere far also meets all on the way there, unless its
+  /// colliders are disabled and enabled again.
+  bool continuous = false;
 
   Vec3 velocity{0};
   Vec3 angularVelocity{0};  ///< Radians a second, about the world's axes.

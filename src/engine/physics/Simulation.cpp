@@ -28,7 +28,8 @@ bool Alike(const Piece& one, const Piece& other) {
   return one.serial == other.serial && one.volume.shape == other.volume.shape &&
          glm::distance(one.volume.centre, other.volume.centre) < kTolerance &&
          glm::distance(one.volume.half, other.volume.half) < kTolerance &&
-         std::abs(glm::dot(one.volume.rotation, other.volume.rotation)) > 1 - 1e-5f;
+         std::abs(glm::dot(one.volume.rotation, other.volume.rotation)) > 1 - 1e-5f &&
+         (!one.volume.corners || *one.volume.corners == *other.volume.corners);
 }
 
 bool IsCalm(const Rigidbody& body) {
@@ -134,7 +135,10 @@ void Simulation::MirrorObstacle(const Placed& collider) {
   const Volume& volume = collider.volume;
   const btTransform pose = ToBullet(volume.centre, volume.rotation);
   btRigidBody& rigid =
-      world_->Want(nullptr, {{collider.serial, {.shape = volume.shape, .half = volume.half}}}, pose).rigid;
+      world_
+          ->Want(nullptr, {{collider.serial, {.shape = volume.shape, .half = volume.half, .corners = volume.corners}}},
+                 pose)
+          .rigid;
   btVector3 velocity;
   btVector3 spin;
   btTransformUtil::calculateVelocity(rigid.getWorldTransform(), pose, kFrameSeconds, velocity, spin);
@@ -154,7 +158,7 @@ void Simulation::MirrorBody(Rigidbody& body, std::span<const Placed> colliders) 
     if (collider.body != &body || collider.collider->isTrigger) continue;
     const Volume& volume = collider.volume;
     const Vec3 centre = inward * (volume.centre - position);
-    pieces.push_back({collider.serial, {volume.shape, centre, inward * volume.rotation, volume.half}});
+    pieces.push_back({collider.serial, {volume.shape, centre, inward * volume.rotation, volume.half, volume.corners}});
     weighted += Vec4(centre, 1) * std::max(volume.half.x * volume.half.y * volume.half.z, 1e-9f);
   }
   const Vec3 centreOfMass = pieces.empty() ? Vec3(0) : Vec3(weighted) / weighted.w;
@@ -176,6 +180,12 @@ void Simulation::MirrorBody(Rigidbody& body, std::span<const Placed> colliders) 
   rigid.setFriction(body.friction);
   rigid.setRestitution(body.bounciness);
   rigid.setGravity(ToBullet(body.useGravity ? kGravity : Vec3(0)));
+  float thinnest = kEndless;
+  for (const Piece& piece : mirror.pieces)
+    thinnest = std::min({thinnest, piece.volume.half.x, piece.volume.half.y, piece.volume.half.z});
+  const bool swept = body.continuous && thinnest < kEndless;
+  rigid.setCcdMotionThreshold(swept ? thinnest : 0);
+  rigid.setCcdSweptSphereRadius(swept ? thinnest * 0.8f : 0);
 
   const Vec3 twist =
       FromBullet(rigid.getInvInertiaTensorWorld() * ToBullet(std::exchange(body.angularImpulse_, Vec3(0))));

@@ -1,5 +1,9 @@
 #include "engine/physics/Volume.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btSubSimplexConvexCast.h>
+
+#include "engine/physics/BulletShapes.h"
+
 namespace vow {
 namespace {
 
@@ -55,10 +59,40 @@ std::optional<RayHit> CastCapsule(const Ray& ray, float radius, float spine) {
   return RayHit{.normal = fromSpine(ray.At(distance)) / radius, .distance = distance};
 }
 
+/// Where a ray in the hull's own space enters it, as Bullet casts its own rays at convex shapes.
+std::optional<RayHit> CastHull(const Ray& ray, const Volume& local) {
+  const auto hull = MakeShape(local);
+  btSphereShape point(0);
+  point.setMargin(0);
+  btVoronoiSimplexSolver simplex;
+  btSubsimplexConvexCast caster(&point, hull.get(), &simplex);
+  float length = glm::length(ray.origin);
+  for (const Vec3& corner : *local.corners) length = std::max(length, glm::length(corner));
+  length = 2 * length + 1;
+  btConvexCast::CastResult result;
+  result.m_fraction = 1;
+  const btTransform still = ToBullet(Vec3(0), Quat(1, 0, 0, 0));
+  const btTransform from = ToBullet(ray.origin, Quat(1, 0, 0, 0));
+  const btTransform to = ToBullet(ray.At(length), Quat(1, 0, 0, 0));
+  if (!caster.calcTimeOfImpact(from, to, still, still, result) || result.m_fraction <= 0) return {};
+  const Vec3 normal = glm::normalize(FromBullet(result.m_normal));
+  return RayHit{.normal = glm::dot(normal, ray.direction) > 0 ? -normal : normal,
+                .distance = float(result.m_fraction) * length};
+}
+
 }  // namespace
 
 Volume Volume::Of(const Collider& collider) {
   const Object& object = collider.GetObject();
+  if (collider.shape == ColliderShape::Hull) {
+    auto corners = std::make_shared<std::vector<Vec3>>();
+    Vec3 half{0};
+    for (const Vec3& corner : collider.corners) {
+      corners->push_back(corner * object.Scale());
+      half = glm::max(half, glm::abs(corners->back()));
+    }
+    return {collider.shape, collider.WorldCentre(), object.Rotation(), half, std::move(corners)};
+  }
   Vec3 half = glm::abs(collider.size * object.Scale()) * 0.5f;
   const float radius = std::max(half.x, half.z);
   if (collider.shape == ColliderShape::Sphere) half = Vec3(std::max(radius, half.y));
@@ -69,6 +103,11 @@ Volume Volume::Of(const Collider& collider) {
 
 Vec3 Volume::Reach() const {
   if (shape == ColliderShape::Sphere) return half;
+  if (shape == ColliderShape::Hull) {
+    Vec3 reach{0};
+    for (const Vec3& corner : *corners) reach = glm::max(reach, glm::abs(rotation * corner));
+    return reach;
+  }
   const glm::mat3 axes = glm::mat3_cast(rotation);
   return glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z;
 }
@@ -78,7 +117,9 @@ std::optional<RayHit> Volume::Cast(const Ray& ray) const {
   const Quat inward = glm::conjugate(rotation);
   const Ray local{inward * (ray.origin - centre), inward * ray.direction};
   const bool round = shape == ColliderShape::Sphere || shape == ColliderShape::Capsule;
-  std::optional<RayHit> hit = round ? CastCapsule(local, half.x, half.y - half.x) : CastBox(local, half);
+  std::optional<RayHit> hit = shape == ColliderShape::Hull ? CastHull(local, {.shape = shape, .corners = corners})
+                              : round                      ? CastCapsule(local, half.x, half.y - half.x)
+                                                           : CastBox(local, half);
   if (!hit) return {};
   hit->point = ray.At(hit->distance);
   hit->normal = rotation * hit->normal;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/physics/Raycast.h"
 
@@ -12,6 +14,8 @@ struct Volume {
   Vec3 centre{0};
   Quat rotation{1, 0, 0, 0};
   Vec3 half{0};  ///< Half its size. For a sphere or a capsule, x is the radius.
+  /// For a hull, scaled, from the centre and along the volume's own axes. Shared, since a volume is copied often.
+  std::shared_ptr<const std::vector<Vec3>> corners;
 
   static Volume Of(const Collider& collider);
 

@@ -48,6 +48,8 @@ class Button : public Control {
   void Clicked() override { onClick(); }
 };
 
+class ToggleGroup;
+
 class Toggle : public Control {
  public:
   Ref<Object> onMark;   ///< Shown while on. Optional.
@@ -55,14 +57,21 @@ class Toggle : public Control {
   Event<bool> onValueChanged;
 
   bool IsOn() const { return on_; }
-  /// Tells the listeners if that is a change.
+  /// Tells the listeners if that is a change. Turning on turns the rest of its group off first.
   void SetOn(bool on);
+  /// Set by ToggleGroup::Join.
+  ToggleGroup* Group() const { return group_.Get(); }
+
+ protected:
+  void Clicked() override;
 
  private:
+  friend class ToggleGroup;
+
   void OnCreate() override { ShowMarks(); }
-  void Clicked() override { SetOn(!on_); }
   void ShowMarks();
 
+  Ref<ToggleGroup> group_;
   bool on_ = false;
 };
 

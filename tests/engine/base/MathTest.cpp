@@ -25,5 +25,17 @@ TEST(Math, LookRotationCopesWithStraightUpAndNothing) {
   EXPECT_THAT(LookRotation({}) * kForward, IsNear(kForward));
 }
 
+TEST(Math, RotateTowardsGoesTheShortWayByAtMostTheStepAndLandsExactly) {
+  const struct {
+    float from, to, step, reached;  // Degrees about the vertical.
+  } cases[] = {{0, 90, 30, 30}, {0, 90, 120, 90}, {350, 10, 5, 355}, {10, 350, 15, 355}, {0, 90, 0, 0}};
+  for (const auto& [from, to, step, reached] : cases) {
+    const Quat turned = RotateTowards(FromEuler({0, from, 0}), FromEuler({0, to, 0}), step);
+    EXPECT_THAT(turned * kForward, IsNear(FromEuler({0, reached, 0}) * kForward)) << from << " to " << to;
+  }
+  const Quat target = FromEuler({20, 200, 0});
+  EXPECT_EQ(RotateTowards(FromEuler({20, 199.5f, 0}), target, 1), target);
+}
+
 }  // namespace
 }  // namespace vow

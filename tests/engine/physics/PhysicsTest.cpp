@@ -209,6 +209,39 @@ TEST_F(PhysicsTest, AFastArrowStrikesAThinTargetAndCanBeStuckThere) {
   EXPECT_THAT(arrow.Right(), IsNear(kRight, 0.1f));
 }
 
+/// Flies on by code, a fixed stretch each physics step.
+struct Thrown : Component {
+  Vec3 velocity{0};
+  void OnFixedUpdate() override { GetObject().SetPosition(GetObject().Position() + velocity * kFrameSeconds); }
+};
+
+TEST_F(PhysicsTest, AnArrowAtAHundredMetresASecondHitsAPersonOnceWhateverCarriesItAndWhateverThePersonIs) {
+  float x = 0;
+  for (const bool kinematic : {false, true}) {
+    for (const bool trigger : {false, true}) {
+      x += 10;  // Out of the way of the arrows before.
+      Object& person = Add("person", {x, 0, 0});
+      AddCapsuleCollider(person, 0.3f, 1.8f, {0, 0.9f, 0}).isTrigger = trigger;
+      // Steps land at -1 and +0.67: at no step's end does it touch the person.
+      Object& arrow = Add("arrow", {x, 1.2f, -1});
+      AddSphereCollider(arrow, 0.02f);
+      auto& body = arrow.Add<Rigidbody>();
+      body.isKinematic = kinematic;
+      body.useGravity = false;
+      body.continuous = true;
+      if (kinematic) {
+        arrow.Add<Thrown>().velocity = kForward * 100.f;
+      } else {
+        body.velocity = kForward * 100.f;
+      }
+      Listen(arrow);
+      const std::string heard = trigger ? "arrow enters person" : "arrow hits person";
+      EXPECT_THAT(Heard(10), testing::Contains(heard).Times(1))
+          << (kinematic ? "kinematic" : "dynamic") << ", " << heard;
+    }
+  }
+}
+
 TEST_F(PhysicsTest, AWalkerDrivenByVelocityIsStoppedByAWall) {
   AddBox("floor", {0, -0.5f, 0}, {20, 1, 20});
   AddBox("wall", {3, 1, 0}, {1, 2, 20});

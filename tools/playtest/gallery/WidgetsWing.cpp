@@ -110,11 +110,38 @@ void ShowHints(Object& stage) {
   AddChoice(stage, "", {{"Trust him"}, {"Call the police"}}).Show();
 }
 
+void ShowSteering(Object& stage) {
+  AddSetting(stage);
+  Object& screen = AddScreen(stage, "steering");
+  AddBanner(screen, "Lead her to the door!");
+  // Held still mid-tilt, as a thumb would leave it.
+  Joystick& stick = AddJoystick(screen);
+  stick.SetEnabled(false);
+  stick.base->Show();
+  stick.base->SetPosition({280, 620, 0});
+  stick.knob->SetPosition(Vec3(280, 620, 0) + stick.radius * Vec3(0.6f, 0.45f, 0));
+  AddSteerHint(screen, {250, -180});
+
+  // Chosen, charging and ready.
+  auto& skills = screen.Add<ToggleGroup>();
+  const std::tuple<const char*, Picture, Hue, float> kinds[] = {{"punch", Emoji{"👊"}, hue::kBlue, 1},
+                                                                {"fire", Emoji{"🔥"}, hue::kRed, 0.6f},
+                                                                {"meteor", Emoji{"☄️"}, hue::kPurple, 1}};
+  float x = -220;
+  for (const auto& [name, icon, hue, charge] : kinds) {
+    SkillToggle& skill = AddSkillToggle(screen, name, icon, hue, AtBottom(x, 150), 5);
+    skills.Join(skill);
+    skill.SetCharge(charge);
+    x += 220;
+  }
+  skills.Members().front()->SetOn(true);
+}
+
 const GalleryWing wing([](Gallery& gallery) {
   Sheet sheet{.name = "widgets", .cell = {540, 960}, .columns = 3};
   const std::pair<const char*, void (*)(Object&)> screens[] = {
-      {"desk", ShowDesk},         {"choice", ShowChoice}, {"buttons and bars", ShowButtons},
-      {"settings", ShowSettings}, {"shop", ShowShop},     {"hints", ShowHints}};
+      {"desk", ShowDesk}, {"choice", ShowChoice}, {"buttons and bars", ShowButtons}, {"settings", ShowSettings},
+      {"shop", ShowShop}, {"hints", ShowHints},   {"steering", ShowSteering}};
   for (const auto& screen : screens) {
     sheet.exhibits.push_back({.label = screen.first, .build = screen.second, .ownCamera = true, .moments = {1.1f}});
   }

@@ -35,6 +35,18 @@ class ButtonFeel : public Component {
   Tween tween_;
 };
 
+/// Hazes a skill's face until it is charged.
+class SkillLook : public Component {
+ public:
+  Ref<SkillToggle> skill;
+  Ref<Object> haze;
+
+ private:
+  void OnLateUpdate() override {
+    if (haze->IsShown() == skill->IsCharged()) haze->SetActive(!skill->IsCharged());
+  }
+};
+
 void PlayTap() { Mixer().PlayOneShot(sfx::Tap()); }
 
 /// `face` is the control's child or lies deeper.
@@ -177,6 +189,41 @@ Toggle& AddCheckBox(Object& parent, std::string name, bool on, const Place& plac
   tick.GetObject().Add<PopIn>();
   toggle.onMark = tick.GetObject();
   return toggle;
+}
+
+SkillToggle& AddSkillToggle(Object& parent, std::string name, const Picture& icon, const Hue& hue, const Place& place,
+                            float chargeSeconds) {
+  Object& root = AddElement(parent, std::move(name), Sized(place, {170, 170}));
+  const float side = std::min(root.Get<UiRect>().Size().x, root.Get<UiRect>().Size().y);
+  auto& skill = root.Add<SkillToggle>();
+  skill.chargeSeconds = chargeSeconds;
+
+  Image& glow = AddImage(root, "chosen",
+                         {{.source = RoundedRect{style::kRound, side * 0.12f},
+                           .color = hue::kGold.top.WithAlpha(0.95f),
+                           .grow = Vec2(side * 0.16f)}});
+  glow.GetObject().Add<PopIn>().from = 0.8f;
+  skill.onMark = glow.GetObject();
+
+  const float band = side * 0.1f;
+  const auto ring = [&](float rim) { return RoundedRect{.radius = style::kRound, .border = band + 2 * rim}; };
+  AddImage(root, "track", {{.source = ring(5), .grow = Vec2(5)}, {.source = ring(0), .color = 0x4E2A9E}});
+  Image& charge = AddImage(root, "charge", {{.source = ring(0), .color = hue::kGold.top, .bottom = hue::kGold.bottom}});
+  charge.fillFrom = FillFrom::Radial;
+  skill.ring = charge;
+
+  const float faceSide = side - 2 * band - 10;
+  Image& face =
+      AddImage(AddElement(root, "throb"), "face", style::Glossy(hue, faceSide), AtCentre(0, 0, Vec2(faceSide)));
+  AddImage(face.GetObject(), "icon", style::Outlined(icon, hue.outline),
+           AtCentre(0, faceSide * 0.045f, Vec2(faceSide * 0.66f)));
+  GiveFeel(skill, face);
+  skill.onPress.Add(PlayTap);
+  auto& look = root.Add<SkillLook>();
+  look.skill = skill;
+  look.haze =
+      AddImage(face.GetObject(), "haze", style::Flat(hue::kGrey.bottom.WithAlpha(0.55f), style::kRound)).GetObject();
+  return skill;
 }
 
 TextInput& AddTextField(Object& parent, std::string name, std::string placeholder, const Place& place) {

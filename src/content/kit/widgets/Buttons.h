@@ -5,6 +5,7 @@
 #include "content/kit/widgets/Labels.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/ToggleGroup.h"
 
 // Every button squashes under the finger, clicks, and turns pale while it is not interactable.
 namespace vow {
@@ -45,6 +46,11 @@ Toggle& AddSwitch(Object& parent, std::string name, bool on, const Place& place)
 
 /// A box to tick, 96 by 96.
 Toggle& AddCheckBox(Object& parent, std::string name, bool on, const Place& place);
+
+/// A disc with an icon, in a ring that fills as the skill charges and a glow while it is chosen; 170 across unless the
+/// place says otherwise. It stays hazed until charged. Join it to a ToggleGroup with the other skills.
+SkillToggle& AddSkillToggle(Object& parent, std::string name, const Picture& icon, const Hue& hue, const Place& place,
+                            float chargeSeconds);
 
 /// A line to type in, 680 by 130.
 TextInput& AddTextField(Object& parent, std::string name, std::string placeholder, const Place& place);

@@ -10,4 +10,5 @@
 #include "content/kit/widgets/Panels.h"
 #include "content/kit/widgets/Screens.h"
 #include "content/kit/widgets/SpeechBubble.h"
+#include "content/kit/widgets/Steering.h"
 #include "content/kit/widgets/Tiles.h"
