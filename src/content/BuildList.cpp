@@ -32,6 +32,7 @@ constexpr OwnScene kOwnScenes[] = {
     {12, "show your card", ShowYourCardDay},
     {15, "a super groom", SuperGroomDay},
     {18, "the bribe", BribeDay},
+    {22, "bouquet toss", BouquetDay},
     {23, "the photo", PhotoDay},
     {27, "a shady groom", ShadyGroomDay},
     {31, "he loves a figure", CollectorDay},

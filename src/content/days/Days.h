@@ -27,6 +27,7 @@ void CollectorDay(Scene& scene);
 void AlienDay(Scene& scene);
 void PoorManDay(Scene& scene);
 void LiarDay(Scene& scene);
+void BouquetDay(Scene& scene);
 void FirstDanceDay(Scene& scene);
 void SkinShop(Scene& scene);
 void HallShop(Scene& scene);

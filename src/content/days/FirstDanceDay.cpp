@@ -14,8 +14,8 @@ void FirstDanceDay(Scene& scene) {
   using Intro = DanceLevelController;
   const Day day = BuildDay(scene, {.music = music::Romance()});
   const HallRoom hall = BuildHallRoom(day);
-  const Person tilly = cast::NervousDancer();
-  const Actor visitor(BuildFigure(hall.root, tilly, {0, 0, 3.6f}, 180), hall.root);
+  const Person nia = cast::NervousDancer();
+  const Actor visitor(BuildFigure(hall.root, nia, {0, 0, 3.6f}, 180), hall.root);
 
   auto& intro = day.level.Add<DanceLevelController>();
   intro.woman = visitor.root;
@@ -29,7 +29,7 @@ void FirstDanceDay(Scene& scene) {
   Script(visitor, "Teach me? Just follow the beat, and tap on the green!", Intro::kTalk2Seconds, intro.talkBubble2,
          intro.clip2);
 
-  const DanceStage stage = AddDanceStage(day.set, day.level, tilly);
+  const DanceStage stage = AddDanceStage(day.set, day.level, nia);
   intro.minigame = stage.root;
   intro.minigameCam = stage.camera;
   intro.learnScript = stage.learn;

@@ -3,7 +3,7 @@
 namespace vow::cast {
 
 Person NervousDancer() {
-  return {.name = "Tilly",
+  return {.name = "Nia",
           .build = Build::Woman,
           .skin = skin::kBrown,
           .face = {.iris = 0x6B4A2A, .lipstick = 0xF2487A},

@@ -1,6 +1,7 @@
 #include "content/cast/stories/Stories.h"
 #include "content/cast/stories/AlienCouple.h"
 #include "content/cast/stories/Attendants.h"
+#include "content/cast/stories/BouquetParty.h"
 #include "content/cast/stories/BribingCouple.h"
 #include "content/cast/stories/CakeThief.h"
 #include "content/cast/stories/Dancers.h"
@@ -25,7 +26,8 @@ std::vector<Person> StoryPeople() {
                              SleepyGuard(),   Inspector(),         Granny(),     SuperGroom(),     RescuedBride(),
                              CheatingGroom(), CheatedBride(),      Baker(),      ShadyGroom(),     ShadyBride(),
                              Collector(),     StarPrincess(),      AlienGroom(), EntrancedBride(), PoorGroom(),
-                             PoorBride(),     LuckyGroom(),        LyingGroom(), TrustingBride(),  NervousDancer()};
+                             PoorBride(),     LuckyGroom(),        LyingGroom(), TrustingBride(),  NervousDancer(),
+                             TossingBride(),  BestFriend(),        KeenUncle(),  FourTimesBride()};
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
     people.push_back(couple.man.person);
