@@ -6,9 +6,6 @@
 namespace vow {
 namespace {
 
-/// The loader, 56 days and the two shops. Day N is scene N.
-constexpr int kSceneCount = 59;
-
 struct OwnScene {
   int index;
   const char* name;

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <limits>
-#include <sstream>
 
 #include "content/BuildList.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/flow/LevelRoute.h"
+#include "game/core/flow/SavedKeys.h"
 #include "walkthroughs/HallSteps.h"
 #include "walkthroughs/Monkey.h"
 #include "walkthroughs/Steps.h"
@@ -14,18 +14,6 @@
 namespace vow {
 namespace {
 
-constexpr const char* kKeys = R"(
-    Day CurrentLevel RestartLevelEvent FirstAppOpen MinigameBeforeScene IsMinigameDirect NameSave Name PlayerMoney
-    Ticket SoundSettings HapticSettings HapticOpen GoodValue EvilValue LastInterstitialTime InterstitialImpressions
-    RewardedImpressions RewardDay LastLoginDate ClaimedReward LastWatchedAdDateShop2 RewardLectern RewardHair
-    RewardDress RewardChair Parrot Hair Dress Extra Lectern Chair Wall CharHair CharDress Glasses Pet_CharHair
-    Pet_CharDress PetActive LecternIndex ChairIndex WallIndex LecternPrice ChairPrice WallPrice LecternSkin ChairSkin
-    WallSkin ShopTutPlayed PersonalityTestTaken LastTestTime WomanDressMinigame)";
-/// Each is followed by an item's or a scene's index.
-constexpr const char* kKeyPrefixes = R"(
-    ChapterDay IsOpenChapter IsDoneChapter ChapterShowed MinigameUnlocked IsRvPlayed HairButton DressButton ExtraButton
-    LecternButton ChairButton WallButton HairIsSold DressIsSold HairIsSelected DressIsSelected Pet_HairIsSold
-    Pet_DressIsSold Pet_HairIsSelected Pet_DressIsSelected)";
 constexpr int kOrdinaryDay = 13;
 
 struct Hostile {
@@ -37,10 +25,10 @@ void PrintTo(const Hostile& hostile, std::ostream* out) { *out << hostile.name; 
 
 SavedValues EveryKey(const SavedValue& value) {
   SavedValues save;
-  std::string key;
-  for (std::istringstream keys(kKeys); keys >> key;) save[key] = value;
-  for (std::istringstream prefixes(kKeyPrefixes); prefixes >> key;) {
-    for (int index = 0; index < std::ssize(TheBuildList()); ++index) save[key + std::to_string(index)] = value;
+  for (const std::string_view key : SavedKeys()) save[std::string(key)] = value;
+  for (const std::string_view prefix : SavedKeyPrefixes()) {
+    for (int index = 0; index < std::ssize(TheBuildList()); ++index)
+      save[std::string(prefix) + std::to_string(index)] = value;
   }
   return save;
 }

@@ -12,7 +12,7 @@ class Ways : public testing::TestWithParam<Way> {};
 
 TEST_P(Ways, PlaysToItsEnding) {
   const Way& way = GetParam();
-  Playthrough game({.save = SaveFor(way)});
+  Playthrough game({.save = SaveFor(way), .seed = way.seed});
   const WayResult result = PlayWay(way, game);
   ASSERT_TRUE(result.failure.empty()) << result.failure;
   EXPECT_STREQ(NameOf(*result.outcome), NameOf(way.outcome));

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/LevelManager.h"
+#include "game/core/flow/LevelRoute.h"
 #include "game/core/flow/LoadingScreen.h"
 #include "game/core/flow/SaveManager.h"
 #include "game/core/money/MoneyManager.h"
@@ -69,7 +70,8 @@ inline void AddBareManagers(Scene& scene) {
 /// save, call Open, and then add what is under test; or set `furnish` to have it built with every scene.
 class GameTest : public EngineTest {
  protected:
-  static constexpr int kSceneCount = 59;
+  /// As many as the build list holds: these tests run without the content.
+  static constexpr int kSceneCount = vow::kSceneCount;
 
   GameTest() : EngineTest({.scenes = BareScenes(this), .calendar = [this] { return now; }}) {
     engine.Install<RemoteConfigService>(std::make_unique<JsonRemoteConfig>("scripted"));

@@ -5,6 +5,7 @@ namespace vow {
 
 void PlayDialogue(Player& player, const std::vector<Beat>& beats) {
   PressPlay(player);
+  const VoiceCheck ear(player);
   for (const Beat& beat : beats) Choose(player, beat.answer, beat.seconds);
 }
 

@@ -1,6 +1,5 @@
 #include "walkthroughs/DirectPlay.h"
 
-#include "engine/storage/Preferences.h"
 #include "walkthroughs/Steps.h"
 
 namespace vow {
@@ -17,7 +16,10 @@ Way DirectPlayWay(int scene, const std::string& title, const Step& play) {
     Expect(!player.Sees("Play") && !player.Sees("Skip"), "direct play has no start screen and no skip");
     play(player);
     player.WaitForScene(day);
-    Expect(Prefs().GetInt("Day") == day && Prefs().GetInt("CurrentLevel") == day, "direct play leaves progress alone");
+    // The banner counts up to the saved day from the one before it.
+    player.WaitFor("day banner");
+    player.Wait(2);
+    Expect(player.ReadNumber("day banner") == day, "direct play leaves the day alone");
   };
   return {scene, "direct play", Outcome::Return, fromTheMenu, {}, day};
 }

@@ -14,6 +14,7 @@ bool Pleads(Player& player) {
 }
 
 void Judge(Player& player, bool rightly) {
+  const VoiceCheck ear(player);
   if (DeservesApproval(player) == rightly) return ApproveAndSign(player);
   Reject(player);
   if (Pleads(player)) AnswerPlea(player, false);
@@ -23,7 +24,7 @@ void Judge(Player& player, bool rightly) {
 
 bool DeservesApproval(Player& player) {
   player.Aim("Approve");
-  return sight::Named("bad trait").size() < 2;
+  return player.CountSeen("bad trait") < 2;
 }
 
 void Sign(Player& player) {

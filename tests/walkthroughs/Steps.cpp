@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/scene/Engine.h"
+#include "engine/ui/Text.h"
+#include "player/Sight.h"
 
 namespace vow {
 namespace {
@@ -13,7 +15,37 @@ void WaitOutAdvert(Player& player) {
   player.WaitUntil([&] { return !player.Sees("advert"); }, "the advert's end");
 }
 
+std::string TextOn(const Object& bubble) {
+  const Text* text = bubble.FindInChildren<Text>();
+  return text ? text->text : "";
+}
+
 }  // namespace
+
+VoiceCheck::VoiceCheck(Player& player) : player_(player) {
+  player.afterFrame.Add(tracker_, [this] { Listen(); });
+}
+
+VoiceCheck::~VoiceCheck() noexcept(false) {
+  player_.afterFrame.Remove(tracker_);
+  if (!std::uncaught_exceptions()) Expect(unvoiced_.empty(), "a voice on every line, also on \"" + unvoiced_ + "\"");
+}
+
+void VoiceCheck::Listen() {
+  std::vector<const Object*> shown;
+  for (const Object* bubble : sight::Named("bubble")) {
+    if (sight::PlaceOf(*bubble)) shown.push_back(bubble);
+  }
+  for (const Object* bubble : shown) {
+    if (std::find(shown_.begin(), shown_.end(), bubble) == shown_.end()) waiting_.push_back({bubble, 0});
+  }
+  shown_ = std::move(shown);
+  if (player_.HearsAVoice()) waiting_.clear();
+  for (auto& [bubble, frames] : waiting_) {
+    if (++frames > kFramesToSpeak && unvoiced_.empty()) unvoiced_ = TextOn(*bubble);
+  }
+  std::erase_if(waiting_, [](const auto& line) { return line.second > kFramesToSpeak; });
+}
 
 void ReachStartScreen(Player& player) {
   const std::vector<std::string> onward{

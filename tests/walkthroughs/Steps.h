@@ -38,6 +38,25 @@ void TakeTheCalmQuiz(Player& player);
 /// Takes the win panel's plain reward, and waits for the next scene and past any advert before it.
 void CollectReward(Player& player);
 
+/// Listens, while it lives, for a voice on each speech bubble that comes up, and fails at its end if one was silent.
+class VoiceCheck {
+ public:
+  explicit VoiceCheck(Player& player);
+  ~VoiceCheck() noexcept(false);
+
+ private:
+  /// A voice begins with its bubble, and is mixed by the next frame.
+  static constexpr int kFramesToSpeak = 6;
+
+  void Listen();
+
+  Player& player_;
+  Tracked tracker_;
+  std::vector<const Object*> shown_;
+  std::vector<std::pair<const Object*, int>> waiting_;
+  std::string unvoiced_;
+};
+
 /// `what` says what should hold.
 void Expect(bool holds, std::string_view what);
 /// For the seconds that a wait returns. The slack allows for the frames of a touch.

@@ -1,6 +1,8 @@
 #include "walkthroughs/Way.h"
 
 #include "engine/storage/Preferences.h"
+#include "game/core/flow/SavedKeys.h"
+#include "walkthroughs/Steps.h"
 
 namespace vow {
 namespace {
@@ -42,17 +44,26 @@ WayResult PlayWay(const Way& way, Player& player) {
     left = visited;
     visited = visited || player.SceneIndex() == way.scene;
   });
-  const int day = Prefs().GetInt("Day");
+  const int startScene = way.fromDay.value_or(way.scene);
   try {
-    player.WaitForScene(way.fromDay.value_or(way.scene));
+    player.WaitForScene(startScene);
     const double start = Time().now;
     way.play(player);
     player.WaitUntil([&] { return left || (visited && PanelOutcome(player)); }, "the ending");
     result.gameSeconds = float(Time().now - start);
-    const bool sameDay = way.scene != 0 && Prefs().GetInt("Day") == day;
-    result.outcome = !left ? *PanelOutcome(player) : sameDay ? Outcome::Return : Outcome::Next;
+    // Back where it began, from a scene of its own: the shops and direct play.
+    const bool back = way.scene != startScene && player.SceneIndex() == startScene;
+    result.outcome = !left ? *PanelOutcome(player) : back ? Outcome::Return : Outcome::Next;
+    if (!left) {
+      player.Wait(0.1f);
+      Expect(!player.HearsMusic(), "the music to fall silent as the panel opens");
+    }
     // Long enough for the ending to show itself, and for any error that it holds.
     player.Wait(1.5f);
+    // The hostile-save test fills every key of the table, so a key that it lacks would go untested.
+    for (const auto& [key, value] : Prefs().Values()) {
+      Expect(IsSavedKey(key), "the table of saved keys to hold \"" + key + "\"");
+    }
   } catch (const std::exception& failure) {
     result.failure = failure.what();
   }

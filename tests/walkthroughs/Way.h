@@ -30,6 +30,8 @@ struct Way {
   SavedValues save;  ///< On top of the save of a player who has come that far.
   /// The day on which it begins, where the scene is reached from another: a shop, or direct play.
   std::optional<int> fromDay;
+  /// The launch's seed, for a way that rides on chance. Such a way checks by sight that its chance came.
+  std::uint64_t seed = 1;
 };
 
 /// Each file under days/ puts its ways into the table with one of these, at namespace scope.

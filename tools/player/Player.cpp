@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -38,6 +41,11 @@ Object* FirstReachable(std::string_view name) {
 
 bool Player::Sees(std::string_view name) const { return FirstSeen(name) != nullptr; }
 
+int Player::CountSeen(std::string_view name) const {
+  const std::vector<Object*> named = sight::Named(name);
+  return int(std::count_if(named.begin(), named.end(), [](const Object* object) { return sight::PlaceOf(*object); }));
+}
+
 bool Player::CanTap(std::string_view name) const { return FirstReachable(name) != nullptr; }
 
 bool Player::Reads(std::string_view words) const {
@@ -53,6 +61,46 @@ std::string Player::Read(std::string_view name) const {
   return text->text;
 }
 
+int Player::ReadNumber(std::string_view name) const {
+  const std::string text = Read(name);
+  std::string digits;
+  std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+  if (digits.empty()) GiveUp(fmt::format("\"{}\" shows no number: \"{}\"", name, text));
+  const bool negative = text.find('-') < text.find_first_of("0123456789");
+  return (negative ? -1 : 1) * std::stoi(digits);
+}
+
+float Player::ShareShown(std::string_view name) const {
+  const Object* element = FirstSeen(name);
+  const Image* image = element ? element->TryGet<Image>() : nullptr;
+  const Texture* texture =
+      image && !image->picture.coats.empty() ? std::get_if<Texture>(&image->picture.coats[0].source) : nullptr;
+  if (!texture) GiveUp(fmt::format("cannot make out the picture \"{}\"", name));
+  const std::vector<Texel>& texels = texture->Texels().texels;
+  return float(std::count_if(texels.begin(), texels.end(), [](Texel texel) { return texel.a > 0; })) /
+         float(texels.size());
+}
+
+bool Player::HearsAny(const std::function<bool(const AudioMixer::Sound&)>& which) const {
+  const std::vector<AudioMixer::Sound> sounding = Mixer().Sounding();
+  return std::any_of(sounding.begin(), sounding.end(),
+                     [&](const AudioMixer::Sound& sound) { return sound.loudness >= kFaintestSound && which(sound); });
+}
+
+bool Player::Hears(const AudioClip& clip) const {
+  return HearsAny([&](const AudioMixer::Sound& sound) { return sound.clip == clip; });
+}
+
+bool Player::HearsMusic() const {
+  return HearsAny([](const AudioMixer::Sound& sound) { return sound.loops; });
+}
+
+bool Player::HearsAVoice() const {
+  return HearsAny([](const AudioMixer::Sound& sound) { return sound.clip.Name().starts_with("voice-"); });
+}
+
+bool Player::Feels(float strength) const { return TheHaptics().Strength() >= strength; }
+
 Vec2 Player::PlaceOf(std::string_view name) const {
   const Object* object = FirstSeen(name);
   if (!object) GiveUp(fmt::format("cannot see \"{}\"", name));
@@ -60,6 +108,8 @@ Vec2 Player::PlaceOf(std::string_view name) const {
 }
 
 int Player::SceneIndex() const { return TheEngine().ActiveScene().Index(); }
+
+double Player::Watch() const { return Time().realNow; }
 
 void Player::Step() {
   beforeFrame();
@@ -91,6 +141,14 @@ float Player::WaitToRead(std::string_view words, float patience) {
 float Player::WaitForScene(int index, float patience) {
   return WaitUntil([&] { return SceneIndex() == index && !TheEngine().SceneIsNew(); }, fmt::format("scene {}", index),
                    patience);
+}
+
+float Player::WaitToHear(const AudioClip& clip, float patience) {
+  return WaitUntil([&] { return Hears(clip); }, "a sound", patience);
+}
+
+float Player::WaitToFeel(float strength, float patience) {
+  return WaitUntil([&] { return Feels(strength); }, fmt::format("a buzz of {}", strength), patience);
 }
 
 std::string Player::WaitForAny(const std::vector<std::string>& names, float patience) {

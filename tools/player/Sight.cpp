@@ -3,6 +3,7 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/Raycast.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
@@ -80,6 +81,7 @@ std::optional<Vec2> PlaceOf(const Object& object) {
   }
   const Camera* camera = Camera::TryMain();
   if (!camera) return std::nullopt;
+  if (const auto* renderer = object.TryGet<MeshRenderer>(); renderer && !renderer->IsEnabled()) return std::nullopt;
   const auto* collider = object.TryGet<Collider>();
   const Vec3 place = camera->WorldToScreen(collider ? collider->WorldCentre() : object.Position());
   if (place.z <= camera->nearPlane || !Rect{{}, ScreenSize()}.Contains(Vec2(place))) return std::nullopt;

@@ -14,7 +14,8 @@ namespace vow::sight {
 /// "settings/close", or failing that by the whole of a text that they show.
 std::vector<Object*> Named(std::string_view name);
 
-/// The middle of what shows of an object. Nothing when it is hidden, faded out, off the screen or too small to see.
+/// The middle of what shows of an object. Nothing when it is hidden, faded out, not drawn, off the screen or too small
+/// to see.
 std::optional<Vec2> PlaceOf(const Object& object);
 
 /// Why a touch at PlaceOf would not reach the object; empty when it would.

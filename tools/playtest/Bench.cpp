@@ -14,7 +14,7 @@ constexpr int kFewestDrawings = 30;
 
 /// From the request for a scene to its first drawn frame.
 double ColdLoadSeconds(const Way& way, Renderer& renderer) {
-  Playthrough game({.save = SaveFor(way), .window = kWindow});
+  Playthrough game({.save = SaveFor(way), .seed = way.seed, .window = kWindow});
   if (way.scene != 0) game.Wait(kFrameSeconds);
   renderer.DropCaches();
   const Stopwatch watch;
@@ -26,7 +26,7 @@ double ColdLoadSeconds(const Way& way, Renderer& renderer) {
 
 /// Plays a way, and calls `measure` after each frame of its own scene with the watch that the frame started.
 bool PlayMeasured(const Way& way, const std::function<void(const Stopwatch&)>& measure) {
-  Playthrough game({.save = SaveFor(way), .window = kWindow});
+  Playthrough game({.save = SaveFor(way), .seed = way.seed, .window = kWindow});
   Stopwatch watch;
   // Building the next scene is part of that scene's load, also when the loader does it a frame ahead.
   bool builtNext = false;

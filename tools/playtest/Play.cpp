@@ -40,7 +40,7 @@ bool Play(const Way& way, const PlayOptions& options, Studio* studio) {
   const Stopwatch wall;
   WayResult result;
   {
-    Playthrough game({.save = SaveFor(way), .window = options.window});
+    Playthrough game({.save = SaveFor(way), .seed = way.seed, .window = options.window});
     std::optional<Photographer> photographer;
     if (studio) photographer.emplace(studio->renderer, game, way, options);
     result = PlayWay(way, game);

@@ -62,7 +62,8 @@ void AddDayBanner(const Day& day) {
 
 Object& AddSkipPanel(const Day& day) {
   const Panel panel =
-      AddPanel(day.Root(), "skip panel", {.title = "Skip the day?", .size = {860, 760}, .hue = hue::kBlue});
+      AddPanel(day.Root(), "skip panel",
+               {.title = "Skip the day?", .size = {860, 760}, .hue = hue::kBlue, .layer = UiLayer::Pause});
   panel.close->onClick.Add(Call(day.game, &GameManager::CloseSkip));
   AddImage(*panel.body, "picture", Emoji{"🌙"}, AtTop(0, 120, Vec2(210)));
   AddLabel(*panel.body, "Go home early and come back tomorrow.", AtTop(0, 310, {700, 130}));

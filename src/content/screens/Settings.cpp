@@ -57,7 +57,8 @@ void AddSettings(const Day& day) {
   AddSquareButton(day.hud, "Settings", icon::Gear(), hue::kBlue,
                   {.anchor = anchor::kTopLeft, .at = {84, -84}, .size = Vec2(100)},
                   Call(game, &GameManager::OpenSettings));
-  const Panel panel = AddPanel(day.Root(), "settings", {.title = "Settings", .size = {880, 890}, .hue = hue::kBlue});
+  const Panel panel = AddPanel(day.Root(), "settings",
+                               {.title = "Settings", .size = {880, 890}, .hue = hue::kBlue, .layer = UiLayer::Pause});
   panel.close->onClick.Add(Call(game, &GameManager::CloseExit));
   game.SettingsUI = panel.root;
 

@@ -34,6 +34,15 @@ void AudioMixer::Start(const AudioClip& clip, Track track) {
   started(clip);
 }
 
+std::vector<AudioMixer::Sound> AudioMixer::Sounding() const {
+  std::vector<Sound> sounding;
+  for (const Track& track : tracks_) {
+    const Playback& playback = track.playback;
+    if (!playback.paused && playback.gain > 0) sounding.push_back({playback.clip, playback.gain, playback.loop});
+  }
+  return sounding;
+}
+
 void AudioMixer::Step() {
   Mix();
   for (Track& track : tracks_) {

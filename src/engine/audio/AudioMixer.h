@@ -32,6 +32,14 @@ class AudioMixer : public System {
   /// A clip began to play.
   Event<const AudioClip&> started;
 
+  struct Sound {
+    AudioClip clip;
+    float loudness = 0;  ///< As last mixed, from 0 to 1.
+    bool loops = false;
+  };
+  /// What can be heard now: the tracks that are not paused, nor silenced by their volume or by "Volume" at -80.
+  std::vector<Sound> Sounding() const;
+
  private:
   friend class AudioSource;
 

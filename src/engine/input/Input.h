@@ -17,6 +17,9 @@ struct PointerState {
   bool held = false;    ///< From the frame of the press to the one before the release.
   bool up = false;      ///< Went up in this frame.
   bool overUi = false;  ///< Set by the UI before the game's callbacks run.
+  /// Set by the UI from the frame of a press to its release when the press began over a UI element, or while time
+  /// stood still: the press belongs to the screens, not to the level under them.
+  bool claimed = false;
 };
 
 enum class Key { F, Backspace, Enter, Escape };

@@ -140,6 +140,7 @@ void UiSystem::Step() {
   PointerState& pointer = TheInput().pointer;
   const Ref<Object> element = pointer.held || pointer.up ? ElementAt(pointer.position) : nullptr;
   pointer.overUi = bool(element);
+  if (pointer.down) pointer.claimed = element || Time().delta == 0;
   if (!TakesInput()) {
     EndPress();
     return;

@@ -1,5 +1,3 @@
-#include "engine/haptics/Haptics.h"
-#include "engine/scene/Clock.h"
 #include "walkthroughs/Dialogue.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
@@ -14,8 +12,8 @@ Way Abduction(std::string name, const char* first, const char* second, float sec
             float seconds = player.WaitFor("spiral");
             seconds += player.WaitUntil(
                 [&] {
-                  vibrated = vibrated || TheHaptics().Strength() > 0;
-                  return player.SceneIndex() != 37 || Time().frozen;
+                  vibrated = vibrated || player.Feels();
+                  return player.SceneIndex() != 37 || player.Sees("advert");
                 },
                 "the next day");
             ExpectSeconds(seconds, secondsToNextDay, "the next day");

@@ -36,6 +36,7 @@ Vec2 SteerUnder(Player& player, std::string_view guest, float by = 0) {
 void TossTo(Player& player, std::string_view guest) {
   SteerUnder(player, guest);
   player.Release();
+  Expect(player.Feels(), "the throw in the hand");
 }
 
 /// The swing lets go at 0.12 s, the flight takes 1.1 s, the catcher speaks half a second after the catch, and the panel

@@ -1,4 +1,3 @@
-#include "engine/scene/Clock.h"
 #include "walkthroughs/HallSteps.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
@@ -17,8 +16,10 @@ Way Toy(std::string name, const char* first, const char* second, bool marry, Out
             Await(player, "Marry them", 5);
             player.Tap("Faster");
             player.Tap(marry ? "Marry them" : "Refuse");
-            Expect(Time().scale == 1, "the speed-up over");
+            // The speed-up is over: the game's seconds pass as the watch's do.
+            const double tapped = player.Watch();
             Hear(player, "Colette", marry ? 6 : 5);
+            ExpectSeconds(float(player.Watch() - tapped), marry ? 6 : 5, "the speed-up over");
             player.Aim("Approve");
             Expect(hall_steps::Marks("cross") == (marry ? 1 : 0) && hall_steps::Marks("tick") == (marry ? 0 : 1),
                    "his dot marked");

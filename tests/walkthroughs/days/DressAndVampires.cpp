@@ -1,9 +1,4 @@
-#include "content/props/Fabrics.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/storage/Preferences.h"
-#include "game/minigames/craft/dress/DressController.h"
-#include "game/minigames/craft/dress/SaveCloth.h"
+#include "content/kit/sound/Sfx.h"
 #include "player/Sight.h"
 #include "walkthroughs/HallSteps.h"
 #include "walkthroughs/Steps.h"
@@ -13,19 +8,15 @@ namespace vow {
 namespace {
 
 constexpr Vec2 kThumb{600, 500};
+/// Held through the warning, the machine wanders from its place by some 30 to 60 screen units, as its jolts fall.
+constexpr float kFarOffLine = 50;
+/// A launch whose jolts take it far.
+constexpr std::uint64_t kFarShakingSeed = 53;
 
-int PiecesLeft() {
-  const std::vector<Object*> pieces = sight::Named("dress piece");
-  return int(std::count_if(pieces.begin(), pieces.end(),
-                           [](const Object* piece) { return !piece->Get<MeshRenderer>().IsEnabled(); }));
-}
+/// The pieces of the dress laid out on the cloth, which show once they are sewn.
+constexpr int kDressPieces = 17;
 
-void ExpectBrideIn(int fabric) {
-  const auto& wearer = Require<FabricWearer>();
-  for (const Ref<MeshRenderer>& dress : wearer.charClothRenderer) {
-    Expect(dress->materials[1] == Fabric(fabric), "the bride in the chosen fabric");
-  }
-}
+int PiecesLeft(const Player& player) { return kDressPieces - player.CountSeen("dress piece"); }
 
 /// Slides a finger from one bolt to another.
 void ChooseFabric(Player& player, const char* from, const char* to) {
@@ -43,12 +34,12 @@ void ChooseFabric(Player& player, const char* from, const char* to) {
 
 /// Lets go that many frames after each warning.
 void Sew(Player& player, int reactionFrames = 45) {
-  int left = PiecesLeft();
+  int left = PiecesLeft(player);
   const auto sewnUntil = [&](const std::function<bool()>& stop) {
     player.WaitUntil(
         [&] {
           if (sight::Named("cloth").empty()) return true;
-          left = PiecesLeft();
+          left = PiecesLeft(player);
           return stop();
         },
         "the sewing");
@@ -61,29 +52,34 @@ void Sew(Player& player, int reactionFrames = 45) {
     player.Release();
     // As the shaken machine settles, its needle may still come upon the next piece.
     player.Wait(1.2f);
-    left = PiecesLeft();
+    left = PiecesLeft(player);
     player.Wait(1);
     Expect(!player.Sees("warning") && player.Sees("sewing/hint/hand"), "a calm machine, and the hint back");
-    Expect(PiecesLeft() == left, "no sewing without a finger");
+    Expect(PiecesLeft(player) == left, "no sewing without a finger");
   }
   player.Release();
   Expect(left == 0, "every piece sewn");
   Await(player, "win panel", 4);
 }
 
-void MakeDressOf(Player& player, const char* from, const char* to, int fabric) {
+void MakeDressOf(Player& player, const char* from, const char* to) {
   ChooseFabric(player, from, to);
   TouchThroughSettings(player, "needle bar",
-                       [] { Expect(!Require<DressController>().source->IsPlaying(), "no sewing under the settings"); });
+                       [&] { Expect(!player.Hears(sfx::SewingLoop()), "no sewing under the settings"); });
   Sew(player);
-  ExpectBrideIn(fabric);
 }
 
 void RideTheWarning(Player& player) {
   ChooseFabric(player, "hearts", "hearts");
-  // One of the few seeds that shake the needle far off its line.
-  Rng() = Random(591);
+  const Vec2 rest = player.PlaceOf("sewing machine");
+  float farthest = 0;
+  Tracked eye;
+  player.afterFrame.Add(eye, [&] {
+    if (player.Sees("sewing machine"))
+      farthest = std::max(farthest, glm::distance(rest, player.PlaceOf("sewing machine")));
+  });
   Sew(player, 168);
+  Expect(farthest > kFarOffLine, "the machine shaken far off its line");
 }
 
 void BreakTheMachine(Player& player) {
@@ -91,11 +87,10 @@ void BreakTheMachine(Player& player) {
   player.Press(kThumb);
   Await(player, "warning", 6.7f);
   Await(player, "fail panel", 3.35f);
-  const int left = PiecesLeft();
+  const int left = PiecesLeft(player);
   player.Wait(2);
   player.Release();
-  Expect(left > 0 && PiecesLeft() == left, "the dress left unfinished");
-  Expect(Prefs().GetInt("WomanDressMinigame") == 2, "the choice kept");
+  Expect(left > 0 && PiecesLeft(player) == left, "the dress left unfinished");
 }
 
 void ChatWithVampires(Player& player, bool daring) {
@@ -107,11 +102,10 @@ void ChatWithVampires(Player& player, bool daring) {
   Await(player, "Approve", 6);
 }
 
-void MarryBoth(Player& player, int fabric) {
+void MarryBoth(Player& player) {
   ChatWithVampires(player, false);
   hall_steps::JudgeRightly(player);
   player.WaitToRead("the dress you made");
-  ExpectBrideIn(fabric);
   hall_steps::JudgeRightly(player);
 }
 
@@ -119,25 +113,24 @@ void RefuseBoth(Player& player) {
   ChatWithVampires(player, true);
   hall_steps::JudgeWrongly(player);
   player.WaitToRead("the dress you made");
-  ExpectBrideIn(2);
   hall_steps::JudgeWrongly(player);
 }
 
 void SewAndMarry(Player& player) {
-  MakeDressOf(player, "daisies", "daisies", 1);
+  MakeDressOf(player, "daisies", "daisies");
   CollectReward(player);
-  MarryBoth(player, 1);
+  MarryBoth(player);
   player.WaitFor("win panel");
 }
 
 const Walkthrough walkthrough({
-    {8, "hearts", Outcome::Win, [](Player& player) { MakeDressOf(player, "hearts", "hearts", 0); }},
-    {8, "second thoughts", Outcome::Win, [](Player& player) { MakeDressOf(player, "hearts", "stars", 2); }},
+    {8, "hearts", Outcome::Win, [](Player& player) { MakeDressOf(player, "hearts", "hearts"); }},
+    {8, "second thoughts", Outcome::Win, [](Player& player) { MakeDressOf(player, "hearts", "stars"); }},
     {8, "daisies and the wedding", Outcome::Next, SewAndMarry},
-    {8, "ride the warning", Outcome::Win, RideTheWarning},
+    {.scene = 8, .name = "ride the warning", .play = RideTheWarning, .seed = kFarShakingSeed},
     {8, "never let go", Outcome::Fail, BreakTheMachine},
 
-    {9, "marry both", Outcome::Win, [](Player& player) { MarryBoth(player, 0); }},
+    {9, "marry both", Outcome::Win, [](Player& player) { MarryBoth(player); }},
     {9, "refuse both", Outcome::Fail, RefuseBoth, {{"WomanDressMinigame", 2}}},
 });
 

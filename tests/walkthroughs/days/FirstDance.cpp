@@ -40,7 +40,9 @@ void ReachTheDance(Player& player) {
 
 void TapOver(Player& player, Aim aim) {
   player.WaitUntil([&] { return Over(player, aim); }, "the heart over the zone", 10);
-  player.TapAt(kFloor);
+  player.Press(kFloor);
+  Expect(player.Feels(), "each step in the finger");
+  player.Release();
 }
 
 /// Taps with the heart over the zone, and checks that it then stands still for the dance step.

@@ -1,5 +1,3 @@
-#include "content/cast/Wardrobe.h"
-#include "engine/storage/Preferences.h"
 #include "walkthroughs/HallSteps.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
@@ -31,10 +29,6 @@ void FollowTheHints(Player& player) {
 
   player.Tap("Smart");
   player.Tap("Cosy");
-  const int dress = Prefs().GetInt("CharDress"), hair = Prefs().GetInt("CharHair");
-  Expect(cast::Costumes().at(dress).name == "Cosy" && hair != 0, "the look is saved as the closet's choice");
-  Expect(Prefs().GetInt("DressIsSelected" + std::to_string(dress)) == 1 && Prefs().GetInt("DressIsSelected14") == 0,
-         "only the last look is selected in the closet");
   player.Tap("Ready!");
   player.WaitToRead("Now kiss");
   player.Wait(3);

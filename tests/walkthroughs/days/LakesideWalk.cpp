@@ -1,5 +1,4 @@
-#include "game/core/money/MoneyManager.h"
-#include "game/runner/RunnerPart.h"
+#include "content/kit/sound/Music.h"
 #include "walkthroughs/HallSteps.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
@@ -11,6 +10,8 @@ constexpr int kDay = 5;
 constexpr Vec2 kThumb{820, 1200};
 /// 17 coins worth 2, and the gift.
 constexpr int kWalkPay = 54;
+/// Seconds in which the pace gauge shrinks away as she halts.
+constexpr float kGaugeLeaves = 0.25f;
 
 enum class Pace { Jog, Stroll };
 
@@ -19,7 +20,7 @@ float GoOn(Player& player, Pace pace) {
   player.WaitFor("pace gauge/speed");
   player.Press(kThumb);
   if (pace == Pace::Stroll) player.Release();
-  const float took = player.WaitUntil([] { return !Require<RunnerPart>().IsEnabled(); }, "the next stop");
+  const float took = player.WaitUntil([&] { return !player.Sees("pace gauge/speed"); }, "the next stop");
   if (pace == Pace::Jog) player.Release();
   return took;
 }
@@ -35,7 +36,8 @@ void ReachQuiz(Player& player, Pace pace) {
 
 void ReachHall(Player& player, Pace pace) {
   GoOn(player, pace);
-  ExpectSeconds(player.WaitUntil([] { return !Find<RunnerPart>(); }, "the hall"), 3.9f, "the walk ends");
+  ExpectSeconds(player.WaitUntil([&] { return !player.Hears(music::Outdoors()); }, "the hall"), 3.9f - kGaugeLeaves,
+                "the walk ends");
 }
 
 void Answer(Player& player, const std::vector<std::string>& answers) {
@@ -58,14 +60,14 @@ void JudgeBoth(Player& player, void (&judge)(Player&)) {
 
 void Win(Player& player) {
   ReachStartScreen(player);
-  const int money = MoneyManager::instance->playerMoney;
+  const int money = player.ReadNumber("money");
   PressPlay(player);
   player.WaitFor("pace/hint/ripple");
   ReachQuiz(player, Pace::Jog);
   Answer(player, {"fib", "fib", "truth"});
   ReadVerdict(player, "Fib finder!");
   ReachHall(player, Pace::Jog);
-  Expect(MoneyManager::instance->playerMoney == money + kWalkPay, "every coin is paid once");
+  Expect(player.ReadNumber("money") == money + kWalkPay, "every coin is paid once");
   JudgeBoth(player, hall_steps::JudgeRightly);
 }
 
@@ -78,7 +80,9 @@ void WithPet(Player& player) {
   PressPlay(player);
   ReachQuiz(player, Pace::Stroll);
   Expect(player.Sees("walker/Marmalade"), "the pet has come along");
-  Expect(Require<RunnerPart>().normalPosition->LocalPosition().x < -0.3f, "she has made room for it");
+  // Beside the pet she stands some 170 units from it on the screen, and 120 where she walks alone.
+  Expect(glm::distance(player.PlaceOf("walker/Officiant"), player.PlaceOf("walker/Marmalade")) > 145,
+         "she has made room for it");
   player.Tap("quiz card/Close");
   ReachHall(player, Pace::Stroll);
   JudgeBoth(player, hall_steps::JudgeRightly);

@@ -1,4 +1,3 @@
-#include "engine/scene/Clock.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
 
@@ -10,7 +9,7 @@ Way Liar(std::string name, std::vector<const char*> answers, float secondsToLeav
             PressPlay(player);
             float seconds = 1 + 2 + 4 * 3 + 1;
             for (const char* answer : answers) Choose(player, answer, std::exchange(seconds, 4.3f));
-            const auto left = [&] { return player.SceneIndex() != 45 || Time().frozen; };
+            const auto left = [&] { return player.SceneIndex() != 45 || player.Sees("advert"); };
             ExpectSeconds(player.WaitUntil(left, "the next day"), secondsToLeave + 1, "the next day");
           }};
 }

@@ -1,5 +1,4 @@
 #include "content/BuildList.h"
-#include "content/days/OrdinaryDay.h"
 #include "walkthroughs/HallSteps.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
@@ -9,10 +8,17 @@ namespace {
 
 constexpr int kLostDays = 4;
 
+/// As the days are planned: every third one, from the first, is short.
+int CouplesOn(int day) { return day % 3 == 1 ? 1 : 2; }
+
 Way JudgeAll(int day, bool rightly) {
   const auto play = [day, rightly](Player& player) {
     PressPlay(player);
-    for (std::size_t left = RosterTurnsOf(day).size(); left > 0; --left) {
+    player.Aim("Approve");
+    // A dot under the banner for each couple, and none for a lone one.
+    const int couples = std::max(1, player.CountSeen("dots/dot"));
+    Expect(couples == CouplesOn(day), "the day's couples");
+    for (int left = couples; left > 0; --left) {
       rightly ? hall_steps::JudgeRightly(player) : hall_steps::JudgeWrongly(player);
       player.WaitToRead(rightly ? "GOOD CALL!" : "BAD CALL!", 2);
     }
@@ -25,7 +31,7 @@ std::vector<Way> OrdinaryWays() {
   int lost = 0;
   for (const int day : OrdinaryDays()) {
     ways.push_back(JudgeAll(day, true));
-    if (RosterTurnsOf(day).size() == 2 && lost++ < kLostDays) ways.push_back(JudgeAll(day, false));
+    if (CouplesOn(day) == 2 && lost++ < kLostDays) ways.push_back(JudgeAll(day, false));
   }
   return ways;
 }

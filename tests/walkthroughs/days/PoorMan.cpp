@@ -1,6 +1,4 @@
-#include "game/ceremony/special/PoorMan.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/ui/Image.h"
+#include "content/kit/sound/Sfx.h"
 #include "player/Sight.h"
 #include "walkthroughs/Dialogue.h"
 #include "walkthroughs/Steps.h"
@@ -8,13 +6,6 @@
 
 namespace vow {
 namespace {
-
-float FoilLeft() {
-  const Picture& foil = sight::Named("foil").at(0)->Get<Image>().picture;
-  const std::vector<Texel>& texels = std::get<Texture>(foil.coats[0].source).Texels().texels;
-  return float(std::count_if(texels.begin(), texels.end(), [](Texel texel) { return texel.a > 0; })) /
-         float(texels.size());
-}
 
 /// Returns the middle of the foil, once it can be scratched.
 Vec2 PickCard(Player& player, const char* card) {
@@ -29,12 +20,12 @@ void ScratchAndCashIn(Player& player, Vec2 middle) {
   for (float y = 220; y > -250 && !player.Sees("Cash it in!"); y -= 62) {
     player.Drag({middle + Vec2(-390, y), middle + Vec2(390, y)}, 0.5f);
   }
-  Expect(FoilLeft() < 0.4f, "most of the foil gone");
+  Expect(player.ShareShown("foil") < 0.4f, "most of the foil gone");
   player.Wait(1);
   player.Tap("Cash it in!");
   Await(player, "win panel", 5.5f);
   player.Press({60, 960});
-  Expect(!Find<PoorMan>()->stratchSound->IsPlaying(), "no scratching on the win panel");
+  Expect(!player.Hears(sfx::ScratchLoop()), "no scratching on the win panel");
   player.Release();
 }
 
@@ -56,9 +47,9 @@ void ScratchForAMinute(Player& player) {
   player.Tap("Skip");
   player.Drag({middle - Vec2(380, 0), middle + Vec2(380, 0)}, 1);
   player.Tap("skip panel/Close");
-  Expect(FoilLeft() > 0.99f, "the foil whole");
+  Expect(player.ShareShown("foil") > 0.99f, "the foil whole");
   for (int stroke = 0; stroke < 12; ++stroke) player.Drag({middle - Vec2(380, 0), middle + Vec2(380, 0), middle}, 5);
-  Expect(FoilLeft() < 0.9f && !player.Sees("Cash it in!"), "one stripe scratched, and no prize yet");
+  Expect(player.ShareShown("foil") < 0.9f && !player.Sees("Cash it in!"), "one stripe scratched, and no prize yet");
   Expect(sight::Named("scratch stamp").empty(), "no stamps left over");
   ScratchAndCashIn(player, middle);
 }

@@ -1,4 +1,3 @@
-#include "engine/storage/Preferences.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
 
@@ -24,7 +23,7 @@ Step Shopping(const char* shop, std::vector<Pick> picks, int left) {
       player.WaitFor(std::string(pick.item) + "/selected", 1);
       player.Wait(0.6f);
     }
-    Expect(Prefs().GetInt("PlayerMoney") == left, "the prices to have been paid");
+    Expect(player.ReadNumber("money") == left, "the prices to have been paid");
     player.Tap("Back");
   };
 }

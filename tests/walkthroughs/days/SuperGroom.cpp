@@ -1,4 +1,3 @@
-#include "engine/haptics/Haptics.h"
 #include "walkthroughs/HallSteps.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
@@ -11,7 +10,7 @@ void MarryTheHero(Player& player) {
   hall_steps::ApproveAndSign(player);
   Hear(player, "Thank you, citizen!", 0.5f);
   Hear(player, "Hold my superpowers!", 2);
-  ExpectSeconds(player.WaitUntil([] { return TheHaptics().Strength() > 0; }, "the power"), 3, "the power");
+  ExpectSeconds(player.WaitToFeel(), 3, "the power");
   Hear(player, "You guard the city", 3);
   // He finishes, they leave, and the next couple's file is raised.
   Hear(player, "Vixen", 2.7f + 1.2f);

@@ -1,5 +1,4 @@
-#include "engine/audio/AudioSource.h"
-#include "game/minigames/action/mafia_escape/MafiaChairPart.h"
+#include "content/kit/sound/Sfx.h"
 #include "walkthroughs/DirectPlay.h"
 #include "walkthroughs/Steps.h"
 
@@ -52,8 +51,7 @@ void EscapeByVideo(Player& player) {
 void TapBehindTheSettings(Player& player) {
   player.Tap("Settings");
   for (int tap = 0; tap < 8; ++tap) player.TapAt({540, 300});
-  const MafiaChairPart& chair = *Find<MafiaChairPart>();
-  Expect(chair.canSwing && !chair.source->IsPlaying(), "the chair rests in silence behind the settings");
+  Expect(player.Sees("strain") && !player.Hears(sfx::CreakLoop()), "the chair rests in silence behind the settings");
   player.Tap("settings/Close");
 }
 

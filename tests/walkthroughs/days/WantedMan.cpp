@@ -1,4 +1,3 @@
-#include "engine/haptics/Haptics.h"
 #include "player/Sight.h"
 #include "walkthroughs/HallSteps.h"
 #include "walkthroughs/Steps.h"
@@ -24,7 +23,7 @@ void QuestionHim(Player& player) {
 void ArrestHim(Player& player) {
   player.Tap("Arrest");
   player.Wait(0.2f);
-  ExpectSeconds(player.WaitUntil([] { return TheHaptics().Strength() > 0.9f; }, "a jolt"), 1.8f, "the jolt");
+  ExpectSeconds(player.WaitToFeel(0.9f), 1.8f, "the jolt");
   Await(player, "gate", 8);
 }
 

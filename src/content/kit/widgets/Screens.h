@@ -7,8 +7,9 @@
 
 namespace vow {
 
-/// What covers what on the screen, from the back to the front.
-enum class UiLayer { Bubbles, Level, Hud, Panels, Popups, Fade, Adverts };
+/// What covers what on the screen, from the back to the front. A panel that stops time stands on Pause, over every
+/// other panel, so that it can always be closed and its backdrop keeps touches from the frozen screens under it.
+enum class UiLayer { Bubbles, Level, Hud, Panels, Pause, Popups, Fade, Adverts };
 
 /// An empty, shown screen for widgets. `parent` is the scene's root or an unmoved object in it.
 Object& AddScreen(Object& parent, std::string name, UiLayer layer = UiLayer::Level);

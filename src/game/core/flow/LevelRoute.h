@@ -3,6 +3,8 @@
 // Where the level flow goes. The build list is the loader, the levels, and then the two shops.
 namespace vow {
 
+/// The loader, 56 days and the two shops. Day N is scene N.
+inline constexpr int kSceneCount = 59;
 inline constexpr int kLoaderScene = 0;
 inline constexpr int kFirstLevel = 1;
 /// Stands among the levels but is none: the flow steps over it, as the heroine's day off.

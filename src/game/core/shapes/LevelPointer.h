@@ -4,11 +4,12 @@
 
 namespace vow {
 
-/// The pointer, for a level that takes touches anywhere on the screen. While a panel has stopped time, a finger on
-/// it is not playing.
+/// The pointer, for a level that takes touches anywhere on the screen. A press that began over a button or a panel,
+/// or while a panel had stopped time, is not playing: the level sees neither its press, its hold nor its release.
+/// Nor does it see a finger while time is stopped. A level reads this instead of testing Time().delta by hand.
 inline PointerState LevelPointer() {
   PointerState pointer = Pointer();
-  if (Time().delta == 0) pointer.down = pointer.held = false;
+  if (pointer.claimed || Time().delta == 0) pointer.down = pointer.held = pointer.up = false;
   return pointer;
 }
 

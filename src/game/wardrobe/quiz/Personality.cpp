@@ -60,8 +60,11 @@ void PersonalityManager::ResultEvent() {
 }
 
 void PersonalityManager::ExitBTN() {
-  tween::Fade(GetObject().Get<Image>(), 0, 1.5f).Unscaled();
-  tween::Scale(*bg, 0, 1.5f).OnComplete(*this, Hiding(GetObject()));
+  // A closing panel catches no touch, and it closes in real time: a panel that stops time may open over it at once.
+  auto& backdrop = GetObject().Get<Image>();
+  backdrop.blocksPointer = false;
+  tween::Fade(backdrop, 0, 1.5f).Unscaled();
+  tween::Scale(*bg, 0, 1.5f).Unscaled().OnComplete(*this, Hiding(GetObject()));
   LogInfo("Close Button RV");
 }
 

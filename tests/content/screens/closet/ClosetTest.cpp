@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/cast/Heroine.h"
+#include "content/cast/Wardrobe.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@
 #include "game/wardrobe/closet/Appearances.h"
 #include "walkthroughs/Playthrough.h"
 #include "walkthroughs/Steps.h"
+#include "walkthroughs/Way.h"
 
 namespace vow {
 namespace {
@@ -93,6 +95,20 @@ TEST(Closet, WhatIsBoughtIsWornAtOnceAndOnTheNextDayAfterARestart) {
   game.Pick("Weekend");
   game.Pick("Tea Party");
   EXPECT_TRUE(game.HasChosen("Tea Party")) << "it is still owned";
+}
+
+TEST(Closet, TheLookPickedAtTheFirstWeddingIsTheClosetsOnlyChoice) {
+  const auto& ways = AllWays();
+  const auto way =
+      std::find_if(ways.begin(), ways.end(), [](const Way& way) { return way.name == "follow the hints"; });
+  ASSERT_NE(way, ways.end());
+  Playthrough game({.save = SaveFor(*way)});
+  ASSERT_EQ(PlayWay(*way, game).failure, "");
+  const int dress = Prefs().GetInt("CharDress");
+  EXPECT_EQ(cast::Costumes().at(dress).name, "Cosy");
+  EXPECT_NE(Prefs().GetInt("CharHair"), 0);
+  EXPECT_EQ(Prefs().GetInt("DressIsSelected" + std::to_string(dress)), 1);
+  EXPECT_EQ(Prefs().GetInt("DressIsSelected14"), 0);
 }
 
 TEST(Closet, ADoubleTapOnItsButtonBuysNothing) {

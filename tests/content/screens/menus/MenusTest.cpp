@@ -3,6 +3,7 @@
 #include "content/kit/sound/Sfx.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/flow/GameManager.h"
 #include "game/core/flow/LevelManager.h"
 #include "game/core/menus/ChapterSceneController.h"
 #include "support/OneShotServer.h"
@@ -190,6 +191,18 @@ TEST_F(Menus, SettingsPauseTheGameAndAreKept) {
   player.Tap("Sound/Off");
   EXPECT_GT(Mixer().GetFloat("Volume"), -10);
   EXPECT_TRUE(player.Sees("Vibration/Off"));
+}
+
+TEST_F(Menus, APanelThatStopsTimeOverAClosingOneCanBeUsedAndClosed) {
+  Player& player = OpenDay(7, {{"PersonalityTestTaken", 0}});
+  player.Tap("personality quiz/Close");
+  // As the settings button does, before the quiz has shrunk away.
+  GameManager::instance->OpenSettings();
+  player.Tap("Sound/On");
+  player.Tap("settings/Close");
+  EXPECT_EQ(Time().scale, 1);
+  player.Wait(2);
+  player.Tap("start screen/Play");
 }
 
 TEST_F(Menus, WithoutAConnectionThePlayerCanPlayOn) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/core/shapes/DragAtDepth.h"
 #include "game/core/shapes/IntroOnce.h"
+#include "game/core/shapes/LevelPointer.h"
 #include "game/core/shapes/ReturningHint.h"
 #include "game/core/shapes/Staging.h"
 #include "support/GameTest.h"
@@ -30,6 +31,39 @@ TEST_F(ShapesTest, AHintGoesAtAPressAndReturnsAfterTheRelease) {
   EXPECT_FALSE(finger.IsShown());
   RunFor(0.2f);
   EXPECT_TRUE(finger.IsShown());
+}
+
+TEST_F(ShapesTest, TheLevelFeelsNoPressThatBeganOverAControlOrWhileTimeStoodStill) {
+  struct Level : Behaviour {
+    int presses = 0, heldFrames = 0, releases = 0;
+    void OnUpdate() override {
+      const PointerState pointer = LevelPointer();
+      presses += pointer.down;
+      heldFrames += pointer.held;
+      releases += pointer.up;
+    }
+  };
+  Level& level = Add().Add<Level>();
+  AddElement(canvas, "button", {.size = {200, 100}}).Add<Button>();
+  const Vec2 onTheButton{540, 960};
+  const Vec2 onTheLevel{540, 300};
+
+  Press(onTheButton);
+  MoveTo(onTheLevel);
+  Release();
+  EXPECT_EQ(std::tuple(level.presses, level.heldFrames, level.releases), std::tuple(0, 0, 0));
+
+  Time().scale = 0;
+  Press(onTheLevel);
+  Time().scale = 1;
+  Frames(3);
+  Release();
+  EXPECT_EQ(std::tuple(level.presses, level.heldFrames, level.releases), std::tuple(0, 0, 0));
+
+  Press(onTheLevel);
+  Release();
+  EXPECT_EQ(std::tuple(level.presses, level.releases), std::tuple(1, 1));
+  EXPECT_GT(level.heldFrames, 0);
 }
 
 TEST_F(ShapesTest, AnIntroStartsOnceWhoeverStartsIt) {

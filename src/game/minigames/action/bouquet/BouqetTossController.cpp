@@ -1,8 +1,8 @@
 #include "game/minigames/action/bouquet/BouqetTossController.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Wiring.h"
 #include "game/core/flow/DirectPlay.h"
-#include "game/core/shapes/LevelPointer.h"
 
 namespace vow {
 
@@ -26,7 +26,7 @@ Routine BouqetTossController::Tutorial() {
 }
 
 void BouqetTossController::OnUpdate() {
-  if (isGameStart && LevelPointer().down) orjTuto->Hide();
+  if (isGameStart && Pointer().down) orjTuto->Hide();
 }
 
 void BouqetTossController::End(bool won) {

@@ -4,21 +4,21 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Wiring.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/shapes/LevelPointer.h"
 #include "game/minigames/action/bouquet/BouqetNPC.h"
 #include "game/minigames/action/bouquet/BouqetTossController.h"
 
 namespace vow {
 namespace {
 
-/// A press on a button is not a throw; a press on the stick is, since the thumb that steers also throws.
-bool OnAButton(const PointerState& pointer) {
-  if (!pointer.overUi) return false;
-  return !dynamic_cast<const Joystick*>(TheUi().ControlAt(pointer.position));
+/// A press on a button or a panel is not a throw, but one on the stick is: the thumb that steers also throws.
+bool Counts(const PointerState& pointer) {
+  if (Time().delta == 0) return false;
+  return !pointer.claimed || dynamic_cast<const Joystick*>(TheUi().ControlAt(pointer.position));
 }
 
 /// The yaw, in its parent's space, at which `self` faces the point.
@@ -37,8 +37,8 @@ void HandController::OnUpdate() {
   if (!flow || !flow->isGameStart || throwBouqet) return;
   Face(Clamp01(kTurnRate * Time().delta));
 
-  const PointerState pointer = LevelPointer();
-  if (pointer.down && !OnAButton(pointer)) {
+  const PointerState pointer = Pointer();
+  if (pointer.down && Counts(pointer)) {
     raised_ = true;
     handAnim->SetTrigger("Up");
     tutorial->Hide();

@@ -43,8 +43,7 @@ void DanceLearnController::OnUpdate() {
   hint_.CountDown();
 
   // A press that begins on a button (the settings, the skip) is not a dance step.
-  const PointerState pointer = LevelPointer();
-  if (pointer.down && !pointer.overUi && !press) Tap();
+  if (LevelPointer().down && !press) Tap();
 
   if (press) return;
   if (left) {

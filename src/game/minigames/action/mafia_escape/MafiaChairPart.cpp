@@ -5,6 +5,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "game/core/shapes/LevelPointer.h"
 #include "game/core/shapes/Staging.h"
 #include "game/minigames/action/mafia_escape/EscapeMafia_Screw.h"
 
@@ -26,7 +27,7 @@ void MafiaChairPart::OnStart() {
 }
 
 void MafiaChairPart::OnUpdate() {
-  // Behind a panel that stops time, no pause would ever end the creaking or undo the taps.
+  // Behind a panel that stops time, no pause would ever end the creaking.
   if (Time().delta == 0) return Hush();
   hint_.CountDown();
 
@@ -35,7 +36,7 @@ void MafiaChairPart::OnUpdate() {
   resetTime += Time().delta;
   for (const auto& animator : {animChar, animChair}) animator->SetFloat("AnimationSpeed", animationSpeed);
 
-  if (Pointer().down && canSwing) {
+  if (LevelPointer().down && canSwing) {
     Rock();
   } else if (resetTime >= kLongestPause) {
     Rest();

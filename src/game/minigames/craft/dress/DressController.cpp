@@ -28,6 +28,7 @@ constexpr float kHintDelay = 2.5f;
 void DressController::OnStart() {
   anim = GetObject().Get<Animator>();
   machineStartPos = machine->Position();
+  shaker = Random(Rng().Next());
 }
 
 void DressController::OnUpdate() {
@@ -51,7 +52,7 @@ void DressController::OnUpdate() {
 void DressController::SpeedController() {
   if (speed >= kWarningSpeed) {
     warning->Show();
-    const Vec3 jolt{Rng().Range(-kShakeReach, kShakeReach), 0, Rng().Range(-kShakeReach, kShakeReach)};
+    const Vec3 jolt{shaker.Range(-kShakeReach, kShakeReach), 0, shaker.Range(-kShakeReach, kShakeReach)};
     tween::Move(*machine, machine->Position() + jolt, 0.5f);
   } else if (speed <= kCalmSpeed) {
     warning->Hide();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "engine/scene/Behaviour.h"
 #include "game/core/shapes/ReturningHint.h"
 
@@ -29,6 +30,9 @@ class DressController : public Behaviour {
   int idx = 0;
   float speed = 0.5f;
   bool isFailed = false;
+  /// Draws the machine's jolts: a stream of its own, taken from the game's at the start, so that no other draw during
+  /// the sewing moves them, and a launch's seed decides them.
+  Random shaker;
 
   void SpeedController();
 
