@@ -32,6 +32,7 @@ constexpr OwnScene kOwnScenes[] = {
     {22, "bouquet toss", BouquetDay},
     {23, "the photo", PhotoDay},
     {27, "a shady groom", ShadyGroomDay},
+    {30, "the wedding car", WeddingCarDay},
     {31, "he loves a figure", CollectorDay},
     {37, "alien wedding", AlienDay},
     {42, "the poor man", PoorManDay},

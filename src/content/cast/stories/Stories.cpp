@@ -27,7 +27,7 @@ std::vector<Person> StoryPeople() {
                              CheatingGroom(), CheatedBride(),      Baker(),      ShadyGroom(),     ShadyBride(),
                              Collector(),     StarPrincess(),      AlienGroom(), EntrancedBride(), PoorGroom(),
                              PoorBride(),     LuckyGroom(),        LyingGroom(), TrustingBride(),  NervousDancer(),
-                             TossingBride(),  BestFriend(),        KeenUncle(),  FourTimesBride()};
+                             TossingBride(),  BestFriend(),        KeenUncle(),  FourTimesBride(), CarGroom()};
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
     people.push_back(couple.man.person);
