@@ -9,9 +9,8 @@ void OrbitCamera::CheckWiring(Wiring& wiring) const { wiring.Need(target, "targe
 
 void OrbitCamera::OnUpdate() {
   const PointerState& pointer = Pointer();
-  if (pointer.down) pressOnControl_ = pointer.overUi;
   const float seconds = Time().delta;
-  if (pointer.held && !pointer.down && !pressOnControl_ && seconds > 0) {
+  if (pointer.held && !pointer.down && !pointer.claimed && seconds > 0) {
     float turn = pointer.delta.x * degreesPerUnit;
     if (maxSpeed > 0) turn = std::clamp(turn, -maxSpeed * seconds, maxSpeed * seconds);
     angle = std::fmod(angle + turn, 360.f);

@@ -24,8 +24,6 @@ class OrbitCamera : public Component {
  private:
   void CheckWiring(Wiring& wiring) const override;
   void OnUpdate() override;
-
-  bool pressOnControl_ = false;
 };
 
 /// A child of `parent` circling `target` at `distance` and `height`, with a virtual camera of `fieldOfView`.

@@ -120,9 +120,8 @@ void Brush::CheckWiring(Wiring& wiring) const { wiring.Need(surface, "surface");
 
 void Brush::OnUpdate() {
   const PointerState& pointer = Pointer();
-  if (pointer.down) pressOnControl_ = pointer.overUi;
   const Camera* camera = Camera::TryMain();
-  if (!active || !pointer.held || pressOnControl_ || Time().delta <= 0 || !camera) {
+  if (!active || !pointer.held || pointer.claimed || Time().delta <= 0 || !camera) {
     EndStroke();
     return;
   }

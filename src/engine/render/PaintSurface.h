@@ -67,7 +67,6 @@ class Brush : public Component {
   void OnDisable() override { EndStroke(); }
 
   std::optional<Vec2> last_;  ///< In texture coordinates.
-  bool pressOnControl_ = false;
 };
 
 }  // namespace vow

@@ -29,5 +29,9 @@ inline constexpr ParameterName kSewingSpeed{"Speed"};
 inline constexpr TagName kBoardTag{"wb"};
 /// The love meter's lever.
 inline constexpr TagName kLeverTag{"Trigger"};
+/// Whoever the love gun's beam reads.
+inline constexpr TagName kScanTargetTag{"Trigger"};
+/// What the ring's radar finds.
+inline constexpr TagName kRingTag{"Ring"};
 
 }  // namespace vow
