@@ -29,7 +29,7 @@ void BouquetDay(Scene& scene) {
   Object& plan = Script(bride, "We're married! Now, my bouquet goes to whoever weds next... 💐", Intro::kTalk1Seconds,
                         intro.talkBubble, intro.clip1);
   ShowWith(plan, AddCloseUp(hall.root, 0));
-  Script(bride, "Help me aim it at Mabel? Granny caught the last one. Twice.", Intro::kTalk2Seconds, intro.talkBubble2,
+  Script(bride, "Help me aim it at Maisie? Granny caught the last one. Twice.", Intro::kTalk2Seconds, intro.talkBubble2,
          intro.clip2);
 
   const BouquetToss toss =

@@ -14,8 +14,8 @@ float Off(const Player& player, std::string_view guest) {
 void ReachTheToss(Player& player) {
   PressPlay(player);
   Hear(player, "whoever weds next", 4.5f);
-  Hear(player, "aim it at Mabel", 4.5f);
-  Hear(player, "Toss it to Mabel", 5.5f);
+  Hear(player, "aim it at Maisie", 4.5f);
+  Hear(player, "Toss it to Maisie", 5.5f);
   Hear(player, "let go to throw", 6);
 }
 
@@ -41,8 +41,8 @@ void TossTo(Player& player, std::string_view guest) {
 
 /// The swing lets go at 0.12 s, the flight takes 1.1 s, the catcher speaks half a second after the catch, and the panel
 /// comes three seconds after it.
-void TossToMabel(Player& player) {
-  TossTo(player, "Mabel");
+void TossToMaisie(Player& player) {
+  TossTo(player, "Maisie");
   Hear(player, "I'm next", 0.12f + 1.1f + 0.5f);
   Await(player, "win panel", 3 - 0.5f);
 }
@@ -56,18 +56,18 @@ void TossToGranny(Player& player) {
 
 /// Between two guests a release only lowers the hand, and the bouquet can still be thrown.
 void MissThenToss(Player& player) {
-  SteerUnder(player, "Mabel", -80);
+  SteerUnder(player, "Maisie", -80);
   player.Release();
   player.Wait(2.5f);
   Expect(player.Sees("reticle") && !player.Reads("I'm next"), "no throw over nobody");
-  TossToMabel(player);
+  TossToMaisie(player);
 }
 
 const Walkthrough walkthrough({
-    {22, "toss it to Mabel", Outcome::Win,
+    {22, "toss it to Maisie", Outcome::Win,
      [](Player& player) {
        ReachTheToss(player);
-       TossToMabel(player);
+       TossToMaisie(player);
      }},
     {22, "toss it to Granny", Outcome::Fail, TossToGranny},
     {22, "let go over nobody first", Outcome::Win,

@@ -3,7 +3,7 @@
 namespace vow::cast {
 
 Person TossingBride() {
-  return {.name = "Rosa",
+  return {.name = "Rosalie",
           .build = Build::Woman,
           .skin = skin::kTan,
           .face = {.iris = 0x5A3A20, .lipstick = 0xE8486E},
@@ -14,7 +14,7 @@ Person TossingBride() {
 }
 
 Person BestFriend() {
-  return {.name = "Mabel",
+  return {.name = "Maisie",
           .build = Build::Woman,
           .skin = skin::kPeach,
           .face = {.iris = 0x3FA070, .lipstick = 0xF2487A, .freckles = true},

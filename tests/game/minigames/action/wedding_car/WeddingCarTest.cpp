@@ -100,5 +100,29 @@ TEST_F(WeddingCarTest, OnlyTheFirstCrashCountsAndNoneAfterTheFinish) {
   EXPECT_FALSE(won.fail);
 }
 
+TEST_F(WeddingCarTest, TheGasTakesTheCarToFullSpeedInAboutThreeSecondsAndItStopsInOneAndAHalf) {
+  DriveCar& car = AddCar();
+  car.GoCar(true);
+  RunFor(1);
+  EXPECT_EQ(car.currentSpeed, 0) << "before the drive opens";
+
+  car.drivePart = true;
+  RunFor(2.6f);
+  EXPECT_NEAR(car.currentSpeed, 7.8f, 0.1f);
+  RunFor(0.2f);
+  EXPECT_EQ(car.currentSpeed, car.maxSpeed);
+  EXPECT_EQ(car.follower->speed, car.maxSpeed);
+  car.GoCar(false);
+  RunFor(1.2f);
+  EXPECT_GT(car.currentSpeed, 0);
+  RunFor(0.2f);
+  EXPECT_EQ(car.currentSpeed, 0);
+
+  car.GoCar(true);
+  car.Crash("Front");
+  RunFor(0.5f);
+  EXPECT_EQ(car.follower->speed, 0) << "a crashed car moves no more";
+}
+
 }  // namespace
 }  // namespace vow
