@@ -41,6 +41,7 @@ constexpr OwnScene kOwnScenes[] = {
     {37, "alien wedding", AlienDay},
     {42, "the poor man", PoorManDay},
     {45, "the liar", LiarDay},
+    {46, "love arrows", LoveArrowsDay},
     {52, "first dance", FirstDanceDay},
     {57, "skin shop", SkinShop},
     {58, "hall shop", HallShop},

@@ -32,6 +32,7 @@ void AlienDay(Scene& scene);
 void PoorManDay(Scene& scene);
 void LiarDay(Scene& scene);
 void BouquetDay(Scene& scene);
+void LoveArrowsDay(Scene& scene);
 void WeddingCarDay(Scene& scene);
 void FirstDanceDay(Scene& scene);
 void SkinShop(Scene& scene);

@@ -1,5 +1,5 @@
 #include "content/cast/Actor.h"
-#include "content/cast/stories/BouquetParty.h"
+#include "content/cast/stories/CarGroom.h"
 #include "content/ceremony/HallRoom.h"
 #include "content/days/Days.h"
 #include "content/kit/staging/Cues.h"

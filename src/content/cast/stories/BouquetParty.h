@@ -11,7 +11,5 @@ Person BestFriend();
 /// Those who should not: an uncle who wants it for his garden, and a lady who has married four times already.
 Person KeenUncle();
 Person FourTimesBride();
-/// The groom whose car is too plain for his bride.
-Person CarGroom();
 
 }  // namespace vow::cast

@@ -4,6 +4,8 @@
 #include "content/cast/stories/BouquetParty.h"
 #include "content/cast/stories/BribingCouple.h"
 #include "content/cast/stories/CakeThief.h"
+#include "content/cast/stories/CarGroom.h"
+#include "content/cast/stories/Cupid.h"
 #include "content/cast/stories/Dancers.h"
 #include "content/cast/stories/DollCouple.h"
 #include "content/cast/stories/DressBride.h"
@@ -33,7 +35,7 @@ std::vector<Person> StoryPeople() {
                              PoorBride(),     LuckyGroom(),        LyingGroom(),     TrustingBride(),  Dithering(),
                              Sweetheart(),    Glamour(),           RinglessBride(),  Greedy(),         TrueBride(),
                              CakeBride(),     DollLover(),         Doll(),           NervousDancer(),  TossingBride(),
-                             BestFriend(),    KeenUncle(),         FourTimesBride(), CarGroom()};
+                             BestFriend(),    KeenUncle(),         FourTimesBride(), CarGroom(),       WearyCupid()};
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
     people.push_back(couple.man.person);

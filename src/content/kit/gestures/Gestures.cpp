@@ -6,7 +6,7 @@ namespace {
 /// Other names by which the game asks for a clip.
 constexpr std::pair<const char*, const char*> kAliases[] = {
     {"Chair", "Sit"}, {"Clapping", "Clap"},   {"HandWave", "Wave"}, {"Die", "Dead"},     {"Hit", "HitOne"},
-    {"Win", "Cheer"}, {"Fail", "Dissapoint"}, {"Yes", "Nod"},       {"No", "HeadShake"},
+    {"Win", "Cheer"}, {"Fail", "Dissapoint"}, {"Yes", "Nod"},       {"No", "HeadShake"}, {"Finish", "Kiss"},
 };
 
 std::shared_ptr<const Clip> Require(const ClipSet& set, const char* name) {

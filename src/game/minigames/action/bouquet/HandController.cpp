@@ -7,19 +7,12 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Wiring.h"
-#include "engine/ui/Joystick.h"
-#include "engine/ui/UiSystem.h"
+#include "game/core/shapes/LevelPointer.h"
 #include "game/minigames/action/bouquet/BouqetNPC.h"
 #include "game/minigames/action/bouquet/BouqetTossController.h"
 
 namespace vow {
 namespace {
-
-/// A press on a button or a panel is not a throw, but one on the stick is: the thumb that steers also throws.
-bool Counts(const PointerState& pointer) {
-  if (Time().delta == 0) return false;
-  return !pointer.claimed || dynamic_cast<const Joystick*>(TheUi().ControlAt(pointer.position));
-}
 
 /// The yaw, in its parent's space, at which `self` faces the point.
 float YawTo(const Object& self, Vec3 to) {
@@ -38,7 +31,7 @@ void HandController::OnUpdate() {
   Face(Clamp01(kTurnRate * Time().delta));
 
   const PointerState pointer = Pointer();
-  if (pointer.down && Counts(pointer)) {
+  if (pointer.down && PressIsPlay(pointer)) {
     raised_ = true;
     handAnim->SetTrigger("Up");
     tutorial->Hide();
