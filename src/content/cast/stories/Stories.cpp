@@ -16,8 +16,10 @@
 #include "content/cast/stories/LyingCouple.h"
 #include "content/cast/stories/MafiaFolk.h"
 #include "content/cast/stories/MaskedCouple.h"
+#include "content/cast/stories/PhotoCouple.h"
 #include "content/cast/stories/PoorCouple.h"
 #include "content/cast/stories/ShadyCouple.h"
+#include "content/cast/stories/Suitors.h"
 #include "content/cast/stories/SuperCouple.h"
 #include "content/cast/stories/Sweethearts.h"
 #include "content/cast/stories/ToyCouple.h"
@@ -36,11 +38,13 @@ std::vector<Person> StoryPeople() {
                              Sweetheart(),    Glamour(),           RinglessBride(),  Greedy(),         TrueBride(),
                              CakeBride(),     DollLover(),         Doll(),           NervousDancer(),  TossingBride(),
                              BestFriend(),    KeenUncle(),         FourTimesBride(), CarGroom(),       WearyCupid()};
+  for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
     people.push_back(couple.man.person);
     people.push_back(couple.woman.person);
   }
+  for (const Suitor& suitor : Suitors()) people.push_back(suitor.person);
   return people;
 }
 
