@@ -37,7 +37,7 @@ void BouquetDay(Scene& scene) {
                      {{cast::Granny(), -2, false, "Again?! Fetch me a groom, then! 👵", "Clap"},
                       {cast::KeenUncle(), -1, false, "Lovely! These will go in my garden."},
                       {cast::FourTimesBride(), 0, false, "Husband number five, here I come! 💋", "Sassy"},
-                      {cast::BestFriend(), 1, true, "It's mine! I'm next! 😍", "Happy"},
+                      {cast::BouquetFriend(), 1, true, "It's mine! I'm next! 😍", "Happy"},
                       {cast::FlowerGirl(), 2, false, "But I'm only seven! 😳", "Dance"}});
   intro.minigame = toss.root;
   intro.minigameCam = toss.camera;

@@ -13,7 +13,7 @@ Person TossingBride() {
           .held = Held::Bouquet};
 }
 
-Person BestFriend() {
+Person BouquetFriend() {
   return {.name = "Maisie",
           .build = Build::Woman,
           .skin = skin::kPeach,
