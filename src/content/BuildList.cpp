@@ -28,6 +28,7 @@ constexpr OwnScene kOwnScenes[] = {
     {11, "tied to a chair", TiedToAChairDay},
     {12, "show your card", ShowYourCardDay},
     {15, "a super groom", SuperGroomDay},
+    {16, "rooftop fight", RooftopFightDay},
     {18, "the bribe", BribeDay},
     {23, "the photo", PhotoDay},
     {27, "a shady groom", ShadyGroomDay},

@@ -20,6 +20,7 @@ void MafiaDay(Scene& scene);
 void TiedToAChairDay(Scene& scene);
 void ShowYourCardDay(Scene& scene);
 void SuperGroomDay(Scene& scene);
+void RooftopFightDay(Scene& scene);
 void BribeDay(Scene& scene);
 void PhotoDay(Scene& scene);
 void ShadyGroomDay(Scene& scene);

@@ -19,5 +19,6 @@ void AddTalks(ClipSet& set);
 void AddFeelings(ClipSet& set);
 void AddActions(ClipSet& set);
 void AddStunts(ClipSet& set);
+void AddCombat(ClipSet& set);
 
 }  // namespace vow
