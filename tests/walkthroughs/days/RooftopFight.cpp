@@ -85,7 +85,8 @@ void StandStill(Player& player) {
   PressPlay(player);
   LearnTheSkills(player);
   player.WaitFor("hit word");
-  player.WaitUntil([&] { return player.ShareShown("hearts/fill") == 0; }, "her last heart", 90);
+  // Her fall takes the skills away at once, and the panel follows.
+  player.WaitUntil([&] { return !player.Sees("energy ball"); }, "her fall", 90);
   ExpectSeconds(player.WaitFor("fail panel"), 1, "the heroine's fall", 0.5f);
 }
 

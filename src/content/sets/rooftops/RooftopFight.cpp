@@ -285,10 +285,10 @@ struct Skills {
 Skills AddSkills(Object& screen, const Figure& heroine, Object& skillsPanel) {
   auto& group = skillsPanel.Add<ToggleGroup>();
   SkillToggle& ballToggle =
-      AddSkillToggle(skillsPanel, "energy ball", Emoji{"⚡"}, hue::kTeal, AtBottom(-270, 400, Vec2(200)), 0.6f);
-  SkillToggle& fireToggle = AddSkillToggle(skillsPanel, "fire", Emoji{"🔥"}, hue::kRed, AtBottom(0, 400, Vec2(200)), 3);
+      AddSkillToggle(skillsPanel, "energy ball", Emoji{"⚡"}, hue::kTeal, AtBottom(-280, 210, Vec2(200)), 0.6f);
+  SkillToggle& fireToggle = AddSkillToggle(skillsPanel, "fire", Emoji{"🔥"}, hue::kRed, AtBottom(0, 210, Vec2(200)), 3);
   SkillToggle& meteorToggle =
-      AddSkillToggle(skillsPanel, "meteor", Emoji{"🌠"}, hue::kGold, AtBottom(270, 400, Vec2(200)), 6);
+      AddSkillToggle(skillsPanel, "meteor", Emoji{"🌠"}, hue::kGold, AtBottom(280, 210, Vec2(200)), 6);
   for (SkillToggle* toggle : {&ballToggle, &fireToggle, &meteorToggle}) group.Join(*toggle);
   (void)screen;
 
