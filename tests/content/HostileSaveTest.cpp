@@ -14,8 +14,6 @@
 namespace vow {
 namespace {
 
-constexpr int kOrdinaryDay = 13;
-
 struct Hostile {
   const char* name;
   SavedValue value;
@@ -42,16 +40,19 @@ TEST_P(HostileSave, OpensALevel) {
 }
 
 TEST_P(HostileSave, CanBePlayedOn) {
+  // An ordinary day of one couple, as every third one is, which one right verdict wins.
+  const std::vector<int> ordinary = OrdinaryDays();
+  const int ordinaryDay = *std::find_if(ordinary.begin(), ordinary.end(), [](int day) { return day % 3 == 1; });
   SavedValues save = EveryKey(GetParam().value);
-  save["CurrentLevel"] = kOrdinaryDay;
+  save["CurrentLevel"] = ordinaryDay;
   Playthrough game({.save = save});
   PressPlay(game);
   hall_steps::JudgeRightly(game);
   CollectReward(game);
-  EXPECT_EQ(game.SceneIndex(), kOrdinaryDay + 1);
+  EXPECT_EQ(game.SceneIndex(), ordinaryDay + 1);
 
   const int sceneCount = TheEngine().SceneCount();
-  for (const int scene : {5, 7, 9, kOrdinaryDay, SkinShopScene(sceneCount), HallShopScene(sceneCount)}) {
+  for (const int scene : {5, 7, 9, ordinaryDay, SkinShopScene(sceneCount), HallShopScene(sceneCount)}) {
     TheEngine().LoadScene(scene);
     Monkey(game, scene).Play(1);
   }

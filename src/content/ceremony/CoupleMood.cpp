@@ -37,25 +37,30 @@ GestureEffects& During(const Figure& figure, const char* gesture, Action begun) 
 
 }  // namespace
 
-void AddCoupleMood(const HallRoom& room, const Couple& couple) {
-  for (const Actor* partner : {&couple.man, &couple.woman}) {
-    Object& eyes = partner->head->AddChild("eyes", {0, -0.15f, 0.95f});
-    eyes.SetLocalScale(1.f / partner->head->Scale());
-    During(*partner, "Cry", Call(room.guests, &Guests::React, Reaction::Sad, 1.6f)).effects = {
-        AddEffect(eyes, effect::Tears().OnRequest())};
-  }
+void AddTears(const HallRoom& room, const Actor& person) {
+  Object& eyes = person.head->AddChild("eyes", {0, -0.15f, 0.95f});
+  eyes.SetLocalScale(1.f / person.head->Scale());
+  During(person, "Cry", Call(room.guests, &Guests::React, Reaction::Sad, 1.6f)).effects = {
+      AddEffect(eyes, effect::Tears().OnRequest())};
+}
 
-  auto& crowd = couple.root.Add<AudioSource>(sfx::Cheer());
+void AddKissJoy(const HallRoom& room, const Figure& kisser, Object& around) {
+  auto& crowd = around.Add<AudioSource>(sfx::Cheer());
   auto& kiss =
-      During(couple.woman, "Kiss",
+      During(kisser, "Kiss",
              InOrder({Call(room.guests, &Guests::React, Reaction::Cheer, 0.3f), Call(crowd, &AudioSource::Play)}));
-  kiss.effects = {AddEffect(couple.root, effect::Hearts().OnRequest(), {0, 1.7f, 0}),
-                  AddEffect(couple.root, effect::Petals().OnRequest(), {0, 3, 0})};
+  kiss.effects = {AddEffect(around, effect::Hearts().OnRequest(), {0, 1.7f, 0}),
+                  AddEffect(around, effect::Petals().OnRequest(), {0, 3, 0})};
   for (const float side : {-1.f, 1.f}) {
-    ParticleSystem& popper = AddEffect(couple.root, effect::Confetti().OnRequest(), {side, 0.7f, 0});
+    ParticleSystem& popper = AddEffect(around, effect::Confetti().OnRequest(), {side, 0.7f, 0});
     popper.GetObject().SetLocalEuler({0, 0, 18 * side});
     kiss.effects.emplace_back(popper);
   }
+}
+
+void AddCoupleMood(const HallRoom& room, const Couple& couple) {
+  for (const Actor* partner : {&couple.man, &couple.woman}) AddTears(room, *partner);
+  AddKissJoy(room, couple.woman, couple.root);
 }
 
 }  // namespace vow

@@ -15,4 +15,17 @@ Shape Dial(float needle = -35);
 Shape SparkCoil();
 inline constexpr float kCoilHeight = 0.75f;
 
+/// A ray gun that reads hearts, in the hand's size. Unlike other props it aims along +z, from its muzzle at
+/// `kMuzzle`, and shows its back, with room for a small screen at `kGunScreen`, to -z.
+Shape LoveGun();
+inline constexpr Vec3 kMuzzle{0, 0.05f, 0.2f};
+inline constexpr Vec3 kGunScreen{0, 0.085f, -0.081f};
+/// A magnifying glass, its glass of radius `kGlassRadius` at the origin, facing -z, and its handle hanging below.
+Shape MagnifyingGlass();
+inline constexpr float kGlassRadius = 0.05f;
+
+/// Its ray, a metre long from the origin along +z, and fading.
+Shape LoveRay();
+inline constexpr Color kLoveRayPink = 0xFF6FA8;
+
 }  // namespace vow::props

@@ -3,28 +3,36 @@
 #include "content/cast/stories/Attendants.h"
 #include "content/cast/stories/BribingCouple.h"
 #include "content/cast/stories/CakeThief.h"
+#include "content/cast/stories/DollCouple.h"
 #include "content/cast/stories/DressBride.h"
 #include "content/cast/stories/ForgedCard.h"
+#include "content/cast/stories/LostRing.h"
 #include "content/cast/stories/LoveLab.h"
 #include "content/cast/stories/LoveTriangle.h"
 #include "content/cast/stories/LyingCouple.h"
 #include "content/cast/stories/MafiaFolk.h"
 #include "content/cast/stories/MaskedCouple.h"
+#include "content/cast/stories/PhotoCouple.h"
 #include "content/cast/stories/PoorCouple.h"
 #include "content/cast/stories/ShadyCouple.h"
 #include "content/cast/stories/SuperCouple.h"
+#include "content/cast/stories/Sweethearts.h"
 #include "content/cast/stories/ToyCouple.h"
+#include "content/cast/stories/TwoBrides.h"
 #include "content/cast/stories/Vampires.h"
 
 namespace vow::cast {
 
 std::vector<Person> StoryPeople() {
-  std::vector<Person> people{Scientist(),     Sterling(),          Jewel(),      FlowerGirl(),     PageBoy(),
-                             CakeThief(),     BrideWithoutDress(), Florist(),    Henchman(0),      Henchman(1),
-                             SleepyGuard(),   Inspector(),         Granny(),     SuperGroom(),     RescuedBride(),
-                             CheatingGroom(), CheatedBride(),      Baker(),      ShadyGroom(),     ShadyBride(),
-                             Collector(),     StarPrincess(),      AlienGroom(), EntrancedBride(), PoorGroom(),
-                             PoorBride(),     LuckyGroom(),        LyingGroom(), TrustingBride()};
+  std::vector<Person> people{Scientist(),     Sterling(),          Jewel(),         FlowerGirl(),     PageBoy(),
+                             CakeThief(),     BrideWithoutDress(), Florist(),       Henchman(0),      Henchman(1),
+                             SleepyGuard(),   Inspector(),         Granny(),        SuperGroom(),     RescuedBride(),
+                             CheatingGroom(), CheatedBride(),      Baker(),         ShadyGroom(),     ShadyBride(),
+                             Collector(),     StarPrincess(),      AlienGroom(),    EntrancedBride(), PoorGroom(),
+                             PoorBride(),     LuckyGroom(),        LyingGroom(),    TrustingBride(),  Dithering(),
+                             Sweetheart(),    Glamour(),           RinglessBride(), Greedy(),         TrueBride(),
+                             CakeBride(),     DollLover(),         Doll()};
+  for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
     people.push_back(couple.man.person);

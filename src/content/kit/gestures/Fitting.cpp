@@ -110,16 +110,37 @@ void Fit(const Pose& pose, Body& body, float skirt) {
   }
 }
 
+namespace {
+
+/// A point of the body's space, in the space that the chest carries, where arms are written.
+Vec3 IntoChest(const Pose& pose, const Rig& rig, Vec3 point) {
+  const Vec3 inHips = glm::conjugate(FromEuler(pose.hips)) * (point - rig.Rest(Joint::Hips) - pose.hipsOffset);
+  return rig.Rest(Joint::Chest) + glm::conjugate(FromEuler(pose.chest)) * (inHips - rig.Offset(Joint::Chest));
+}
+
+}  // namespace
+
 Pose Reaching(Pose pose, const Rig& rig, Vec3 point) {
   constexpr float kWristToGrip = 0.06f;
   pose.hipsOffset.y = std::clamp(point.y - 0.75f, -0.2f, 0.f);
-  const Vec3 inHips = glm::conjugate(FromEuler(pose.hips)) * (point - rig.Rest(Joint::Hips) - pose.hipsOffset);
-  const Vec3 fist =
-      rig.Rest(Joint::Chest) + glm::conjugate(FromEuler(pose.chest)) * (inHips - rig.Offset(Joint::Chest));
+  const Vec3 fist = IntoChest(pose, rig, point);
   const Vec3 way = glm::normalize(fist - rig.Rest(Joint::ArmR));
   pose.arms[int(Side::Right)] = {fist - way * kWristToGrip, -kUp, HandShape::Fist};
   pose.head = {-16 * way.y, 28 * way.x, 0};
   pose.face.gaze = Vec2(way) * 0.8f;
+  return pose;
+}
+
+Pose HandAt(Pose pose, const Rig& rig, Side side, Vec3 point) {
+  const Vec3 mirror{SignOf(side), 1, 1};
+  pose.arms[int(side)].wrist = IntoChest(pose, rig, point) * mirror;
+  pose.armsUsed[int(side)] = 1;
+  return pose;
+}
+
+Pose FootAt(Pose pose, const Rig& rig, Side side, Vec3 point) {
+  const Vec3 mirror{SignOf(side), 1, 1};
+  pose.feet[int(side)] = {(point - rig.Rest(OnSide(Joint::FootL, side))) * mirror, 0};
   return pose;
 }
 

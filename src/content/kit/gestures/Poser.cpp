@@ -214,6 +214,18 @@ void Poser::PlaceBody(Pose& pose) const {
   body_->GetObject().SetLocalEuler({0, yaw, 0});
 }
 
+void Poser::HoldTargets(Pose& pose) const {
+  const Object& frame = body_->GetObject();
+  for (const Side side : {Side::Left, Side::Right}) {
+    if (const Object* hand = handTargets[int(side)].Get()) {
+      pose = HandAt(pose, body_->rig, side, frame.ToLocal(hand->Position()));
+    }
+    if (const Object* foot = footTargets[int(side)].Get()) {
+      pose = FootAt(pose, body_->rig, side, frame.ToLocal(foot->Position()));
+    }
+  }
+}
+
 void Poser::Refresh() const {
   if (std::exchange(fresh_, true)) return;
   Pose pose = Compose();
@@ -222,6 +234,7 @@ void Poser::Refresh() const {
     pose.armsUsed = {1, 1};  // The stance's arms are in it by now.
     pose = Mix(pose, Reaching(pose, body_->rig, body_->GetObject().ToLocal(reachPoint)), reaching);
   }
+  HoldTargets(pose);
   Fit(pose, *body_, skirt_);
   body_->Follow();
   face_->SetExpression(pose.face);

@@ -25,6 +25,10 @@ class Poser : public Drawable {
   /// As `reaching` goes to 1, the right fist closes round this point of the world, whatever else is played.
   Vec3 reachPoint{0};
   float reaching = 0;
+  /// Points of the world that either hand's wrist and either foot's ankle hold to, whatever is played, while set. By
+  /// Side. A hand sent into the head or the trunk stays just outside it. A pose for a photo is a few of these, moved
+  /// by hand.
+  std::array<Ref<Object>, 2> handTargets, footTargets;
 
   /// Keeps the arms clear of that garment's skirt, after a change of clothes.
   void Wear(Garment garment);
@@ -46,6 +50,7 @@ class Poser : public Drawable {
   void Carry(Pose& gesture, Pose& stance) const;
   const Poser* Sweetheart() const;
   void PlaceBody(Pose& pose) const;
+  void HoldTargets(Pose& pose) const;
 
   Ref<Animator> animator_;
   Ref<Body> body_;

@@ -33,5 +33,9 @@ inline constexpr TagName kPlayerTag{"Player"};
 inline constexpr TagName kBoardTag{"wb"};
 /// The love meter's lever.
 inline constexpr TagName kLeverTag{"Trigger"};
+/// Whoever the love gun's beam reads.
+inline constexpr TagName kScanTargetTag{"Trigger"};
+/// What the ring's radar finds.
+inline constexpr TagName kRingTag{"Ring"};
 
 }  // namespace vow

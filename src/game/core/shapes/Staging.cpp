@@ -69,6 +69,12 @@ void WalkOut(Object& walker, Animator& animator, const Object& exit, float secon
   animator.SetBool("Walk", true);
 }
 
+void SetOff(Object& walker, Animator& animator, const Object& pose, float seconds, float turnSeconds) {
+  tween::Move(walker, pose.Position(), seconds);
+  tween::Rotate(walker, pose.Euler(), turnSeconds);
+  animator.SetBool("Walk", true);
+}
+
 Routine FadeSwap(float coverSeconds, float swapAfter) {
   LevelManager::instance->UseFade(coverSeconds);
   co_await Seconds(swapAfter);

@@ -53,6 +53,10 @@ Routine WalkIn(Ref<Object> walker, Ref<Animator> animator, Vec3 to, float travel
 /// Sets `walker` off for `exit`, with the turn over a second before the move. The animator is left walking.
 void WalkOut(Object& walker, Animator& animator, const Object& exit, float seconds);
 
+/// Sets `walker` off for `pose`: there in `seconds`, turned to its rotation in `turnSeconds`. The animator is left
+/// walking.
+void SetOff(Object& walker, Animator& animator, const Object& pose, float seconds, float turnSeconds);
+
 /// Covers the screen for `coverSeconds`, and comes back after `swapAfter`: the moment to change what is behind it.
 Routine FadeSwap(float coverSeconds, float swapAfter);
 

@@ -98,3 +98,39 @@ TEST_F(GesturesTest, ASeatedGuestStaysSeatedThroughAGestureAndItsMouthMovesEvenU
 
 }  // namespace
 }  // namespace vow
+
+namespace vow {
+namespace {
+
+TEST_F(GesturesTest, HandsAndFeetHoldToTheirTargetsOnEveryBuildWhateverIsPlayed) {
+  for (const Build build : {Build::Woman, Build::Thin, Build::Stout}) {
+    const Figure figure = Make({.build = build}, 2 * float(posers.size()));
+    auto& poser = figure.root->Get<Poser>();
+    const Object& frame = figure.body->GetObject();
+    const Rig& rig = figure.body->rig;
+    // Out to either side, up, and a foot kicked out: all within reach, and clear of the head and trunk.
+    const auto place = [&](Joint from, Vec3 by) {
+      return &engine.ActiveScene().Root().AddChild("target", frame.ToWorld(rig.Rest(from) + by));
+    };
+    Object* left = place(Joint::ArmL, {-0.3f, 0.15f, 0});
+    Object* right = place(Joint::ArmR, {0.25f, 0.25f, 0});
+    Object* foot = place(Joint::FootR, {0.18f, 0.16f, -0.05f});
+    poser.handTargets = {left, right};
+    poser.footTargets[int(Side::Right)] = foot;
+    for (const char* gesture : {"Stand", "Cheer", "Walk"}) {
+      figure.animator->SetBool(gesture, true);
+      Watch(40);
+      EXPECT_LT(glm::distance(figure.At(Joint::HandL).Position(), left->Position()), 0.02f) << gesture;
+      EXPECT_LT(glm::distance(figure.At(Joint::HandR).Position(), right->Position()), 0.02f) << gesture;
+      EXPECT_LT(glm::distance(figure.At(Joint::FootR).Position(), foot->Position()), 0.02f) << gesture;
+      figure.animator->SetBool(gesture, false);
+    }
+    // Moved, and they follow.
+    right->SetPosition(right->Position() + Vec3(0.05f, -0.1f, 0));
+    Watch(2);
+    EXPECT_LT(glm::distance(figure.At(Joint::HandR).Position(), right->Position()), 0.02f);
+  }
+}
+
+}  // namespace
+}  // namespace vow
