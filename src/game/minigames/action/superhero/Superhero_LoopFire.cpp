@@ -82,10 +82,9 @@ bool Superhero_LoopFire::CooldownController() {
 void Superhero_LoopFire::Steer() {
   const PointerState pointer = LevelPointer();
   if (!pointer.held || pointer.delta == Vec2(0)) return;
-  // As the camera behind her sees it: a drag to the right turns the flame to the right.
   const float rate = touchMovementSpeed * Time().delta;
   rotationX = std::clamp(rotationX - pointer.delta.y * rate, minRotX, maxRotX);
-  rotationY = std::clamp(rotationY - pointer.delta.x * rate, minRotY, maxRotY);
+  rotationY = std::clamp(rotationY + pointer.delta.x * rate, minRotY, maxRotY);
   player->SetEuler({rotationX, rotationY, 0});
 }
 
