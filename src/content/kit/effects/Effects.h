@@ -37,7 +37,7 @@ Effect Smoke();
 Effect Sparks();
 /// Turning rays, to stand behind a prize.
 Effect Glow();
-/// Breathed along its +y, some 4 m.
+/// Breathed along its +y, some 8 m.
 Effect Flame();
 /// A ball of light that stays with its object.
 Effect EnergyBall();

@@ -316,9 +316,10 @@ Skills AddSkills(Object& screen, const Figure& heroine, Object& skillsPanel) {
   fire.damage = 1.2f;
   Object& flame = body.AddChild("flame", kMouth, {90, 0, 0});
   fire.fireVFX = AddEffect(flame, effect::Flame().OnRequest());
-  Object& reach = body.AddChild("flame reach", {0, 0.9f, 2.9f});
+  // As far as the flame is seen to reach, past where the aliens stop to shoot.
+  Object& reach = body.AddChild("flame reach", {0, 0.9f, 4.8f});
   reach.layer = kUntouchableLayer;
-  AddBoxCollider(reach, {2.4f, 1.8f, 4.6f}).AsTrigger();
+  AddBoxCollider(reach, {2.6f, 1.8f, 8.4f}).AsTrigger();
   reach.Add<Superhero_FireDamage>();
   reach.Hide();
   fire.fireDamageObj = reach;

@@ -28,7 +28,7 @@ Shape Windows(float width, float bottom, float top, Random& random) {
       if (random.Chance(0.35f)) continue;
       const float x = (float(column) + 0.5f) * width / float(columns) - width / 2;
       const Color glow = random.Chance(0.5f) ? Color(0xFFE3A0) : Color(0xFFC27A);
-      lit.Add(Box({x, y, -0.03f}, {0.7f, 1.1f, 0.06f}).Paint(glow).Glow(1));
+      lit.Add(Panel({x, y, -0.02f}, {0.7f, 1.1f}).Paint(glow).Glow(1));
     }
   }
   return lit;
@@ -55,7 +55,7 @@ Shape City() {
   Random random(16);
   const Color walls[] = {0xF2A7B8, 0xB9A6F0, 0xF7C99A, 0x9FC8F0, 0xE7B3E8, 0xFFD6A8};
   Shape city;
-  for (int i = 0; i < 46; ++i) {
+  for (int i = 0; i < 36; ++i) {
     const float side = i % 2 ? 1.f : -1.f;
     const float x = side * random.Range(kHalfWidth + 6, 40.f);
     const float z = random.Range(-20, 90);
@@ -165,7 +165,7 @@ Rooftops BuildRooftops(Object& parent) {
                            .haze = {1, 0.78f, 0.74f, 0.35f},
                            .hazeStart = 14,
                            .hazeEnd = 70,
-                           .shadowDistance = 14});
+                           .shadowDistance = 11});
   AddScenery(root, "city", City);
   AddOpenAir(root, "city sky", kDusk, 160).SetLocalPosition({0, kStreet - 0.2f, 30});
 
