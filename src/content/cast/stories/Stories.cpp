@@ -14,6 +14,7 @@
 #include "content/cast/stories/MaskedCouple.h"
 #include "content/cast/stories/PhotoCouple.h"
 #include "content/cast/stories/PoorCouple.h"
+#include "content/cast/stories/RooftopAliens.h"
 #include "content/cast/stories/ShadyCouple.h"
 #include "content/cast/stories/SuperCouple.h"
 #include "content/cast/stories/Sweethearts.h"
@@ -31,7 +32,7 @@ std::vector<Person> StoryPeople() {
                              Collector(),     StarPrincess(),      AlienGroom(),    EntrancedBride(), PoorGroom(),
                              PoorBride(),     LuckyGroom(),        LyingGroom(),    TrustingBride(),  Dithering(),
                              Sweetheart(),    Glamour(),           RinglessBride(), Greedy(),         TrueBride(),
-                             CakeBride(),     DollLover(),         Doll()};
+                             CakeBride(),     DollLover(),         Doll(),          AlienBoss()};
   for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {

@@ -30,7 +30,7 @@ void AddCombat(ClipSet& set) {
   AddSequence(set, "FireAttack", {{0, braced.Both(kGuard).Chest(-8).Head(-14).Looking(kKeen)}, {0.2f, breath}})
       .Fade(0.08f);
 
-  // Both fists to the sky, and down they bring the meteor.
+  // Both fists to the sky, and down they bring the meteor, at the event "Slam".
   const Pose summon = braced.Both(kHigh.Shaped(kFist)).Chest(-14).Head(-22).Looking(kShouting);
   const Pose slam =
       braced.Both(kReaching.Shaped(kFist).Moved({0.05f, -0.1f, 0.05f})).Chest(22).Head(4).Looking(kFurious);
@@ -40,6 +40,7 @@ void AddCombat(ClipSet& set) {
                {0.6f, summon},
                {0.8f, slam, Ease::InCubic},
                {1.3f, slam.Looking(kKeen)}})
+      .At(0.8f, "Slam")
       .Fade(0.08f);
 
   // An alien's ray gun, fired from the hip with a kick.

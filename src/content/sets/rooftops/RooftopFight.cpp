@@ -3,10 +3,10 @@
 #include "content/cast/Cast.h"
 #include "content/cast/Heroine.h"
 #include "content/cast/Wardrobe.h"
+#include "content/cast/stories/RooftopAliens.h"
 #include "content/kit/effects/Effects.h"
 #include "content/kit/effects/HitWords.h"
 #include "content/kit/modelling/Model.h"
-#include "content/kit/painting/Palette.h"
 #include "content/kit/sound/Sfx.h"
 #include "content/kit/widgets/Widgets.h"
 #include "content/sets/rooftops/RooftopShapes.h"
@@ -24,6 +24,7 @@
 #include "game/core/flow/DirectPlay.h"
 #include "game/core/shapes/Names.h"
 #include "game/minigames/action/superhero/Superhero_AlienController.h"
+#include "game/minigames/action/superhero/Superhero_CameraShake.h"
 #include "game/minigames/action/superhero/Superhero_EnergyBall.h"
 #include "game/minigames/action/superhero/Superhero_GameFlow.h"
 #include "game/minigames/action/superhero/Superhero_HealthController.h"
@@ -174,17 +175,6 @@ class HeartMeter : public Component {
   float shown_ = 1;
 };
 
-Person BossAlien() {
-  Person boss = cast::Alien();
-  boss.name = "Big Blorp";
-  boss.build = Build::Strong;
-  boss.height = 1.35f;
-  boss.skin = 0xB07AF0;
-  boss.outfit = {Garment::Tights, 0x4A3A6A, palette::kGold, 0xFF4F6E};
-  boss.accessories = {{Item::Antennae}, {Item::Cape, 0xEE3556, 0xFF8585}};
-  return boss;
-}
-
 struct Enemy {
   Superhero_AlienController& alien;
   Superhero_HealthController& health;
@@ -236,7 +226,7 @@ Superhero_AlienController& AddAlien(Object& parent, std::string name, Vec3 at) {
 }
 
 Superhero_AlienController& AddBoss(Object& parent, Vec3 at, const Bar& bar) {
-  const Enemy enemy = AddEnemy(parent, "boss", BossAlien(), at, kBossHealth, false);
+  const Enemy enemy = AddEnemy(parent, "boss", cast::AlienBoss(), at, kBossHealth, false);
   Superhero_AlienController& boss = enemy.alien;
   boss.isBoss = true;
   boss.attackAmount = 1.15f;  // The smash of "Attack" lands then.
@@ -268,6 +258,8 @@ Heroine AddHeroine(Object& carrier, const Bar& bossBar) {
   const Figure figure = BuildFigure(carrier, CostumedHeroine());
   figure.root->tag = std::string(kPlayerTag);
   figure.animator->SetRest("HeroIdle");
+  auto& shake = carrier.Add<Superhero_CameraShake>();
+  figure.animator->On("Slam", Call(shake, &Superhero_CameraShake::CameraShake));
   auto& health = carrier.Add<Superhero_HealthController>();
   health.isPlayer = true;
   health.health = kHeroineHealth;

@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraRig.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/ToggleGroup.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/shapes/Names.h"
 #include "game/minigames/action/superhero/Superhero_AlienController.h"
 #include "game/minigames/action/superhero/Superhero_GameFlow.h"
 #include "game/minigames/action/superhero/Superhero_HealthController.h"
+#include "game/minigames/action/superhero/Superhero_LoopFire.h"
+#include "game/minigames/action/superhero/Superhero_TutorialController.h"
 #include "support/GameTest.h"
 
 namespace vow {
@@ -90,6 +96,58 @@ TEST_F(SuperheroFightTest, NoBlowLandsAfterTheBossHasFallen) {
   RunFor(3);
   EXPECT_FLOAT_EQ(heroine->health, 90);
   EXPECT_TRUE(boss->isDead);
+}
+
+/// The fire chosen on its toggle after the lessons, and a button beside it.
+class SuperheroFireTest : public GameTest {
+ protected:
+  void SetUp() override {
+    OpenDay(16);
+    RigOf(Root().AddChild("camera").Add<Camera>());
+    auto& lessons = Root().AddChild("lessons").Add<Superhero_TutorialController>();
+    lessons.SetEnabled(false);
+    lessons.isTutPlaying = false;
+    lessons.skillTut2 = AddHidden(Root());
+    lessons.loopTut = AddHidden(Root());
+
+    Object& canvas = AddScreenCanvas(Root(), "canvas");
+    auto& toggle = AddElement(canvas, "fire", {.at = {-300, 0}, .size = {150, 150}}).Add<SkillToggle>();
+    toggle.SetOn(true);
+    AddElement(canvas, "button", {.at = {300, 0}, .size = {150, 150}}).Add<Button>();
+    fire = toggle.GetObject().Add<Superhero_LoopFire>();
+    fire->isTutPlayed = true;
+    fire->attackDelay = 0.1f;
+    Object& body = Root().AddChild("body");
+    fire->player = body;
+    fire->playerAnim = AddBlankAnimator(body, {"FireAttack"});
+    fire->fireVFX = Root().AddChild("flame").Add<ParticleSystem>();
+    fire->fireDamageObj = AddHidden(Root(), "reach");
+    fire->fireSFX = Root().AddChild("roar").Add<AudioSource>();
+    Frames(2);
+  }
+
+  Ref<Superhero_LoopFire> fire;
+};
+
+TEST_F(SuperheroFireTest, ReleasingPutsTheFlameOutWhereverTheFingerIs) {
+  struct Case {
+    const char* where;
+    Vec2 release;
+  };
+  for (const Case lift : {Case{"over the world", {540, 1500}}, Case{"over a button", {840, 960}}}) {
+    SCOPED_TRACE(lift.where);
+    TheInput().FeedPress({540, 1500});
+    RunFor(0.5f);
+    ASSERT_TRUE(fire->fireDamageObj->IsShown());
+    TheInput().FeedMove(lift.release);
+    Frames(2);
+    TheInput().FeedRelease(lift.release);
+    Frames(2);
+    EXPECT_FALSE(fire->Burning());
+    EXPECT_FALSE(fire->fireDamageObj->IsShown());
+    EXPECT_FALSE(fire->playerAnim->GetBool("FireAttack"));
+    RunFor(3);  // The fuel comes back.
+  }
 }
 
 }  // namespace
