@@ -214,7 +214,7 @@ Superhero_AlienController& AddAlien(Object& parent, std::string name, Vec3 at) {
   Superhero_AlienController& alien = enemy.alien;
   Object& gun = AddModel(enemy.figure.Socket(Side::Right), "alien ray gun", rooftops::RayGun);
   alien.bulletSpawnPos = gun.AddChild("muzzle", {0, 0.03f, 0.27f});
-  alien.bullet = BulletTemplate();
+  alien.bullet = Sounding(BulletTemplate(), sfx::Beep(), 0.35f);
   alien.bulletHitVFX = Sounding(EffectTemplate(effect::Zapped()), sfx::Zap(), 0.5f);
   alien.attackAmount = 1.8f;
   alien.shootDelay = 0.45f;

@@ -73,17 +73,14 @@ TEST_F(SuperheroFightTest, TheBossStrikesOnceForEachWindUp) {
 }
 
 TEST_F(SuperheroFightTest, TheFirstFallEndsTheFightAndTheOtherChangesNothing) {
-  struct Case {
-    bool bossFirst;
-  };
-  for (const Case fight : {Case{true}, Case{false}}) {
-    SetUp();
-    (fight.bossFirst ? boss : heroine)->health = 0;
+  for (const bool bossFirst : {true, false}) {
+    if (!bossFirst) SetUp();  // A fresh fight.
+    (bossFirst ? boss : heroine)->health = 0;
     Frames(2);
-    (fight.bossFirst ? heroine : boss)->health = 0;
+    (bossFirst ? heroine : boss)->health = 0;
     RunFor(6);
-    EXPECT_EQ(Won(), fight.bossFirst);
-    EXPECT_EQ(Failed(), !fight.bossFirst);
+    EXPECT_EQ(Won(), bossFirst);
+    EXPECT_EQ(Failed(), !bossFirst);
     EXPECT_FALSE(flow->skills->IsShown());
     EXPECT_FALSE(flow->bossHealthBar->IsShown());
   }
@@ -134,7 +131,7 @@ TEST_F(SuperheroFireTest, ReleasingPutsTheFlameOutWhereverTheFingerIs) {
     const char* where;
     Vec2 release;
   };
-  for (const Case lift : {Case{"over the world", {540, 1500}}, Case{"over a button", {840, 960}}}) {
+  for (const Case& lift : {Case{"over the world", {540, 1500}}, Case{"over a button", {840, 960}}}) {
     SCOPED_TRACE(lift.where);
     TheInput().FeedPress({540, 1500});
     RunFor(0.5f);
