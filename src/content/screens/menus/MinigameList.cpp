@@ -1,5 +1,6 @@
 #include "content/BuildList.h"
 #include "content/cast/Cast.h"
+#include "content/cast/stories/DetectorCouple.h"
 #include "content/kit/staging/Cues.h"
 #include "content/screens/StartScreen.h"
 #include "content/screens/menus/MenuRows.h"
@@ -22,6 +23,7 @@ constexpr Minigame kMinigames[] = {
     {4, "Love meter", "Is it true love? Ask the machine!", cast::Doctor, hue::kPink},
     {11, "Tied to a chair", "Wriggle free and slip away.", cast::MafiaBoss, hue::kTeal},
     {16, "Rooftop fight", "Zap the aliens, save the city!", cast::Superhero, hue::kRed},
+    {17, "Lie detector", "Truth or lie? Believe him, or zap him!", cast::SwearingGroom, hue::kGold},
 };
 
 constexpr GridLook kList{.lanes = 1, .cell = {row::kWidth, 216}, .gap = 24};
