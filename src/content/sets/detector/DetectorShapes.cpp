@@ -39,7 +39,7 @@ Shape ScaleBoard() {
   board.Add(RoundedBox({0, 0, -0.02f}, {kScaleSize.x, kScaleSize.y, 0.04f}, 0.04f, 1).Paint(0x24204A));
   // Bolts in the corners, and a lamp at each end.
   const Vec2 corner = kScaleSize / 2.f + Vec2(0.02f);
-  for (const Vec2 sign : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+  for (const Vec2& sign : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
     board.Add(Ball({corner.x * sign.x, corner.y * sign.y, -0.04f}, 0.03f, 6).Paint(kIron, 1));
   }
   return board.Add(Lamp({-size.x / 2 - 0.08f, 0, 0}, 0xFF4060)).Add(Lamp({size.x / 2 + 0.08f, 0, 0}, 0x5CE06A));

@@ -55,7 +55,7 @@ Shape Cot(Color blanket) {
     cot.Add(RoundedBox({x, base + size.y / 2, 0}, {0.05f, size.y + 0.1f, size.z}, 0.02f, 1).Paint(kRail));
   }
   // Legs on wheels, and the name card, left blank: that is the trouble.
-  for (const Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+  for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
     const Vec3 foot{corner.x * (size.x / 2 - 0.04f), 0.05f, corner.y * (size.z / 2 - 0.04f)};
     cot.Add(Cylinder(foot, foot + Vec3(0, base - 0.05f, 0), 0.02f, 6).Paint(Shade(kRail, 0.9f)))
         .Add(Ball(foot, 0.045f, 8).Paint(kIron));
