@@ -158,6 +158,21 @@ class HealthTag : public Component {
   }
 };
 
+/// A skill that the lessons have not yet opened is faded, so that the one to tap stands out.
+class LockedLook : public Component {
+ public:
+  static constexpr float kFaded = 0.4f;
+
+  std::vector<Ref<SkillToggle>> toggles;
+
+ private:
+  void OnUpdate() override {
+    for (const Ref<SkillToggle>& toggle : toggles) {
+      toggle->GetObject().Get<UiGroup>().alpha = toggle->interactable ? 1 : kFaded;
+    }
+  }
+};
+
 /// The heroine's hearts at the top of the screen.
 class HeartMeter : public Component {
  public:
@@ -281,7 +296,12 @@ Skills AddSkills(Object& screen, const Figure& heroine, Object& skillsPanel) {
   SkillToggle& fireToggle = AddSkillToggle(skillsPanel, "fire", Emoji{"🔥"}, hue::kRed, AtBottom(0, 210, Vec2(200)), 3);
   SkillToggle& meteorToggle =
       AddSkillToggle(skillsPanel, "meteor", Emoji{"🌠"}, hue::kGold, AtBottom(280, 210, Vec2(200)), 6);
-  for (SkillToggle* toggle : {&ballToggle, &fireToggle, &meteorToggle}) group.Join(*toggle);
+  auto& looks = skillsPanel.Add<LockedLook>();
+  for (SkillToggle* toggle : {&ballToggle, &fireToggle, &meteorToggle}) {
+    group.Join(*toggle);
+    looks.toggles.emplace_back(*toggle);
+    if (!toggle->GetObject().TryGet<UiGroup>()) toggle->GetObject().Add<UiGroup>();
+  }
   (void)screen;
 
   Object& body = *heroine.root;
