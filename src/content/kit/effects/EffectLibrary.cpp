@@ -272,8 +272,9 @@ Effect Flame() {
   smoke.texture = sprite::Cloud();
   smoke.gravity = -3;
   return {"Flame",
-          {smoke, tongue(0xFF5A1F, 0xFF8A2A, 0.35f, 5.5f, Blend::Additive),
-           tongue(0xFFD24A, 0xFFF2A0, 0.2f, 4, Blend::Additive)}};
+          {smoke, tongue(0xF2441C, 0xFF7A24, 0.35f, 5.5f, Blend::Transparent),
+           tongue(0xFFB02E, 0xFFD24A, 0.24f, 4.5f, Blend::Transparent),
+           tongue(0xFFE27A, 0xFFF6C8, 0.14f, 3, Blend::Additive)}};
 }
 
 Effect EnergyBall() {
@@ -370,7 +371,8 @@ Effect AlienBullet() {
   core.duration = 1e5f;
   core.life = 1e5f;
   core.followsObject = true;
-  core.colors = {0xDFFFB0};
+  core.colors = {0x7BE04F};
+  core.blend = Blend::Transparent;
   core.size = 0.26f;
   core.endSize = 1;
   core.fadeOut = 0;
