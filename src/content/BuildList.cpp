@@ -44,6 +44,7 @@ constexpr OwnScene kOwnScenes[] = {
     {43, "the gift box", GiftBoxDay},
     {45, "the liar", LiarDay},
     {55, "wedding photos", WeddingPhotosDay},
+    {56, "a walk with a friend", WalkWithAFriendDay},
     {57, "skin shop", SkinShop},
     {58, "hall shop", HallShop},
 };

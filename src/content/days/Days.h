@@ -32,6 +32,7 @@ void TwoBridesDay(Scene& scene);
 void DollDay(Scene& scene);
 void AlienDay(Scene& scene);
 void WeddingPhotosDay(Scene& scene);
+void WalkWithAFriendDay(Scene& scene);
 void PoorManDay(Scene& scene);
 void GiftBoxDay(Scene& scene);
 void LiarDay(Scene& scene);

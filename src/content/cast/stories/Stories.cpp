@@ -32,7 +32,7 @@ std::vector<Person> StoryPeople() {
                              Collector(),     StarPrincess(),      AlienGroom(),    EntrancedBride(), PoorGroom(),
                              PoorBride(),     LuckyGroom(),        LyingGroom(),    TrustingBride(),  Dithering(),
                              Sweetheart(),    Glamour(),           RinglessBride(), Greedy(),         TrueBride(),
-                             CakeBride(),     DollLover(),         Doll()};
+                             CakeBride(),     DollLover(),         Doll(),          Friend()};
   for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
