@@ -16,7 +16,7 @@ class AudioSource;
 /// and the minigames inside the walk find by type to hand the walk back.
 class Runner_MinigameEvent : public Behaviour, public Runner_IInteractable {
  public:
-  /// Each bubble shows for this long, in seconds, after a second's pause; another second passes before the outcome.
+  /// Seconds of quiet before the first line and after the last one. Each line stays for `talkTime`.
   static constexpr float kBeforeTalkSeconds = 1, kAfterTalkSeconds = 1;
   // The present's flight.
   static constexpr float kGiveSeconds = 1, kFlySeconds = 1, kFlownSeconds = 2, kShrinkSeconds = 1,
