@@ -35,6 +35,7 @@ void DollDay(Scene& scene);
 void WhoseBabyDay(Scene& scene);
 void AlienDay(Scene& scene);
 void WeddingPhotosDay(Scene& scene);
+void WalkWithAFriendDay(Scene& scene);
 void PoorManDay(Scene& scene);
 void GiftBoxDay(Scene& scene);
 void AnswerBoardDay(Scene& scene);

@@ -45,7 +45,7 @@ std::vector<Person> StoryPeople() {
                              NervousBride(),   QuizGroom(),         QuizBride(),     BestFriend(),     FreckledFather(),
                              FreckledMother(), FreckledBaby(),      CurlyBaby(),     CoolBaby(),       NervousDancer(),
                              TossingBride(),   BouquetFriend(),     KeenUncle(),     FourTimesBride(), CarGroom(),
-                             WearyCupid(),     AlienBoss()};
+                             WearyCupid(),     AlienBoss(),         Friend()};
   for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
