@@ -55,6 +55,7 @@ constexpr OwnScene kOwnScenes[] = {
     {50, "the couple quiz", CoupleQuizDay},
     {52, "first dance", FirstDanceDay},
     {55, "wedding photos", WeddingPhotosDay},
+    {56, "a walk with a friend", WalkWithAFriendDay},
     {57, "skin shop", SkinShop},
     {58, "hall shop", HallShop},
 };

@@ -35,6 +35,7 @@ void DollDay(Scene& scene);
 void WhoseBabyDay(Scene& scene);
 void AlienDay(Scene& scene);
 void WeddingPhotosDay(Scene& scene);
+void WalkWithAFriendDay(Scene& scene);
 void SpaceshipEscapeDay(Scene& scene);
 void RunawayBrideDay(Scene& scene);
 void PoorManDay(Scene& scene);
