@@ -32,6 +32,7 @@ constexpr OwnScene kOwnScenes[] = {
     {18, "the bribe", BribeDay},
     {20, "the lost ring", LostRingDay},
     {23, "the photo", PhotoDay},
+    {26, "guest list", GuestListDay},
     {27, "a shady groom", ShadyGroomDay},
     {29, "two brides", TwoBridesDay},
     {31, "he loves a figure", CollectorDay},

@@ -24,6 +24,7 @@ void SuperGroomDay(Scene& scene);
 void BribeDay(Scene& scene);
 void LostRingDay(Scene& scene);
 void PhotoDay(Scene& scene);
+void GuestListDay(Scene& scene);
 void ShadyGroomDay(Scene& scene);
 void CollectorDay(Scene& scene);
 void TwoBridesDay(Scene& scene);
