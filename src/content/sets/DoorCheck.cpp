@@ -19,7 +19,7 @@ constexpr float kFirstInLine = 11.2f, kSpacing = 1.15f;  ///< Metres along the p
 constexpr float kCopX = 1.35f;                           ///< Beside the doorway, on the guests' left.
 
 GuestLevel_TheGuestController& AddCop(Object& root) {
-  const Figure cop = BuildFigure(root, cast::DoorCop(), {kCopX, 0, hall::kFarZ + 0.7f}, 180);
+  const Figure cop = BuildFigure(root, cast::DoorCop(), {kCopX, 0, hall::kFarZ + 0.7f});
   auto& chaser = cop.root->Add<GuestLevel_TheGuestController>();
   chaser.isCop = true;
   chaser.anim = cop.animator;
@@ -36,7 +36,7 @@ GuestLevel_TheGuestController& AddCop(Object& root) {
 Vec3 DoorCheck::WaitingSpot(int place) const { return {0, 0, kFirstInLine + kSpacing * float(place)}; }
 
 Object& DoorCheck::AddCloseUp(const std::string& name) const {
-  return AddHiddenCamera(grounds, name, {0.05f, 1.5f, hall::kFarZ - 1.5f}, {0, 1.25f, kCheckpointZ}, 36, 0.8f);
+  return AddHiddenCamera(grounds, name, {0.05f, 1.5f, hall::kFarZ - 1.5f}, {0, 1.02f, kCheckpointZ}, 36, 0);
 }
 
 DoorCheck BuildDoorCheck(Object& parent, Vec3 position) {
@@ -58,7 +58,7 @@ DoorCheck BuildDoorCheck(Object& parent, Vec3 position) {
   references.theCop = cop;
 
   auto& queue = root.Add<GuestLevel_GameFlow>();
-  Object& view = AddVirtualCamera(grounds, "path view", {3.1f, 2.5f, 17.6f}, {-0.2f, 1.1f, 10.6f}, 44).GetObject();
+  Object& view = AddVirtualCamera(grounds, "path view", {4.4f, 3.5f, 21.5f}, {0.5f, 1.1f, 11}, 42).GetObject();
   root.Hide();
   return {root, grounds, AddScreen(root, "door screen"), references, queue, cop, view};
 }

@@ -36,7 +36,7 @@ void MindTheDoor(Player& player) {
   player.Tap("Turn away");
   player.WaitFor("Red pen");
   Scribble(player, "Green pen");
-  player.Tap("Send her off");
+  player.Tap("Send off");
   player.Tap("Let in");
   player.WaitFor("win panel");
 }

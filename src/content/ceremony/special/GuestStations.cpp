@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kPaperLayer = 20, kNameLayer = 21;  ///< What takes ink, and the name under it.
 constexpr Vec2 kListUnits{600, 400};
-constexpr float kListWidth = 0.13f;  ///< Metres, at the bottom of the close-up.
-constexpr Vec3 kListPlace{0, -0.085f, 0.42f};
+constexpr float kListWidth = 0.115f;  ///< Metres, at the bottom of the close-up.
+constexpr Vec3 kListPlace{0, -0.045f, 0.42f};
 
 /// The guest's line on the officiant's clipboard, with its name, and the tick and the cross not written yet. The
 /// clipboard is in metres; its paper is a canvas in units.
@@ -87,7 +87,8 @@ Object& AddSwipe(GuestLevel_TheGuestController& guest, Object& holder, Object& c
 }
 
 /// A pen of one colour, picked from two, and the scribble that it makes over the name.
-GuestLevel_Draw& AddScribble(GuestLevel_TheGuestController& guest, const ListLine& line, GuestLevel_Draw::Ink ink) {
+GuestLevel_Draw& AddScribble(GuestLevel_TheGuestController& guest, Object& unmoved, const ListLine& line,
+                             GuestLevel_Draw::Ink ink) {
   const bool red = ink == GuestLevel_Draw::Ink::Red;
   Object& holder = line.clipboard.AddChild(red ? "red scribble" : "green scribble");
   auto& draw = holder.Add<GuestLevel_Draw>();
@@ -114,14 +115,17 @@ GuestLevel_Draw& AddScribble(GuestLevel_TheGuestController& guest, const ListLin
   AddImage(guide, "scribble here", style::Flat(Color(red ? hue::kRed.top : hue::kGreen.top).WithAlpha(0.25f), 20),
            AtCentre(-40, -30, {470, 150}));
   draw.card = guide;
-  draw.drawTutorial = AddHint(guide, {.move = HintMove::Scribble, .target = line.name});
+  Object& hint = AddScreen(unmoved, "scribble hint");
+  AddHint(hint, {.move = HintMove::Scribble, .target = line.name});
+  hint.Hide();
+  draw.drawTutorial = hint;
   holder.Hide();
   return draw;
 }
 
 Object& AddPenChoice(GuestLevel_TheGuestController& guest, Object& screen, const ListLine& line) {
-  GuestLevel_Draw& red = AddScribble(guest, line, GuestLevel_Draw::Ink::Red);
-  GuestLevel_Draw& green = AddScribble(guest, line, GuestLevel_Draw::Ink::Green);
+  GuestLevel_Draw& red = AddScribble(guest, screen, line, GuestLevel_Draw::Ink::Red);
+  GuestLevel_Draw& green = AddScribble(guest, screen, line, GuestLevel_Draw::Ink::Green);
   return AddChoice(screen, "Pick a pen, then scribble the name!",
                    {{"Red pen", Showing(red.GetObject()), hue::kRed, Emoji{"🖊"}},
                     {"Green pen", Showing(green.GetObject()), hue::kGreen, Emoji{"🖊"}}});
@@ -129,12 +133,13 @@ Object& AddPenChoice(GuestLevel_TheGuestController& guest, Object& screen, const
 
 Object& AddStarPanel(GuestLevel_TheGuestController& guest, Object& holder) {
   Object& panel = AddScreen(holder, "star's panel");
-  AddRibbon(panel, "A star! Not on the list...", AtBottom(0, 720), hue::kPurple);
-  AddButton(panel, {.label = "Let her in", .hue = hue::kGreen, .icon = icon::Tick()}, AtBottom(0, 520, {560, 170}),
+  const Vec2 size{330, 170};
+  AddButton(panel, {.label = "Let in", .hue = hue::kGreen, .icon = icon::Tick()}, AtBottom(-350, 160, size),
             Call(guest, &GuestLevel_TheGuestController::GlitzaraAprove));
-  AddButton(panel, {.label = "Send her off", .hue = hue::kBlue, .icon = icon::Cross()}, AtBottom(0, 330, {560, 170}),
+  AddButton(panel, {.label = "Send off", .hue = hue::kBlue, .icon = icon::Cross()}, AtBottom(0, 160, size),
             Call(guest, &GuestLevel_TheGuestController::GlitzaraRejectNormal));
-  AddButton(panel, {.label = "Throw her out", .hue = hue::kRed, .icon = icon::Video()}, AtBottom(0, 140, {560, 170}),
+  // Thrown out with the cop on her heels, for a video; with none to show, the other two stay.
+  AddButton(panel, {.label = "Throw out", .hue = hue::kRed, .icon = icon::Video()}, AtBottom(350, 160, size),
             Call(guest, &GuestLevel_TheGuestController::GlitzaraReject));
   return panel;
 }
@@ -142,7 +147,7 @@ Object& AddStarPanel(GuestLevel_TheGuestController& guest, Object& holder) {
 }  // namespace
 
 GuestLevel_TheGuestController& AddInvitee(const DoorCheck& door, int place, const Invitee& invitee, bool last) {
-  const Figure figure = BuildFigure(door.grounds, invitee.person, door.WaitingSpot(place));
+  const Figure figure = BuildFigure(door.grounds, invitee.person, door.WaitingSpot(place), 180);  // Facing the door.
   auto& guest = figure.root->Add<GuestLevel_TheGuestController>();
   guest.anim = figure.animator;
   guest.isBadGuy = invitee.banned;

@@ -26,6 +26,7 @@ constexpr float kNoTurnWithin = 0.05f;  ///< Metres from the target: too near fo
 
 void GuestLevel_TheGuestController::OnStart() {
   initialPosition = GetObject().Position();
+  startEuler_ = GetObject().Euler();
   guestLevel_GameFlow = Find<GuestLevel_GameFlow>(Search::IncludeHidden);
   guest_References = Find<GuestLevel_References>(Search::IncludeHidden);
   if (guest_PenController) guest_PenController->guestLevel_TheGuestController = *this;
@@ -66,7 +67,7 @@ void GuestLevel_TheGuestController::RunFromTheCop() {
   isRunningFromTheCop = false;
   if (isCop) {
     GetObject().SetPosition(initialPosition);
-    GetObject().SetEuler({0, 0, 0});
+    GetObject().SetEuler(startEuler_);  // Facing the queue again.
   } else {
     guestLevel_GameFlow->HandOn();
   }

@@ -93,6 +93,7 @@ class GuestLevel_TheGuestController : public Behaviour {
   void Mark(Color ink, Graphic& mark);
 
   Once judged_;
+  Vec3 startEuler_{0};
 };
 
 }  // namespace vow
