@@ -3,11 +3,13 @@
 #include "content/cast/stories/GuestList.h"
 #include "content/kit/sound/Sfx.h"
 #include "content/kit/staging/Cameras.h"
+#include "content/kit/widgets/Labels.h"
 #include "content/kit/widgets/Screens.h"
 #include "content/sets/Forecourt.h"
 #include "content/sets/hall/HallParts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/ui/Canvas.h"
 #include "game/minigames/investigation/guest_list/GuestLevel_GameFlow.h"
 #include "game/minigames/investigation/guest_list/GuestLevel_References.h"
 #include "game/minigames/investigation/guest_list/GuestLevel_TheGuestController.h"
@@ -16,10 +18,10 @@ namespace vow {
 namespace {
 
 constexpr float kFirstInLine = 11.2f, kSpacing = 1.15f;  ///< Metres along the path.
-constexpr float kCopX = 1.35f;                           ///< Beside the doorway, on the guests' left.
+constexpr float kCopX = 1.05f;  ///< Before the doorway, on the guests' left, in front of the urn.
 
 GuestLevel_TheGuestController& AddCop(Object& root) {
-  const Figure cop = BuildFigure(root, cast::DoorCop(), {kCopX, 0, hall::kFarZ + 0.7f});
+  const Figure cop = BuildFigure(root, cast::DoorCop(), {kCopX, 0, hall::kFarZ + 1.5f});
   auto& chaser = cop.root->Add<GuestLevel_TheGuestController>();
   chaser.isCop = true;
   chaser.anim = cop.animator;
@@ -44,7 +46,8 @@ DoorCheck BuildDoorCheck(Object& parent, Vec3 position) {
   Object& root = parent.AddChild("door check");
   Object& grounds = root.AddChild("door grounds", position);
   const HallSet hall = BuildHallSet(grounds);
-  AddForecourt(grounds);
+  Object& sign = AddWorldCanvas(AddForecourt(grounds), "sign", {900, 200}, 2.7f);
+  AddTitle(sign, "Guests only", Filling(), 140).font = Font::Script;
   // The doors stand open for the guests.
   for (const HallDoor& door : {hall.leftDoor, hall.rightDoor}) door.leaf->PlaceAt(*door.slidOpen);
 
