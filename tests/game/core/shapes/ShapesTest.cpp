@@ -1,9 +1,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "game/core/shapes/DragAtDepth.h"
 #include "game/core/shapes/IntroOnce.h"
 #include "game/core/shapes/LevelPointer.h"
+#include "game/core/shapes/PointedAt.h"
 #include "game/core/shapes/ReturningHint.h"
 #include "game/core/shapes/Staging.h"
 #include "support/GameTest.h"
@@ -66,6 +68,35 @@ TEST_F(ShapesTest, TheLevelFeelsNoPressThatBeganOverAControlOrWhileTimeStoodStil
   EXPECT_GT(level.heldFrames, 0);
 }
 
+TEST_F(ShapesTest, AThingInTheWorldIsPointedAtByItsTagButNotThroughAControl) {
+  struct Finder : Behaviour {
+    std::vector<std::string> found;
+    void OnUpdate() override {
+      if (!Pointer().down) return;
+      const Ref<Object> cell = PointedAt("Trigger"), card = PointedAt("Card");
+      found.push_back(cell ? cell->name : card ? card->name : "nothing");
+    }
+  };
+  AddCamera({0, 0, -5});
+  Object& cell = Add("cell");
+  cell.tag = "Trigger";
+  AddBoxCollider(cell, {1, 1, 0.1f});
+  Finder& finder = Add().Add<Finder>();
+  const Vec2 middle{540, 960};
+
+  Press(middle);
+  Release();
+  cell.tag = "Card";
+  Press(middle);
+  Release();
+  Press({540, 200});
+  Release();
+  AddElement(canvas, "button", {.size = {200, 100}}).Add<Button>();
+  Press(middle);
+  Release();
+  EXPECT_EQ(finder.found, (std::vector<std::string>{"cell", "cell", "nothing", "nothing"}));
+}
+
 TEST_F(ShapesTest, AnIntroStartsOnceWhoeverStartsIt) {
   struct Opening : Behaviour {
     int walks = 0;
@@ -96,6 +127,18 @@ TEST_F(ShapesTest, ADragMovesByThePointersMotionAtTheObjectsDepth) {
               IsNear(Vec3(200, 50, 0), 0.1f));
   grip.Slide(spoon, 1000, {{-0.4f, -1}, {0.4f, 1}});
   EXPECT_THAT(spoon.Position(), IsNear(Vec3(0.4f, 0.2f, 0)));
+}
+
+TEST_F(ShapesTest, ADragFromOutsideItsBoundsEasesIntoThemRatherThanJumping) {
+  AddCamera({0, 0, -5});
+  Object& ladle = Add("ladle", {2, 0, 0});
+  Press({100, 100});
+  DragGrip grip;
+  grip.Grab(ladle);
+  grip.Slide(ladle, 10, {{-1, -1}, {1, 1}});
+  EXPECT_GT(ladle.Position().x, 1.5f);
+  for (int frame = 0; frame < 120; ++frame) grip.Slide(ladle, 10, {{-1, -1}, {1, 1}});
+  EXPECT_THAT(ladle.Position(), IsNear(Vec3(1, 0, 0), 0.01f));
 }
 
 // A line is its bubble, its gesture and its voice for its wait; the next starts where it ends.
