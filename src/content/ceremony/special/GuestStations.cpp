@@ -3,10 +3,12 @@
 #include "content/kit/modelling/Model.h"
 #include "content/kit/sound/Sfx.h"
 #include "content/kit/sound/Voice.h"
+#include "content/kit/staging/Cues.h"
 #include "content/kit/widgets/Widgets.h"
 #include "content/props/Policing.h"
 #include "content/sets/DoorCheck.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -55,6 +57,9 @@ void AddPen(GuestLevel_TheGuestController& guest, Object& closeUp, const ListLin
   Object& pen = AddModel(closeUp, "pen", props::ListPen, {0.11f, -0.19f, 0.36f}, {-30, -20, 0});
   auto& flight = pen.Add<Guest_PenController>();
   flight.target = line.clipboard.AddChild("pen's nib on the mark", {225 * kUnit, kNameY, -0.03f});
+  // Each verdict is heard and felt as the pen sets off.
+  SoundOnShow(pen, sfx::Whoosh());
+  WhenShown(pen, Call(pen.Add<HapticSource>(haptic::kLight), &HapticSource::Play));
   pen.Hide();
   guest.guest_PenController = flight;
   guest.drawPen = pen;
