@@ -37,6 +37,7 @@ constexpr OwnScene kOwnScenes[] = {
     {22, "bouquet toss", BouquetDay},
     {23, "the photo", PhotoDay},
     {25, "the envelope", EnvelopeDay},
+    {26, "guest list", GuestListDay},
     {27, "a shady groom", ShadyGroomDay},
     {29, "two brides", TwoBridesDay},
     {30, "the wedding car", WeddingCarDay},

@@ -27,6 +27,7 @@ void LieDetectorDay(Scene& scene);
 void BribeDay(Scene& scene);
 void LostRingDay(Scene& scene);
 void PhotoDay(Scene& scene);
+void GuestListDay(Scene& scene);
 void EnvelopeDay(Scene& scene);
 void ShadyGroomDay(Scene& scene);
 void CollectorDay(Scene& scene);
