@@ -4,8 +4,8 @@
 
 namespace vow {
 
-Way DirectPlayWay(int scene, const std::string& title, const Step& play) {
-  const int day = scene + 1;
+Way DirectPlayWay(int scene, const std::string& title, const Step& play, int dayScene) {
+  const int day = dayScene == 0 ? scene + 1 : dayScene;
   const auto fromTheMenu = [=](Player& player) {
     ReachStartScreen(player);
     player.Tap("Minigames");

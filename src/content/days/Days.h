@@ -37,6 +37,8 @@ void WhoseBabyDay(Scene& scene);
 void AlienDay(Scene& scene);
 void WeddingPhotosDay(Scene& scene);
 void WalkWithAFriendDay(Scene& scene);
+void SpaceshipEscapeDay(Scene& scene);
+void RunawayBrideDay(Scene& scene);
 void PoorManDay(Scene& scene);
 void GiftBoxDay(Scene& scene);
 void AnswerBoardDay(Scene& scene);

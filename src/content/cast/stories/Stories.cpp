@@ -23,7 +23,9 @@
 #include "content/cast/stories/PoorCouple.h"
 #include "content/cast/stories/QuizCouple.h"
 #include "content/cast/stories/RooftopAliens.h"
+#include "content/cast/stories/RunawayBride.h"
 #include "content/cast/stories/ShadyCouple.h"
+#include "content/cast/stories/SpaceGuards.h"
 #include "content/cast/stories/Suitors.h"
 #include "content/cast/stories/SuperCouple.h"
 #include "content/cast/stories/Sweethearts.h"
@@ -34,18 +36,68 @@
 namespace vow::cast {
 
 std::vector<Person> StoryPeople() {
-  std::vector<Person> people{Scientist(),      Sterling(),          Jewel(),         FlowerGirl(),     PageBoy(),
-                             CakeThief(),      BrideWithoutDress(), Florist(),       Henchman(0),      Henchman(1),
-                             SleepyGuard(),    Inspector(),         Granny(),        SuperGroom(),     RescuedBride(),
-                             CheatingGroom(),  CheatedBride(),      Baker(),         ShadyGroom(),     ShadyBride(),
-                             Collector(),      StarPrincess(),      AlienGroom(),    EntrancedBride(), PoorGroom(),
-                             PoorBride(),      LuckyGroom(),        LyingGroom(),    TrustingBride(),  Dithering(),
-                             Sweetheart(),     Glamour(),           RinglessBride(), Greedy(),         TrueBride(),
-                             CakeBride(),      DollLover(),         Doll(),          SwearingGroom(),  DoubtingBride(),
-                             NervousBride(),   QuizGroom(),         QuizBride(),     BestFriend(),     FreckledFather(),
-                             FreckledMother(), FreckledBaby(),      CurlyBaby(),     CoolBaby(),       NervousDancer(),
-                             TossingBride(),   BouquetFriend(),     KeenUncle(),     FourTimesBride(), CarGroom(),
-                             WearyCupid(),     AlienBoss(),         Friend()};
+  std::vector<Person> people{Scientist(),
+                             Sterling(),
+                             Jewel(),
+                             FlowerGirl(),
+                             PageBoy(),
+                             CakeThief(),
+                             BrideWithoutDress(),
+                             Florist(),
+                             Henchman(0),
+                             Henchman(1),
+                             SleepyGuard(),
+                             Inspector(),
+                             Granny(),
+                             SuperGroom(),
+                             RescuedBride(),
+                             CheatingGroom(),
+                             CheatedBride(),
+                             Baker(),
+                             ShadyGroom(),
+                             ShadyBride(),
+                             Collector(),
+                             StarPrincess(),
+                             AlienGroom(),
+                             EntrancedBride(),
+                             PoorGroom(),
+                             PoorBride(),
+                             LuckyGroom(),
+                             LyingGroom(),
+                             TrustingBride(),
+                             Dithering(),
+                             Sweetheart(),
+                             Glamour(),
+                             RinglessBride(),
+                             Greedy(),
+                             TrueBride(),
+                             CakeBride(),
+                             DollLover(),
+                             Doll(),
+                             SwearingGroom(),
+                             DoubtingBride(),
+                             NervousBride(),
+                             QuizGroom(),
+                             QuizBride(),
+                             BestFriend(),
+                             FreckledFather(),
+                             FreckledMother(),
+                             FreckledBaby(),
+                             CurlyBaby(),
+                             CoolBaby(),
+                             NervousDancer(),
+                             TossingBride(),
+                             BouquetFriend(),
+                             KeenUncle(),
+                             FourTimesBride(),
+                             CarGroom(),
+                             WearyCupid(),
+                             AlienBoss(),
+                             AlienGuard(0),
+                             AlienGuard(1),
+                             RunawayBride(),
+                             FormerBoyfriend(),
+                             Friend()};
   for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {

@@ -38,6 +38,36 @@ void AddStunts(ClipSet& set) {
            {fried.Chest(-12, 6, 3).Head(-12, 8, 6), rattled.Chest(-8, -6, -3).Head(-10, -8, -6),
             fried.Chest(-11, -3, 4).Head(-14, 4, -5), rattled.Chest(-9, 5, -4).Head(-9, -6, 7)});
 
+  // The arm held out straight, the fist at the eyes' line, and a kick back as it fires.
+  constexpr Arm kAiming{{0.2f, 1.05f, 0.5f}, kIn, kFist, {}, kElbowDown};
+  const Pose aim = free.Right(kAiming).Left(kFistDown).Chest(0, -10).Head(0, -8).Looking(kCross);
+  AddSequence(set, "Shoot",
+              {{0, aim.Right(kFistUp)},
+               {0.3f, aim, Ease::OutBack},
+               {0.55f, aim.Right(kAiming.Moved({0, 0.07f, -0.08f})).Chest(-4, -10), Ease::OutCubic},
+               {0.9f, aim}})
+      .Stay()
+      .Fade(0.1f);
+
+  // The fist fight. Her attack goes round a punch and a kick, each landing within the first second, so that one tap
+  // tells; his are one blow each, picked by "AttackType", which is -1, none, for everyone else.
+  set.Declare("AttackType", -1);
+  constexpr Arm kJab{{0.12f, 1.02f, 0.56f}, kIn, kFist, {}, kElbowDown};
+  const Pose guard = free.Both(kGuard).Chest(4, -12).Head(-4, 8).Looking(kCross).Hips({0, -0.05f, 0});
+  const Pose jab = guard.Right(kJab).Chest(8, 18);
+  const Pose kick = guard.Feet({{-0.1f, 0, 0}, 0}, {{0.08f, 0.55f, 0.5f}, -70}).Chest(-10, -6);
+  AddSequence(set, "Fight", {{0, guard}, {0.25f, jab, Ease::OutBack}, {0.45f, guard}, {0.85f, kick}, {1.2f, guard}})
+      .At(0.25f, "Punch")
+      .At(0.85f, "Kick")
+      .Loop()
+      .VariantFrom("AttackType")
+      .Fade(0.08f);
+  AddSequence(set, "Fight0", {{0, guard}, {0.35f, jab, Ease::OutBack}, {0.7f, guard}})
+      .At(0.35f, "Punch")
+      .Loop()
+      .Fade(0.08f);
+  AddSequence(set, "Fight1", {{0, guard}, {0.45f, kick}, {0.9f, guard}}).At(0.45f, "Kick").Loop().Fade(0.08f);
+
   const Pose asleep = Pose().Looking({.eyes = Eye::Shut, .mouth = Mouth::Oh}).Head(2, 0, 12);
   AddCycle(set, "Doze", 1.5f, 3, {asleep.Chest(-4), asleep.Chest(3).Head(12, 0, 15)});
 

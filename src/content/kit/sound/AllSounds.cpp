@@ -28,16 +28,16 @@ std::vector<ListedSound> AllSounds() {
   const auto add = [&](SoundKind kind, std::initializer_list<AudioClip> clips) {
     for (const AudioClip& clip : clips) all.push_back({clip.Name(), clip, kind});
   };
-  add(SoundKind::Effect, {Tap(),           Pop(),         Whoosh(),    Coin(),      CoinShower(),   Purchase(),
-                          Refuse(),        Stamp(),       Right(),     Wrong(),     Page(),         Tick(),
-                          Ding(),          Sparkle(),     Win(),       Fail(),      LoaderJingle(), ChapterFanfare(),
-                          Shock(),         DrumRoll(),    Kiss(),      Cheer(),     Applause(),     Gasp(),
-                          Boo(),           Footstep(),    Slap(),      Punch(),     Gulp(),         Bark(),
-                          Meow(),          Parrot(),      Door(),      Lock(),      Knock(),        Bell(),
-                          CameraShutter(), Handcuffs(),   JailDoor(),  Lever(),     Beep(),         Spin(),
-                          WoodBreak(),     GlassBreak(),  MetalDrop(), Thud(),      Splash(),       Snip(),
-                          Arrow(),         CarHorn(),     Crash(),     Explosion(), Thunder(),      Magic(),
-                          Poof(),          AlienWarble(), Zap()});
+  add(SoundKind::Effect, {Tap(),     Pop(),      Whoosh(),        Coin(),        CoinShower(),   Purchase(),
+                          Refuse(),  Stamp(),    Right(),         Wrong(),       Page(),         Tick(),
+                          Ding(),    Sparkle(),  Win(),           Fail(),        LoaderJingle(), ChapterFanfare(),
+                          Shock(),   DrumRoll(), Kiss(),          Cheer(),       Applause(),     Gasp(),
+                          Boo(),     Footstep(), Slap(),          Punch(),       Kick(),         Shot(),
+                          Gulp(),    Bark(),     Meow(),          Parrot(),      Door(),         Lock(),
+                          Knock(),   Bell(),     CameraShutter(), Handcuffs(),   JailDoor(),     Lever(),
+                          Beep(),    Spin(),     WoodBreak(),     GlassBreak(),  MetalDrop(),    Thud(),
+                          Splash(),  Snip(),     Arrow(),         CarHorn(),     Crash(),        Explosion(),
+                          Thunder(), Magic(),    Poof(),          AlienWarble(), Zap()});
   add(SoundKind::Effect, {LoveMeterRun()});
   add(SoundKind::Loop,
       {Cry(), BabyCry(), Heartbeat(), PhoneRing(), PenLoop(), ScratchLoop(), MachineHumLoop(), SewingLoop(),

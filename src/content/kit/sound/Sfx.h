@@ -41,6 +41,8 @@ AudioClip Heartbeat();  ///< Loops.
 AudioClip Footstep();
 AudioClip Slap();
 AudioClip Punch();
+AudioClip Kick();
+AudioClip Shot();  ///< A ray gun's.
 AudioClip Gulp();
 AudioClip Bark();
 AudioClip Meow();

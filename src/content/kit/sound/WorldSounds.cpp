@@ -65,6 +65,21 @@ AudioClip Punch() {
   });
 }
 
+AudioClip Kick() {
+  return Synthesise("kick", 0.35f, [](Synth& synth) {
+    synth.Add(Noise{.seconds = 0.08f, .hz = 900, .toHz = 2400, .gain = 0.4f});
+    Thump(synth, 0.06f, 0.28f, 1.2f);
+  });
+}
+
+AudioClip Shot() {
+  return Synthesise("shot", 0.45f, [](Synth& synth) {
+    synth.decibels = -2;
+    synth.Add(Tone{.seconds = 0.35f, .hz = 1800, .toHz = 240, .envelope = {0.002f, 10, 0.05f}, .bright = 0.6f});
+    synth.Add(Noise{.seconds = 0.12f, .hz = 3000, .toHz = 900, .gain = 0.5f});
+  });
+}
+
 AudioClip Gulp() {
   return Synthesise("gulp", 0.3f, [](Synth& synth) {
     synth.decibels = -3;

@@ -24,6 +24,7 @@ constexpr Minigame kMinigames[] = {
     {11, "Tied to a chair", "Wriggle free and slip away.", cast::MafiaBoss, hue::kTeal},
     {16, "Rooftop fight", "Zap the aliens, save the city!", cast::Superhero, hue::kRed},
     {17, "Lie detector", "Truth or lie? Believe him, or zap him!", cast::SwearingGroom, hue::kGold},
+    {38, "Spaceship escape", "Sneak past the guards to the rocket.", cast::Alien, hue::kPurple},
 };
 
 constexpr GridLook kList{.lanes = 1, .cell = {row::kWidth, 216}, .gap = 24};

@@ -27,7 +27,8 @@ inline constexpr ParameterName kNeedleSpeed{"speed"};
 inline constexpr ParameterName kSewingSpeed{"Speed"};
 /// The rooftop heroine's int for the hand that throws the energy ball, 1 or -1.
 inline constexpr ParameterName kBasicAttackIndex{"BasicAttackIndex"};
-/// The rooftop heroine's body, which the aliens aim at.
+/// The rooftop heroine's body, which the aliens aim at; and an escape's walker, on the object with its capsule, whom
+/// the guards catch and shoot.
 inline constexpr TagName kPlayerTag{"Player"};
 /// The signing sheet on the desk.
 inline constexpr TagName kBoardTag{"wb"};
@@ -37,5 +38,7 @@ inline constexpr TagName kLeverTag{"Trigger"};
 inline constexpr TagName kScanTargetTag{"Trigger"};
 /// What the ring's radar finds.
 inline constexpr TagName kRingTag{"Ring"};
+/// An escape's way out.
+inline constexpr TagName kFinishTag{"Finish"};
 
 }  // namespace vow

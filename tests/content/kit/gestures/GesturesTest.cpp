@@ -1,7 +1,11 @@
 #include "content/kit/gestures/Gestures.h"
 
+#include <gmock/gmock.h>
 #include "content/kit/gestures/Poser.h"
 #include "engine/tween/Tween.h"
+
+#include <map>
+
 #include "support/EngineTest.h"
 
 namespace vow {
@@ -45,6 +49,36 @@ TEST_F(GesturesTest, NoGestureJerksOrPutsAHandInTheHeadOrAFootUnderTheFloor) {
       figure.animator->SetBool(name, false);
       Watch(30);
     }
+  }
+}
+
+TEST_F(GesturesTest, HerAttackLandsAPunchAndAKickWithinASecondAndEachOfHisLandsOneBlow) {
+  const Figure her = Make({.build = Build::Woman}), him = Make({.build = Build::Strong}, 2);
+  std::map<std::string, std::vector<float>> landed;  // Seconds from the attack's start, by fighter and blow.
+  Frames(1);
+  const double start = Time().now;
+  for (const auto& [figure, who] : {std::pair{her, "her "}, {him, "his "}}) {
+    for (const char* blow : {"Punch", "Kick"}) {
+      figure.animator->On(
+          blow, [&landed, &start, key = std::string(who) + blow] { landed[key].push_back(float(Time().now - start)); });
+    }
+  }
+  her.animator->SetBool("Fight", true);
+  Watch(60);
+  her.animator->SetBool("Fight", false);
+  EXPECT_THAT(landed["her Punch"], testing::ElementsAre(testing::Lt(1.f)));
+  EXPECT_THAT(landed["her Kick"], testing::ElementsAre(testing::Lt(1.f)));
+
+  for (const int attack : {0, 1}) {
+    landed.clear();
+    him.animator->SetInt("AttackType", attack);
+    him.animator->SetBool("Fight", true);
+    // His turn ends with the first blow that lands.
+    for (int frame = 0; frame < 120 && landed.empty(); ++frame) Watch(1);
+    him.animator->SetBool("Fight", false);
+    Watch(60);
+    EXPECT_EQ(landed.size(), 1u) << attack;
+    EXPECT_EQ(landed[attack == 0 ? "his Punch" : "his Kick"].size(), 1u) << attack;
   }
 }
 
