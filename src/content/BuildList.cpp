@@ -46,6 +46,7 @@ constexpr OwnScene kOwnScenes[] = {
     {43, "the gift box", GiftBoxDay},
     {44, "the answer board", AnswerBoardDay},
     {45, "the liar", LiarDay},
+    {47, "the DNA report", DnaReportDay},
     {50, "the couple quiz", CoupleQuizDay},
     {55, "wedding photos", WeddingPhotosDay},
     {57, "skin shop", SkinShop},

@@ -5,6 +5,7 @@
 #include "content/cast/stories/BribingCouple.h"
 #include "content/cast/stories/CakeThief.h"
 #include "content/cast/stories/DetectorCouple.h"
+#include "content/cast/stories/DnaCouple.h"
 #include "content/cast/stories/DollCouple.h"
 #include "content/cast/stories/DressBride.h"
 #include "content/cast/stories/ForgedCard.h"
