@@ -7,7 +7,8 @@ namespace vow {
 namespace {
 
 constexpr float kToReport = 12;     ///< From his last line: its 4 s, the fade's 1 s, 4 s on the couple, 3 s on the notebook.
-constexpr float kToVerdict = 2.5f;  ///< From the result: the warning, and the notebook shut.
+constexpr float kWarning = 2;       ///< The most that the result's banner can stay once the cover is off.
+constexpr float kToVerdict = 0.5f;  ///< From the banner: the notebook shuts.
 
 void HearHisDoubt(Player& player) {
   PressPlay(player);
@@ -23,7 +24,7 @@ void ScratchTheReport(Player& player) {
   for (float y = -180; y <= 180 && !player.Sees("result is in"); y += 40) {
     player.Drag({middle + Vec2(-340, y), middle + Vec2(340, y)}, 0.6f);
   }
-  Await(player, "result is in", 0.5f);
+  Expect(player.Sees("result is in"), "the result in as the cover comes off");
   Expect(!player.Sees("Scratch off the cover!"), "the hint gone at the first scratch");
   Expect(!player.Sees("TOP SECRET"), "the label gone with the cover");
   Expect(!player.Hears(sfx::ScratchLoop()), "no scratching once the finger is up");
@@ -31,6 +32,8 @@ void ScratchTheReport(Player& player) {
   player.Wait(0.5f);
   Expect(player.ShareShown("foil") < 0.1f, "the result in full view");
   Expect(player.Sees("MATCH: 0%"), "the report reads no match");
+  Expect(player.WaitUntil([&] { return !player.Sees("result is in"); }, "the banner gone") < kWarning,
+         "the banner up for two seconds");
 }
 
 void TellHimTheTruth(Player& player) {

@@ -19,9 +19,15 @@ void ScratchDNA::OnUpdate() {
     levelController->ScratchDone();
     topSecretSprite->Hide();
   }
+  const PointerState pointer = LevelPointer();
+  // A release always stops the sound, or a stroke that took the last cell would scratch on for ever.
+  if (pointer.up) {
+    isPressed = false;
+    source->Stop();
+    hapticSource->Stop();
+  }
   if (triggerList.empty()) return;
 
-  const PointerState pointer = LevelPointer();
   if (isPressed) {
     Object& stamp = maskPrefab(*defter);
     stamp.SetPosition(Camera::Main().ScreenToWorld(pointer.position, kScratchDepth));
@@ -31,10 +37,6 @@ void ScratchDNA::OnUpdate() {
     isPressed = true;
     source->Play();
     hapticSource->Play();
-  } else if (pointer.up) {
-    isPressed = false;
-    source->Stop();
-    hapticSource->Stop();
   }
 }
 
