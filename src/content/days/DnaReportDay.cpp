@@ -28,9 +28,9 @@ void DnaReportDay(Scene& scene) {
   Script(hall.woman, "Of course he's yours, darling! Hee hee...", Dna::kLineSeconds, dna.womanBubble, dna.womanClip1);
   Script(hall.man, "Hmm. I had a DNA test done, just in case.", Dna::kLineSeconds, dna.manBubble3, dna.manClip3);
   Script(hall.man, "I can't bear to look. You read it for me!", Dna::kLineSeconds, dna.manBubble4, dna.manClip4);
-  dna.narrativeUI1 = AddChoice(day.level, "What do you tell him?",
-                               {{"He looks like you!", Call(dna, &Dna::BabyLikeYou)},
-                                {"Ask your wife", Call(dna, &Dna::GetWifeOpinion)}});
+  dna.narrativeUI1 = AddChoice(
+      day.level, "What do you tell him?",
+      {{"He looks like you!", Call(dna, &Dna::BabyLikeYou)}, {"Ask your wife", Call(dna, &Dna::GetWifeOpinion)}});
   AddDnaLab(day, dna);
 }
 

@@ -6,8 +6,9 @@
 namespace vow {
 namespace {
 
-constexpr float kToReport = 12;     ///< From his last line: its 4 s, the fade's 1 s, 4 s on the couple, 3 s on the notebook.
-constexpr float kWarning = 2;       ///< The most that the result's banner can stay once the cover is off.
+constexpr float kToReport =
+    12;                        ///< From his last line: its 4 s, the fade's 1 s, 4 s on the couple, 3 s on the notebook.
+constexpr float kWarning = 2;  ///< The most that the result's banner can stay once the cover is off.
 constexpr float kToVerdict = 0.5f;  ///< From the banner: the notebook shuts.
 
 void HearHisDoubt(Player& player) {

@@ -56,7 +56,7 @@ ScratchCover& AddReport(Object& book, Ref<Object>& label) {
   AddTitle(result, "MATCH: 0%", AtCentre(0, 22, {176, 44}), 34, hue::kRed);
   AddLabel(result, "❌ NOT the father!", AtCentre(0, -24, {176, 32}), 22, 0xC8283C);
   ScratchCover& cover = AddScratchCover(book, face, kResult, SilverFoil(kResult));
-  label = AddStamp(face, "TOP SECRET", hue::kRed, AtCentre(0, -40, {150, 40}));
+  label = AddStamp(face, "TOP SECRET", hue::kRed, AtCentre(0, -18, {140, 36}));
   label->Show();
   return cover;
 }
@@ -129,7 +129,8 @@ void AddDnaLab(const Day& day, BabyDNALevelController& dna) {
   AddBanner(*dna.warningUI, "The result is in! 👀", hue::kGold);
   WhenShown(*dna.warningUI, InOrder({Call(cover, &ScratchCover::Reveal), Sounding(sfx::Ding())}));
 
-  Object& verdictCam = AddHiddenCamera(lab, "verdict camera", {0, 1.5f, -2.9f}, {0, 1.25f, -0.2f}, 40, 0.6f);
+  Object& verdictCam = AddHiddenCamera(lab, "verdict camera", {0, 1.55f, -4.4f}, {0, 1.15f, -0.2f}, 36, 0.6f);
+  WhenShown(verdictCam, Hiding(book));  // It hangs before the report's camera, and would float in this shot.
   dna.narrativeUI =
       AddChoice(workings, "So... is the baby Gary's?",
                 {{"Not his!", InOrder({Call(dna, &BabyDNALevelController::BabyNotYours), Showing(verdictCam)}),

@@ -22,10 +22,10 @@ class ScratchDNA : public Behaviour {
   static constexpr float kScratchDepth = 1.324f;
 
   Ref<BabyDNALevelController> levelController;
-  Template maskPrefab;   ///< One stamp, made a child of `defter`.
-  Ref<Object> defter;    ///< The notebook's cover surface.
+  Template maskPrefab;  ///< One stamp, made a child of `defter`.
+  Ref<Object> defter;   ///< The notebook's cover surface.
   bool isPressed = false;
-  Objects triggerList;   ///< The cover's cells, tagged "Trigger". More than kCellsLeftWhenDone.
+  Objects triggerList;  ///< The cover's cells, tagged "Trigger". More than kCellsLeftWhenDone.
   Ref<Object> tutorial, tutorialHand;
   Ref<Object> topSecretSprite;
   Ref<AudioSource> source;
