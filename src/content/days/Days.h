@@ -40,6 +40,10 @@ void GiftBoxDay(Scene& scene);
 void AnswerBoardDay(Scene& scene);
 void CoupleQuizDay(Scene& scene);
 void LiarDay(Scene& scene);
+void BouquetDay(Scene& scene);
+void LoveArrowsDay(Scene& scene);
+void WeddingCarDay(Scene& scene);
+void FirstDanceDay(Scene& scene);
 /// The heroine's day off, between the days.
 void DatingScene(Scene& scene);
 void SkinShop(Scene& scene);

@@ -2,8 +2,12 @@
 #include "content/cast/stories/AlienCouple.h"
 #include "content/cast/stories/Attendants.h"
 #include "content/cast/stories/BabyParents.h"
+#include "content/cast/stories/BouquetParty.h"
 #include "content/cast/stories/BribingCouple.h"
 #include "content/cast/stories/CakeThief.h"
+#include "content/cast/stories/CarGroom.h"
+#include "content/cast/stories/Cupid.h"
+#include "content/cast/stories/Dancers.h"
 #include "content/cast/stories/DetectorCouple.h"
 #include "content/cast/stories/DnaCouple.h"
 #include "content/cast/stories/DollCouple.h"
@@ -39,7 +43,9 @@ std::vector<Person> StoryPeople() {
                              Sweetheart(),     Glamour(),           RinglessBride(), Greedy(),         TrueBride(),
                              CakeBride(),      DollLover(),         Doll(),          SwearingGroom(),  DoubtingBride(),
                              NervousBride(),   QuizGroom(),         QuizBride(),     BestFriend(),     FreckledFather(),
-                             FreckledMother(), FreckledBaby(),      CurlyBaby(),     CoolBaby()};
+                             FreckledMother(), FreckledBaby(),      CurlyBaby(),     CoolBaby(),       NervousDancer(),
+                             TossingBride(),   BouquetFriend(),     KeenUncle(),     FourTimesBride(), CarGroom(),
+                             WearyCupid()};
   for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
