@@ -60,9 +60,22 @@ void TakeHerWord(Player& player) {
   Await(player, "fail panel", 3);
 }
 
+void SkipTheDay(Player& player, bool byTicket) {
+  PressPlay(player);
+  player.Tap("Skip");
+  player.Tap("Skip day");
+  if (byTicket) {
+    PayByTicket(player);
+  } else {
+    PayByVideo(player);
+  }
+}
+
 const Walkthrough walkthrough({
     {47, "not his", Outcome::Win, TellHimTheTruth},
     {47, "take her word", Outcome::Fail, TakeHerWord},
+    {47, "skip the day by video", Outcome::Next, [](Player& player) { SkipTheDay(player, false); }},
+    {47, "skip the day by ticket", Outcome::Next, [](Player& player) { SkipTheDay(player, true); }, {{"Ticket", 1}}},
 });
 
 }  // namespace
