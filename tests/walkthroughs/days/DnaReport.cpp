@@ -60,17 +60,6 @@ void TakeHerWord(Player& player) {
   Await(player, "fail panel", 3);
 }
 
-void SkipTheDay(Player& player, bool byTicket) {
-  PressPlay(player);
-  player.Tap("Skip");
-  player.Tap("Skip day");
-  if (byTicket) {
-    PayByTicket(player);
-  } else {
-    PayByVideo(player);
-  }
-}
-
 const Walkthrough walkthrough({
     {47, "not his", Outcome::Win, TellHimTheTruth},
     {47, "take her word", Outcome::Fail, TakeHerWord},
