@@ -23,6 +23,7 @@
 #include "content/cast/stories/PhotoCouple.h"
 #include "content/cast/stories/PoorCouple.h"
 #include "content/cast/stories/QuizCouple.h"
+#include "content/cast/stories/RooftopAliens.h"
 #include "content/cast/stories/ShadyCouple.h"
 #include "content/cast/stories/Suitors.h"
 #include "content/cast/stories/SuperCouple.h"
@@ -45,7 +46,7 @@ std::vector<Person> StoryPeople() {
                              NervousBride(),   QuizGroom(),         QuizBride(),     BestFriend(),     FreckledFather(),
                              FreckledMother(), FreckledBaby(),      CurlyBaby(),     CoolBaby(),       NervousDancer(),
                              TossingBride(),   BouquetFriend(),     KeenUncle(),     FourTimesBride(), CarGroom(),
-                             WearyCupid()};
+                             WearyCupid(),     AlienBoss(),         Friend()};
   for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
