@@ -52,6 +52,7 @@ constexpr OwnScene kOwnScenes[] = {
     {44, "the answer board", AnswerBoardDay},
     {45, "the liar", LiarDay},
     {46, "love arrows", LoveArrowsDay},
+    {47, "the DNA report", DnaReportDay},
     {48, "runaway bride", RunawayBrideDay},
     {50, "the couple quiz", CoupleQuizDay},
     {52, "first dance", FirstDanceDay},

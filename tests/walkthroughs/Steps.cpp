@@ -79,6 +79,17 @@ void CloseVideoEarly(Player& player) {
 
 void PayByTicket(Player& player) { player.Tap("Use ticket", 5); }
 
+void SkipTheDay(Player& player, bool byTicket) {
+  PressPlay(player);
+  player.Tap("Skip");
+  player.Tap("Skip day");
+  if (byTicket) {
+    PayByTicket(player);
+  } else {
+    PayByVideo(player);
+  }
+}
+
 void TakeTheCalmQuiz(Player& player) {
   for (const char* answer :
        {"Hand out spoons", "We wait. Tea?", "Volcano surfing", "Backflip and catch", "Hum, softly", "Reveal"}) {

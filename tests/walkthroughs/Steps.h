@@ -32,6 +32,9 @@ void ChooseVideo(Player& player);
 /// Picks it and watches it to its end.
 void PayByVideo(Player& player);
 
+/// Skips the day from its start, by a ticket (which the save must hold) or by a video.
+void SkipTheDay(Player& player, bool byTicket);
+
 /// Gives the personality quiz five calm answers and reveals its result for a ticket, which the save must hold.
 void TakeTheCalmQuiz(Player& player);
 

@@ -34,6 +34,7 @@ void CollectorDay(Scene& scene);
 void TwoBridesDay(Scene& scene);
 void DollDay(Scene& scene);
 void WhoseBabyDay(Scene& scene);
+void DnaReportDay(Scene& scene);
 void AlienDay(Scene& scene);
 void WeddingPhotosDay(Scene& scene);
 void WalkWithAFriendDay(Scene& scene);

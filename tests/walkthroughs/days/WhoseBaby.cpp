@@ -43,17 +43,6 @@ void PickTheCoolOne(Player& player) {
   Await(player, "fail panel", 5);
 }
 
-void SkipTheDay(Player& player, bool byTicket) {
-  PressPlay(player);
-  player.Tap("Skip");
-  player.Tap("Skip day");
-  if (byTicket) {
-    PayByTicket(player);
-  } else {
-    PayByVideo(player);
-  }
-}
-
 const Walkthrough walkthrough({
     {36, "find the freckled one", Outcome::Win, FindTheFreckledOne},
     {36, "pick the one in shades", Outcome::Fail, PickTheCoolOne},

@@ -9,6 +9,7 @@
 #include "content/cast/stories/Cupid.h"
 #include "content/cast/stories/Dancers.h"
 #include "content/cast/stories/DetectorCouple.h"
+#include "content/cast/stories/DnaCouple.h"
 #include "content/cast/stories/DollCouple.h"
 #include "content/cast/stories/DressBride.h"
 #include "content/cast/stories/ForgedCard.h"

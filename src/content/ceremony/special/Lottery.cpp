@@ -45,14 +45,14 @@ void AddHopefuls(const PoorMan& game) {
 }
 
 void AddCard(PoorMan& game, const std::string& title, const std::string& symbol, const Hue& hue) {
-  ScratchCard& card = AddScratchCard(*game.minigameMap, title, symbol, hue);
+  ScratchCover& card = AddScratchCard(*game.minigameMap, title, symbol, hue);
   Object& object = card.GetObject();
   object.SetLocalPosition({0.73f * (float(game.cards.size()) - 1), 2.2f, -0.01f});
   object.SetLocalScale(kScaleOnBoard);
   game.cards.emplace_back(object);
   WhenShown(*game.camGambling, [link = Ref(object)] { tween::Scale(*link, 1, 1); });
-  WhenShown(*game.info, Showing(card.points));
-  WhenShown(*game.finishUI, Call(card, &ScratchCard::Reveal));
+  WhenShown(*game.info, Showing(card.cells));
+  WhenShown(*game.finishUI, Call(card, &ScratchCover::Reveal));
 }
 
 void AddScreens(PoorMan& game) {

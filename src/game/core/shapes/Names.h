@@ -36,6 +36,8 @@ inline constexpr TagName kBoardTag{"wb"};
 inline constexpr TagName kLeverTag{"Trigger"};
 /// Whoever the love gun's beam reads.
 inline constexpr TagName kScanTargetTag{"Trigger"};
+/// A cell of a scratch cover, which counts the foil that the finger has passed over.
+inline constexpr TagName kCoverCellTag{"Trigger"};
 /// What the ring's radar finds.
 inline constexpr TagName kRingTag{"Ring"};
 /// An escape's way out.
