@@ -37,6 +37,7 @@ constexpr OwnScene kOwnScenes[] = {
     {31, "he loves a figure", CollectorDay},
     {32, "the doll", DollDay},
     {37, "alien wedding", AlienDay},
+    {40, "horoscopes", HoroscopeDay},
     {42, "the poor man", PoorManDay},
     {45, "the liar", LiarDay},
     {55, "wedding photos", WeddingPhotosDay},

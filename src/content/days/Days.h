@@ -28,6 +28,7 @@ void ShadyGroomDay(Scene& scene);
 void CollectorDay(Scene& scene);
 void TwoBridesDay(Scene& scene);
 void DollDay(Scene& scene);
+void HoroscopeDay(Scene& scene);
 void AlienDay(Scene& scene);
 void WeddingPhotosDay(Scene& scene);
 void PoorManDay(Scene& scene);

@@ -15,6 +15,7 @@
 #include "content/cast/stories/PhotoCouple.h"
 #include "content/cast/stories/PoorCouple.h"
 #include "content/cast/stories/ShadyCouple.h"
+#include "content/cast/stories/StarCouples.h"
 #include "content/cast/stories/SuperCouple.h"
 #include "content/cast/stories/Sweethearts.h"
 #include "content/cast/stories/ToyCouple.h"
@@ -24,14 +25,48 @@
 namespace vow::cast {
 
 std::vector<Person> StoryPeople() {
-  std::vector<Person> people{Scientist(),     Sterling(),          Jewel(),         FlowerGirl(),     PageBoy(),
-                             CakeThief(),     BrideWithoutDress(), Florist(),       Henchman(0),      Henchman(1),
-                             SleepyGuard(),   Inspector(),         Granny(),        SuperGroom(),     RescuedBride(),
-                             CheatingGroom(), CheatedBride(),      Baker(),         ShadyGroom(),     ShadyBride(),
-                             Collector(),     StarPrincess(),      AlienGroom(),    EntrancedBride(), PoorGroom(),
-                             PoorBride(),     LuckyGroom(),        LyingGroom(),    TrustingBride(),  Dithering(),
-                             Sweetheart(),    Glamour(),           RinglessBride(), Greedy(),         TrueBride(),
-                             CakeBride(),     DollLover(),         Doll()};
+  std::vector<Person> people{Scientist(),
+                             Sterling(),
+                             Jewel(),
+                             FlowerGirl(),
+                             PageBoy(),
+                             CakeThief(),
+                             BrideWithoutDress(),
+                             Florist(),
+                             Henchman(0),
+                             Henchman(1),
+                             SleepyGuard(),
+                             Inspector(),
+                             Granny(),
+                             SuperGroom(),
+                             RescuedBride(),
+                             CheatingGroom(),
+                             CheatedBride(),
+                             Baker(),
+                             ShadyGroom(),
+                             ShadyBride(),
+                             Collector(),
+                             StarPrincess(),
+                             AlienGroom(),
+                             EntrancedBride(),
+                             PoorGroom(),
+                             PoorBride(),
+                             LuckyGroom(),
+                             LyingGroom(),
+                             TrustingBride(),
+                             Dithering(),
+                             Sweetheart(),
+                             Glamour(),
+                             RinglessBride(),
+                             Greedy(),
+                             TrueBride(),
+                             CakeBride(),
+                             DollLover(),
+                             Doll(),
+                             Leo(),
+                             Libra(),
+                             Scorpio(),
+                             Aries()};
   for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {

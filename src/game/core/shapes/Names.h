@@ -31,6 +31,8 @@ inline constexpr TagName kBoardTag{"wb"};
 inline constexpr TagName kLeverTag{"Trigger"};
 /// Whoever the love gun's beam reads.
 inline constexpr TagName kScanTargetTag{"Trigger"};
+/// The witch's sphere, which reads the stars when tapped.
+inline constexpr TagName kSphereTag{"Trigger"};
 /// What the ring's radar finds.
 inline constexpr TagName kRingTag{"Ring"};
 
