@@ -52,7 +52,7 @@ TEST_P(HostileSave, CanBePlayedOn) {
   EXPECT_EQ(game.SceneIndex(), ordinaryDay + 1);
 
   const int sceneCount = TheEngine().SceneCount();
-  for (const int scene : {5, 7, 9, ordinaryDay, SkinShopScene(sceneCount), HallShopScene(sceneCount)}) {
+  for (const int scene : {5, 7, 9, ordinaryDay, kDatingScene, SkinShopScene(sceneCount), HallShopScene(sceneCount)}) {
     TheEngine().LoadScene(scene);
     Monkey(game, scene).Play(1);
   }

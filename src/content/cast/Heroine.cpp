@@ -30,7 +30,8 @@ Outfit OutfitAt(int index) {
   return costume ? costume->outfit : kSlip;
 }
 
-void HangHair(Figure& figure, MainCharacterAppearance& appearance) {
+template <class Appearance>
+void HangHair(Figure& figure, Appearance& appearance) {
   Object& stand = figure.head->AddChild("Hair");
   for (const cast::Hairdo& hairdo : cast::Hairdos()) {
     Object& hair = appearance.hair.empty() ? *figure.hair : AddHair(figure, hairdo.hair);
@@ -40,7 +41,8 @@ void HangHair(Figure& figure, MainCharacterAppearance& appearance) {
   figure.hair = stand;
 }
 
-void HangDresses(Figure& figure, MainCharacterAppearance& appearance) {
+template <class Appearance>
+void HangDresses(Figure& figure, Appearance& appearance) {
   Object& rail = figure.body->GetObject().AddChild("Dresses");
   Objects headwear;
   for (const cast::Costume& costume : cast::Costumes()) {
@@ -57,8 +59,6 @@ void HangDresses(Figure& figure, MainCharacterAppearance& appearance) {
   }
   figure.outfit = rail;
   appearance.superheroCostume = appearance.dress[cast::kSuperheroCostume];
-  appearance.arpCostume = appearance.dress[cast::kHarpCostume];
-  appearance.guitarCostume = appearance.dress[cast::kGuitarCostume];
 
   Object& slip = AddOutfit(figure, kSlip);
   slip.SetParent(&rail);
@@ -66,7 +66,7 @@ void HangDresses(Figure& figure, MainCharacterAppearance& appearance) {
     const int index = appearance.dressIndex;
     ShowOnly(headwear, index);
     slip.SetActive(!TryAt(appearance.dress, index));
-    appearance.GetObject().Get<Poser>().Wear(OutfitAt(index).garment);
+    appearance.GetObject().template Get<Poser>().Wear(OutfitAt(index).garment);
   });
 }
 
@@ -87,6 +87,8 @@ Figure BuildHeroine(Object& parent, Vec3 position, float yaw) {
   appearance.glasses = figure.accessories.front();
   HangHair(figure, appearance);
   HangDresses(figure, appearance);
+  appearance.arpCostume = appearance.dress[cast::kHarpCostume];
+  appearance.guitarCostume = appearance.dress[cast::kGuitarCostume];
   AddSkinLayers(figure);
   appearance.loaded.Add([&appearance] {
     const cast::Hairdo* hairdo = TryAt(cast::Hairdos(), appearance.hairIndex);
@@ -94,6 +96,17 @@ Figure BuildHeroine(Object& parent, Vec3 position, float yaw) {
   });
   appearance.Load();
   figure.person = DressedHeroine();
+  return figure;
+}
+
+Figure BuildDateHeroine(Object& parent, Vec3 position, float yaw) {
+  Figure figure = BuildFigure(parent, cast::Heroine(), position, yaw);
+  auto& appearance = figure.root->Add<Date_MainCharacterAppearance>();
+  appearance.glasses = figure.accessories.front();
+  HangHair(figure, appearance);
+  HangDresses(figure, appearance);
+  appearance.Load();
+  figure.person.name = SavedPlayerName();
   return figure;
 }
 

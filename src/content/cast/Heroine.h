@@ -10,6 +10,10 @@ class AudioSource;
 /// `outfit` hold all those of the closet.
 Figure BuildHeroine(Object& parent, Vec3 position = {}, float yaw = 0);
 
+/// The heroine on a date, as the date closet dresses her: her root has a Date_MainCharacterAppearance, and her `hair`
+/// and `outfit` hold all those of her everyday closet, by the same indices.
+Figure BuildDateHeroine(Object& parent, Vec3 position = {}, float yaw = 0);
+
 /// Makes her a musician: while idle in the harp or guitar costume she plays it, in place of the scene's `music`.
 void LetHerPlay(const Figure& heroine, AudioSource& music);
 

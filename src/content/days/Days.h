@@ -20,10 +20,12 @@ void MafiaDay(Scene& scene);
 void TiedToAChairDay(Scene& scene);
 void ShowYourCardDay(Scene& scene);
 void LoveGunDay(Scene& scene);
+void InvitationDay(Scene& scene);
 void SuperGroomDay(Scene& scene);
 void BribeDay(Scene& scene);
 void LostRingDay(Scene& scene);
 void PhotoDay(Scene& scene);
+void EnvelopeDay(Scene& scene);
 void ShadyGroomDay(Scene& scene);
 void CollectorDay(Scene& scene);
 void TwoBridesDay(Scene& scene);
@@ -32,7 +34,10 @@ void HoroscopeDay(Scene& scene);
 void AlienDay(Scene& scene);
 void WeddingPhotosDay(Scene& scene);
 void PoorManDay(Scene& scene);
+void GiftBoxDay(Scene& scene);
 void LiarDay(Scene& scene);
+/// The heroine's day off, between the days.
+void DatingScene(Scene& scene);
 void SkinShop(Scene& scene);
 void HallShop(Scene& scene);
 

@@ -9,6 +9,7 @@
 #include "content/screens/StartScreen.h"
 #include "content/screens/TicketPopup.h"
 #include "content/screens/closet/ClosetMenus.h"
+#include "content/screens/dating/DateAppButton.h"
 #include "content/screens/menus/Menus.h"
 #include "content/screens/menus/PersonalityQuiz.h"
 #include "content/screens/shops/ShopSheet.h"
@@ -85,6 +86,7 @@ Day BuildDay(Scene& scene, const DayLook& look) {
     AddMinigameMenu(day);
     AddChapterBook(day);
     AddPersonalityQuiz(day);
+    AddDateAppButton(day);
   }
   day.play.onClick.Add(InOrder({Hiding(startScreen), Showing(level)}));
   return day;

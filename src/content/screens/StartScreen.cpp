@@ -10,6 +10,8 @@ constexpr Vec2 kMenuButtonSize{156, 156};
 
 Place PlaceOf(MenuSlot slot) {
   const int index = int(slot);
+  // Under the minigames.
+  if (slot == MenuSlot::DateApp) return {.anchor = anchor::kTopLeft, .at = {112, -930}, .size = kMenuButtonSize};
   if (slot >= MenuSlot::Closet) return AtBottom(208 * float(index - int(MenuSlot::SkinShop)), 140, kMenuButtonSize);
   const bool left = slot <= MenuSlot::Minigames;
   return {.anchor = left ? anchor::kTopLeft : anchor::kTopRight,

@@ -5,7 +5,7 @@
 namespace vow {
 
 /// The places for the start screen's buttons: a column on each side, and a row along the bottom.
-enum class MenuSlot { Chapters, Minigames, Gifts, FreeMoney, Closet, Pets, SkinShop, HallShop, Upgrades };
+enum class MenuSlot { Chapters, Minigames, Gifts, FreeMoney, Closet, Pets, SkinShop, HallShop, Upgrades, DateApp };
 
 Button& AddPlayButton(Object& startScreen);
 /// The meters and every menu.

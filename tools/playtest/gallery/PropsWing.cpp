@@ -1,6 +1,7 @@
 #include "content/props/Props.h"
 #include "content/sets/OpenAir.h"
 #include "content/sets/Room.h"
+#include "content/sets/craft/CraftShapes.h"
 #include "content/sets/hideout/HideoutShapes.h"
 #include "engine/render/MeshRenderer.h"
 #include "playtest/gallery/Gallery.h"
@@ -48,6 +49,27 @@ const GalleryWing wing([](Gallery& gallery) {
   std::vector<Prop> props = AllProps();
   props.insert(props.end(),
                {{"roped chair", RopedChair}, {"screw", hideout::Screw}, {"screwdriver", hideout::Screwdriver}});
+  props.insert(props.end(), {{"paper roll", [] { return craft::PaperRoll(1.1f, 0.2f); }},
+                             {"craft scissors", [] { return craft::ScissorBlade(-1).Add(craft::ScissorBlade(1)); }},
+                             {"letter",
+                              [] {
+                                return craft::Letter({0.5f, 0.15f});
+                              }},
+                             {"name plate", [] { return craft::NamePlate(true); }},
+                             {"stickers",
+                              [] {
+                                Shape stickers;
+                                for (int number = 0; number < 5; ++number) {
+                                  stickers.Add(craft::Sticker(number), {0.45f * float(number - 2), 0, 0});
+                                }
+                                return stickers;
+                              }},
+                             {"envelope",
+                              [] {
+                                return craft::EnvelopeBody().Add(craft::EnvelopeFlap(), {0, 0.15f, 0.52f});
+                              }},
+                             {"gift box", craft::GiftBoxBase},
+                             {"gift lid", craft::GiftLid}});
   for (const Prop& prop : props) {
     sheet.exhibits.push_back({.label = prop.name,
                               .build = [prop](Object& stage) { ShowProp(stage, prop); },

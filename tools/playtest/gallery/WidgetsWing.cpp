@@ -2,6 +2,8 @@
 #include "content/kit/figure/Figure.h"
 #include "content/kit/widgets/Widgets.h"
 #include "engine/render/Camera.h"
+#include "game/core/shapes/PremiumPicker.h"
+#include "game/core/shapes/ProcessIndicators.h"
 
 namespace vow {
 namespace {
@@ -137,11 +139,34 @@ void ShowSteering(Object& stage) {
   skills.Members().front()->SetOn(true);
 }
 
+/// Stands for the pickers' rules, which the gallery does not run.
+class ShownPicker : public PremiumPicker {
+  void Apply(int /*option*/) override {}
+  void Confirmed() override {}
+};
+
+void ShowCraft(Object& stage) {
+  AddSetting(stage);
+  Object& screen = AddScreen(stage, "craft");
+  // In place of the banner, as it starts.
+  ProcessIndicators& steps =
+      AddStepBar(stage, screen, {Emoji{"🧪"}, Emoji{"🥄"}, Emoji{"💀"}}, stage.FindChild("day"));
+  steps.Process(1);
+  auto& picker = stage.Add<ShownPicker>();
+  AddPicker(screen, picker,
+            {.name = "flower tray",
+             .options = {{{Emoji{"🌹"}, "Roses", hue::kPink},
+                          {Emoji{"🌼"}, "Daisies", hue::kGold},
+                          {Emoji{"💐"}, "Bouquet", hue::kPurple}}}});
+  picker.frames[0]->Show();
+  picker.confirmBTN->Show();
+}
+
 const GalleryWing wing([](Gallery& gallery) {
   Sheet sheet{.name = "widgets", .cell = {540, 960}, .columns = 3};
   const std::pair<const char*, void (*)(Object&)> screens[] = {
       {"desk", ShowDesk}, {"choice", ShowChoice}, {"buttons and bars", ShowButtons}, {"settings", ShowSettings},
-      {"shop", ShowShop}, {"hints", ShowHints},   {"steering", ShowSteering}};
+      {"shop", ShowShop}, {"hints", ShowHints},   {"steering", ShowSteering},        {"craft", ShowCraft}};
   for (const auto& screen : screens) {
     sheet.exhibits.push_back({.label = screen.first, .build = screen.second, .ownCamera = true, .moments = {1.1f}});
   }

@@ -16,6 +16,7 @@
 #include "content/cast/stories/PoorCouple.h"
 #include "content/cast/stories/ShadyCouple.h"
 #include "content/cast/stories/StarCouples.h"
+#include "content/cast/stories/Suitors.h"
 #include "content/cast/stories/SuperCouple.h"
 #include "content/cast/stories/Sweethearts.h"
 #include "content/cast/stories/ToyCouple.h"
@@ -73,6 +74,7 @@ std::vector<Person> StoryPeople() {
     people.push_back(couple.man.person);
     people.push_back(couple.woman.person);
   }
+  for (const Suitor& suitor : Suitors()) people.push_back(suitor.person);
   return people;
 }
 

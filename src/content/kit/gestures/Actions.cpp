@@ -89,6 +89,17 @@ void AddHandlings(ClipSet& set) {
   const Pose chew = Pose().Right(fork).Looking(kContent);
   AddCycle(set, "Eat", 0.45f, 1.8f, {chew.Head(8).Looking(kWarm), bite, chew.Head(0, 0, 6), chew.Head(2, 0, -5)});
 
+  // A vessel lifted out to the side and tipped, the head turned to watch it run, the other hand on the hip.
+  const Arm vessel{{0.3f, 0.98f, 0.3f}, kIn, kFist, {0, 0, 1}, kElbowDown};
+  const Pose lift = Pose().Right(vessel).Left(kOnHip).Head(6, -8, -4).Looking(kKeen);
+  const Arm tipped{{0.46f, 1.12f, 0.26f}, {-0.2f, -1, 0.2f}, kFist, {0.8f, -0.5f, 0.6f}, kElbowOut};
+  const Pose tip = lift.Right(tipped).Chest(6, -10, -6).Head(12, -18, -10);
+  AddSequence(set, "Pour",
+              {{0, lift},
+               {0.5f, tip.Looking(kContent), Ease::OutBack},
+               {1.4f, tip.Right(tipped.Moved({0.02f, -0.04f, 0})).Looking(kJoy)},
+               {2.1f, lift.Looking(kJoy)}});
+
   const Arm pen{{0.1f, 0.83f, 0.27f}, kDown, kFist};
   const Pose write =
       Pose().Left(kOffering.Moved({-0.17f, -0.03f, 0.02f})).Head(14).Looking({.lid = 0.3f, .gaze = {0, -0.8f}});

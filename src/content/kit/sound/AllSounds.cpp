@@ -39,8 +39,9 @@ std::vector<ListedSound> AllSounds() {
                           Arrow(),         CarHorn(),     Crash(),     Explosion(), Thunder(),      Magic(),
                           Poof(),          AlienWarble(), Zap()});
   add(SoundKind::Effect, {LoveMeterRun()});
-  add(SoundKind::Loop, {Cry(), BabyCry(), Heartbeat(), PhoneRing(), PenLoop(), ScratchLoop(), MachineHumLoop(),
-                        SewingLoop(), CreakLoop(), ScrewLoop(), SirenLoop(), SprayLoop(), FireLoop(), EngineLoop()});
+  add(SoundKind::Loop,
+      {Cry(), BabyCry(), Heartbeat(), PhoneRing(), PenLoop(), ScratchLoop(), MachineHumLoop(), SewingLoop(),
+       CuttingLoop(), FoldingLoop(), CreakLoop(), ScrewLoop(), SirenLoop(), SprayLoop(), FireLoop(), EngineLoop()});
   add(SoundKind::Music, {Hall(), Outdoors(), Suspense(), Shop(), music::Action(), Harp(), Guitar(), Romance()});
   AddVoice(all, "woman", voice::kWoman);
   AddVoice(all, "man", voice::kMan);

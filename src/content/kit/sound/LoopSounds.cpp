@@ -55,6 +55,32 @@ AudioClip ScratchLoop() {
   });
 }
 
+AudioClip CuttingLoop() {
+  return SynthesiseLoop("cutting-loop", 0.8f, [](Synth& synth) {
+    synth.decibels = -6;
+    // Four snips, each a slide of the blades and the click as they meet.
+    for (int snip = 0; snip < 4; ++snip) {
+      const float at = 0.2f * float(snip);
+      synth.Add(Noise{.at = at,
+                      .seconds = 0.12f,
+                      .hz = 2800,
+                      .toHz = 5200,
+                      .gain = 0.45f,
+                      .envelope = {0.07f, 0, 0.02f},
+                      .sharpness = 4});
+      synth.Add(Strike{at + 0.11f, 0.07f, synth.random.Range(2100.f, 2500.f), Stuff::Metal, 0.5f});
+    }
+  });
+}
+
+AudioClip FoldingLoop() {
+  return SynthesiseLoop("folding-loop", 1.2f, [](Synth& synth) {
+    synth.decibels = -8;
+    Strokes(synth, 1.2f, 4, 1300, 0.8f);
+    Wash(synth, 1.2f, 700, 0.15f);
+  });
+}
+
 AudioClip MachineHumLoop() {
   return SynthesiseLoop("machine-hum-loop", 2, [](Synth& synth) {
     synth.decibels = -6;

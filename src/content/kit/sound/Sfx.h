@@ -81,6 +81,8 @@ AudioClip PenLoop();
 AudioClip ScratchLoop();
 AudioClip MachineHumLoop();
 AudioClip SewingLoop();
+AudioClip CuttingLoop();  ///< Scissors at work.
+AudioClip FoldingLoop();  ///< Paper creased and smoothed.
 AudioClip CreakLoop();
 AudioClip ScrewLoop();
 AudioClip SirenLoop();

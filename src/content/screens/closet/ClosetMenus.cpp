@@ -56,27 +56,6 @@ ClosetController& StockCloset(Object& root) {
 
 // Portraits
 
-Picture HairPortrait(Object& owner, int index) {
-  Person sitter = cast::Heroine();
-  sitter.hair = At(cast::Hairdos(), index).hair;
-  sitter.accessories.clear();
-  return PortraitOf(owner, sitter, Framing::Face);
-}
-
-Picture DressPortrait(Object& owner, int index) {
-  const cast::Costume& costume = At(cast::Costumes(), index);
-  Person sitter = cast::Heroine();
-  sitter.outfit = costume.outfit;
-  sitter.accessories = costume.extras;
-  Picture picture = PortraitOf(owner, sitter, Framing::Outfit);
-  const auto mark = [&](const char* emoji) {
-    picture.coats.push_back({.source = Emoji{emoji}, .part = {{0.68f, 0.05f}, {1, 0.37f}}});
-  };
-  if (index == cast::kGuitarCostume) mark("🎸");
-  if (index == cast::kHarpCostume) mark("🎶");
-  return picture;
-}
-
 Picture PetPortrait(Object& owner, int index) {
   if (index == 0) return Emoji{"🐾"};
   Object& studio = owner.AddChild("Portrait");

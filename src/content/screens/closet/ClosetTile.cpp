@@ -1,5 +1,8 @@
 #include "content/screens/closet/ClosetTile.h"
 
+#include "content/cast/Cast.h"
+#include "content/cast/Wardrobe.h"
+#include "content/kit/figure/Portraits.h"
 #include "content/kit/sound/Sfx.h"
 #include "content/kit/widgets/Widgets.h"
 #include "engine/audio/AudioMixer.h"
@@ -10,7 +13,7 @@ namespace {
 
 constexpr float kStripLettering = 38;
 
-void Press(MenuClosetItem& item) {
+void Press(ClosetItem& item) {
   if (item.selectBTN->IsShown()) {
     item.SelectBTN();
   } else if (item.rvBTN->IsShown()) {
@@ -27,21 +30,46 @@ Place AtStripsEnd(float side, float size) {
 
 }  // namespace
 
-void AddClosetTile(Grid& grid, MenuClosetItem& item, const Picture& portrait) {
+Picture HairPortrait(Object& owner, int index) {
+  Person sitter = cast::Heroine();
+  sitter.hair = At(cast::Hairdos(), index).hair;
+  sitter.accessories.clear();
+  return PortraitOf(owner, sitter, Framing::Face);
+}
+
+Picture DressPortrait(Object& owner, int index) {
+  const cast::Costume& costume = At(cast::Costumes(), index);
+  Person sitter = cast::Heroine();
+  sitter.outfit = costume.outfit;
+  sitter.accessories = costume.extras;
+  Picture picture = PortraitOf(owner, sitter, Framing::Outfit);
+  const auto mark = [&](const char* emoji) {
+    picture.coats.push_back({.source = Emoji{emoji}, .part = {{0.68f, 0.05f}, {1, 0.37f}}});
+  };
+  if (index == cast::kGuitarCostume) mark("🎸");
+  if (index == cast::kHarpCostume) mark("🎶");
+  return picture;
+}
+
+Image& AddClosetTile(Grid& grid, ClosetItem& item, const Picture& portrait) {
   const std::string& name = item.GetObject().name;
   const Hue& forSale = item.isRv ? hue::kBlue : hue::kGold;
   const Tile tile = AddTile(grid.Content(), name, {portrait, "Choose"}, grid.NextCell(), [&] { Press(item); });
   tile.picture->GetObject().Get<UiRect>().SetPlace(AtBottom(0, 163, Vec2(188)));
   AddTitle(tile.background->GetObject(), name, AtTop(0, 30, {190, 42}), 30);
-  item.bgIMG = tile.background;
-  item.bgBotIMG = tile.strip;
-  item.bg = tile.background->picture;
-  item.bgBot = tile.strip->picture;
+  auto* menu = dynamic_cast<MenuClosetItem*>(&item);
+  if (menu) {
+    menu->bgIMG = tile.background;
+    menu->bgBotIMG = tile.strip;
+    menu->bg = tile.background->picture;
+    menu->bgBot = tile.strip->picture;
+    menu->brokeColor = 0xFFB0B0;
+  }
+  // A date tile keeps the look of its kind.
   if (!item.isSold) {
     tile.background->picture = style::TileBack(forSale);
     tile.strip->picture = style::Chip(forSale);
   }
-  item.brokeColor = 0xFFB0B0;
 
   Object& strip = tile.strip->GetObject();
   item.selectBTN = tile.caption->GetObject();
@@ -49,8 +77,11 @@ void AddClosetTile(Grid& grid, MenuClosetItem& item, const Picture& portrait) {
   item.buyBTN = AddElement(strip, "buy");
   AddImage(*item.buyBTN, "coin", Emoji{"🪙"}, AtStripsEnd(-1, 46));
   item.priceTxt = AddTitle(*item.buyBTN, "", Filling({56, 0}), kStripLettering, hue::kGold);
-  item.rvIcon = AddImage(*item.buyBTN, "earn", style::Outlined(icon::Video(), hue::kGold.outline), AtStripsEnd(1, 38))
-                    .GetObject();
+  if (menu) {
+    menu->rvIcon =
+        AddImage(*item.buyBTN, "earn", style::Outlined(icon::Video(), hue::kGold.outline), AtStripsEnd(1, 38))
+            .GetObject();
+  }
 
   item.rvBTN = AddElement(strip, "video");
   AddImage(*item.rvBTN, "icon", style::Outlined(icon::Video(), hue::kBlue.outline), AtStripsEnd(-1, 44));
@@ -60,6 +91,7 @@ void AddClosetTile(Grid& grid, MenuClosetItem& item, const Picture& portrait) {
   Object& chosen =
       AddImage(*tile.selected, "strip", style::Chip(hue::kGreen), strip.Get<UiRect>().GetPlace()).GetObject();
   AddTitle(chosen, "Chosen", Filling(), kStripLettering, hue::kGreen);
+  return *tile.picture;
 }
 
 }  // namespace vow

@@ -48,7 +48,7 @@ void LevelManager::OnStart() {
     SetDirectPlay(false);
     Require<LoadingScreen>().LoadLevel(ResolveSavedLevel());
   }
-  ReportStart();
+  if (reportsStart) ReportStart();
   if (failDayText) failDayText->text = DayText();
   if (winDayText) winDayText->text = DayText();
 }

@@ -26,6 +26,7 @@ class LevelManager : public Behaviour {
   bool interstitialShow = false;      ///< Overrides `interstitialNotShow`.
   bool noUI = false;                  ///< The hall ends its day without a win or fail panel.
   bool oneLevelSkip = false;          ///< The minigame skip moves on by one scene, not two.
+  bool reportsStart = true;           ///< Off where the scene loads again and again with no level begun.
 
   int day = 1;           ///< As shown to the player; never wraps.
   int currentLevel = 0;  ///< The scene that the loader would open.

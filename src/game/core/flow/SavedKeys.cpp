@@ -22,13 +22,19 @@ constexpr std::string_view kKeys[] = {
     // The main menu's badges, once their screen has been seen.
     "SkinWarning", "ShopWarning", "PhoneWarning",
     // The personality quiz, and what a minigame carries into later days.
-    "PersonalityTestTaken", "LastTestTime", "WomanDressMinigame"};
+    "PersonalityTestTaken", "LastTestTime", "WomanDressMinigame",
+    // The dating mode, and the looks of its closet.
+    "DateSceneBeforeIndex", "DateEnd", "FirstMatchDone", "AllMatchDone", "DateCat", "Date_CharHair", "Date_CharDress"};
 
 constexpr std::string_view kPrefixes[] = {
-    "ChapterDay",      "IsOpenChapter",  "IsDoneChapter",   "ChapterShowed",      "MinigameUnlocked",
-    "IsRvPlayed",      "HairButton",     "DressButton",     "ExtraButton",        "LecternButton",
-    "ChairButton",     "WallButton",     "HairIsSold",      "DressIsSold",        "HairIsSelected",
-    "DressIsSelected", "Pet_HairIsSold", "Pet_DressIsSold", "Pet_HairIsSelected", "Pet_DressIsSelected"};
+    "ChapterDay",       "IsOpenChapter",      "IsDoneChapter",       "ChapterShowed",
+    "MinigameUnlocked", "IsRvPlayed",         "HairButton",          "DressButton",
+    "ExtraButton",      "LecternButton",      "ChairButton",         "WallButton",
+    "HairIsSold",       "DressIsSold",        "HairIsSelected",      "DressIsSelected",
+    "Pet_HairIsSold",   "Pet_DressIsSold",    "Pet_HairIsSelected",  "Pet_DressIsSelected",
+    "Date_HairIsSold",  "Date_DressIsSold",   "Date_HairIsSelected", "Date_DressIsSelected",
+    "MatchedElement",   "DateAlreadyChoosen", "AlreadyDated",        "NiceDate",
+    "SecondDate"};
 
 bool IsIndex(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });

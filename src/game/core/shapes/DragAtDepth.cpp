@@ -14,9 +14,9 @@ Vec3 FollowStep(Vec3 from, Vec3 to, float rate) { return Lerp(from, to, Clamp01(
 
 void DragGrip::Slide(Object& object, float rate, const Rect& bounds) const {
   const Vec3 from = object.Position();
-  const Vec3 step = FollowStep(from, Target(object), rate);
-  const Vec2 ground = glm::clamp(Vec2(step.x, step.z), bounds.min, bounds.max);
-  object.SetPosition({ground.x, from.y, ground.y});
+  const Vec3 target = Target(object);
+  const Vec2 ground = glm::clamp(Vec2(target.x, target.z), bounds.min, bounds.max);
+  object.SetPosition(FollowStep(from, {ground.x, from.y, ground.y}, rate));
 }
 
 }  // namespace vow

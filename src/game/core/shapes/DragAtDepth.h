@@ -17,7 +17,8 @@ class DragGrip {
   void Grab(const Object& object) { offset_ = object.Position() - GetMouseWorldPos(object); }
   /// Where the pointer wants the object now.
   Vec3 Target(const Object& object) const { return GetMouseWorldPos(object) + offset_; }
-  /// Moves the object a FollowStep towards the target, at its own height, and with x and z kept within `bounds`.
+  /// Moves the object a FollowStep towards the target, at its own height. The target's x and z are kept within
+  /// `bounds`, so that an object which starts outside them eases in rather than jumping.
   void Slide(Object& object, float rate, const Rect& bounds = {Vec2(-kFar), Vec2(kFar)}) const;
 
  private:

@@ -69,8 +69,21 @@ void Pet_MainCharacterAppearance::Load() {
   if (hairIndex > 0) petShown();
 }
 
-void Date_MainCharacterAppearance::Load() { Dress(*this, kDateCloset); }
+void Date_MainCharacterAppearance::Load() {
+  Dress(*this, kDateCloset);
+  loaded();
+}
 
-void Date_MainCharacterAppearance::LoadFromMain() { Dress(*this, kHeroineCloset); }
+void Date_MainCharacterAppearance::LoadFromMain() {
+  Dress(*this, kHeroineCloset);
+  loaded();
+}
+
+void Date_MainCharacterAppearance::Wear(ClosetType type, int index) {
+  const bool dressing = type == ClosetType::dress;
+  ShowOnly(dressing ? dress : hair, index);
+  (dressing ? dressIndex : hairIndex) = index;
+  loaded();
+}
 
 }  // namespace vow

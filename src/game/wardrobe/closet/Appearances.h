@@ -3,6 +3,7 @@
 #include "engine/animation/ClipSet.h"
 #include "engine/scene/Behaviour.h"
 #include "game/core/shapes/Visibility.h"
+#include "game/wardrobe/closet/ClosetKeys.h"
 
 // Each of these puts a closet's saved choice on a character. An index outside its list shows nothing for that list.
 namespace vow {
@@ -60,10 +61,13 @@ class Date_MainCharacterAppearance : public Behaviour {
   Ref<Object> glasses;
   Ref<Object> superheroCostume;  ///< One of `dress`.
   int hairIndex = 0, dressIndex = 0;
+  Event<> loaded;  ///< After each change.
 
   void Load();
   /// Shows the choice made in her everyday closet instead.
   void LoadFromMain();
+  /// Shows one hairdo or dress, without saving it.
+  void Wear(ClosetType type, int index);
 
  private:
   void OnStart() override { Load(); }

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/services/Rewarded.h"
 #include "game/wardrobe/closet/Appearances.h"
+#include "game/wardrobe/dating/DateCloset.h"
 
 namespace vow {
 namespace {

@@ -3,6 +3,7 @@
 #include "game/wardrobe/closet/ClosetItem.h"
 
 // The three closets: for each, its item and the holder that lists them. A scene has at most one holder of a kind.
+// The date closet's holder is with the dating mode.
 namespace vow {
 
 class ClosetController;
@@ -72,11 +73,6 @@ class Date_ClosetItemController : public ClosetItem {
   void OfferMoney() override { watchAdPanel->Show(); }
   void DeselectAll() const override;
   void ReloadAppearances() const override;
-};
-
-class Date_ClosetController : public Behaviour {
- public:
-  std::vector<Ref<Date_ClosetItemController>> hair, dress;
 };
 
 }  // namespace vow

@@ -98,6 +98,18 @@ TEST_F(ShapesTest, ADragMovesByThePointersMotionAtTheObjectsDepth) {
   EXPECT_THAT(spoon.Position(), IsNear(Vec3(0.4f, 0.2f, 0)));
 }
 
+TEST_F(ShapesTest, ADragFromOutsideItsBoundsEasesIntoThemRatherThanJumping) {
+  AddCamera({0, 0, -5});
+  Object& ladle = Add("ladle", {2, 0, 0});
+  Press({100, 100});
+  DragGrip grip;
+  grip.Grab(ladle);
+  grip.Slide(ladle, 10, {{-1, -1}, {1, 1}});
+  EXPECT_GT(ladle.Position().x, 1.5f);
+  for (int frame = 0; frame < 120; ++frame) grip.Slide(ladle, 10, {{-1, -1}, {1, 1}});
+  EXPECT_THAT(ladle.Position(), IsNear(Vec3(1, 0, 0), 0.01f));
+}
+
 // A line is its bubble, its gesture and its voice for its wait; the next starts where it ends.
 TEST_F(ShapesTest, ALineShowsItsBubbleAndHoldsItsGestureForItsWaitAndStartsItsVoice) {
   struct Speech : Behaviour {

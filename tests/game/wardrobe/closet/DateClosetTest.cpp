@@ -1,5 +1,6 @@
 #include "game/wardrobe/closet/Appearances.h"
 #include "game/wardrobe/closet/Closets.h"
+#include "game/wardrobe/dating/DateCloset.h"
 #include "support/GameTest.h"
 
 namespace vow {
