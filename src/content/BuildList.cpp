@@ -33,6 +33,7 @@ constexpr OwnScene kOwnScenes[] = {
     {18, "the bribe", BribeDay},
     {20, "the lost ring", LostRingDay},
     {23, "the photo", PhotoDay},
+    {24, "on his trail", OnHisTrailDay},
     {25, "the envelope", EnvelopeDay},
     {27, "a shady groom", ShadyGroomDay},
     {29, "two brides", TwoBridesDay},

@@ -31,6 +31,7 @@ void CollectorDay(Scene& scene);
 void TwoBridesDay(Scene& scene);
 void DollDay(Scene& scene);
 void HoroscopeDay(Scene& scene);
+void OnHisTrailDay(Scene& scene);
 void AlienDay(Scene& scene);
 void WeddingPhotosDay(Scene& scene);
 void PoorManDay(Scene& scene);

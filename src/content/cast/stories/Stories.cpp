@@ -20,6 +20,7 @@
 #include "content/cast/stories/SuperCouple.h"
 #include "content/cast/stories/Sweethearts.h"
 #include "content/cast/stories/ToyCouple.h"
+#include "content/cast/stories/Trail.h"
 #include "content/cast/stories/TwoBrides.h"
 #include "content/cast/stories/Vampires.h"
 
@@ -67,7 +68,10 @@ std::vector<Person> StoryPeople() {
                              Leo(),
                              Libra(),
                              Scorpio(),
-                             Aries()};
+                             Aries(),
+                             WorriedBride(),
+                             StrayingGroom(),
+                             OtherWoman()};
   for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
