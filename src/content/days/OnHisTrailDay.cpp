@@ -29,7 +29,7 @@ void OnHisTrailDay(Scene& scene) {
             Gesturing(mia.animator, "Sad"));
 
   Object& away = day.set.AddChild("across town", {200, 0, 0});
-  const Park park = BuildPark(away, {.name = "evening", .grass = 0x6FC46A, .leaves = 0x3F9A5E, .blossom = 0xFFC2DA});
+  const Park park = BuildPark(away);
   park.root->Hide();
   level.minigame = park.root;
   const Sneak sneak = AddSneak(park, day.level, {.groom = cast::StrayingGroom(), .other = cast::OtherWoman()});
