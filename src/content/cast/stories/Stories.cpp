@@ -1,8 +1,14 @@
 #include "content/cast/stories/Stories.h"
 #include "content/cast/stories/AlienCouple.h"
 #include "content/cast/stories/Attendants.h"
+#include "content/cast/stories/BabyParents.h"
+#include "content/cast/stories/BouquetParty.h"
 #include "content/cast/stories/BribingCouple.h"
 #include "content/cast/stories/CakeThief.h"
+#include "content/cast/stories/CarGroom.h"
+#include "content/cast/stories/Cupid.h"
+#include "content/cast/stories/Dancers.h"
+#include "content/cast/stories/DetectorCouple.h"
 #include "content/cast/stories/DollCouple.h"
 #include "content/cast/stories/DressBride.h"
 #include "content/cast/stories/ForgedCard.h"
@@ -12,8 +18,10 @@
 #include "content/cast/stories/LyingCouple.h"
 #include "content/cast/stories/MafiaFolk.h"
 #include "content/cast/stories/MaskedCouple.h"
+#include "content/cast/stories/NervousBride.h"
 #include "content/cast/stories/PhotoCouple.h"
 #include "content/cast/stories/PoorCouple.h"
+#include "content/cast/stories/QuizCouple.h"
 #include "content/cast/stories/ShadyCouple.h"
 #include "content/cast/stories/StarCouples.h"
 #include "content/cast/stories/Suitors.h"
@@ -65,6 +73,24 @@ std::vector<Person> StoryPeople() {
                              CakeBride(),
                              DollLover(),
                              Doll(),
+                             SwearingGroom(),
+                             DoubtingBride(),
+                             NervousBride(),
+                             QuizGroom(),
+                             QuizBride(),
+                             BestFriend(),
+                             FreckledFather(),
+                             FreckledMother(),
+                             FreckledBaby(),
+                             CurlyBaby(),
+                             CoolBaby(),
+                             NervousDancer(),
+                             TossingBride(),
+                             BouquetFriend(),
+                             KeenUncle(),
+                             FourTimesBride(),
+                             CarGroom(),
+                             WearyCupid(),
                              Leo(),
                              Libra(),
                              Scorpio(),

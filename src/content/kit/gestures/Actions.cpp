@@ -104,6 +104,12 @@ void AddHandlings(ClipSet& set) {
   const Pose write =
       Pose().Left(kOffering.Moved({-0.17f, -0.03f, 0.02f})).Head(14).Looking({.lid = 0.3f, .gaze = {0, -0.8f}});
   AddCycle(set, "Write", 0.13f, 2, {write.Right(pen), write.Right(pen.Moved({-0.05f, 0.015f, 0.02f}))});
+  // The last stroke with a flourish, and the pen held up: done!
+  const Pose flourish = write.Right(pen.Moved({0.12f, 0.1f, 0.02f})).Head(6, 10);
+  const Pose done = Pose().Left(kOnHip).Right(kHigh.Shaped(kFist)).Head(-6, 0, 5).Chest(-4).Looking(kKeen);
+  AddSequence(set, "Finish", {{0, write.Right(pen)}, {0.3f, flourish, Ease::OutQuad}, {0.8f, done, Ease::OutBack}})
+      .Stay()
+      .Fade(0.1f);
 }
 
 void AddSpells(ClipSet& set) {

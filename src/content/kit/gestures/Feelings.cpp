@@ -32,6 +32,12 @@ void AddJoys(ClipSet& set) {
   const Pose swoon = Pose().Looking(kSmitten).Both(kOnCheek).Chest(0, 6, 6).Head(0, 0, 6).Hips({0.02f, 0, 0});
   AddCycle(set, "Love", 0.6f, 2.4f, {swoon, swoon.Mirrored()});
 
+  // Let off: a wipe of the brow, and a sigh of relief.
+  const Pose sweat = Pose().Looking(kWorried).Right(kOnHead.Moved({-0.12f, -0.06f, 0.1f})).Head(-4, 6);
+  const Pose phew = Pose().Looking(kContent).Both(kOnHeart).Chest(6).Head(6, 0, 6).Hips({0, -0.02f, 0});
+  AddSequence(set, "Pass", {{0, sweat}, {0.35f, sweat.Head(-4, -10)}, {0.7f, phew, Ease::OutQuad}, {1.2f, phew}})
+      .Fade(0.15f);
+
   const Pose shy = Pose().Looking({.lid = 0.2f, .browTilt = -0.05f, .blush = 1, .mouth = Mouth::Smile}).Both(kBehind);
   AddCycle(set, "Shy", 0.7f, 2.8f, {shy.Chest(3, 14).Head(9, -6, 7), shy.Chest(3, -14).Head(9, 6, 7)});
 
@@ -76,6 +82,10 @@ void AddSorrows(ClipSet& set) {
 
   const Pose gasp = Pose().Looking(kShocked).Both(kOnCheek).Chest(-9).Head(0);
   AddSequence(set, "Gasp", {{0, gasp.Airborne(0.05f)}, {0.4f, gasp}, {1.8f, gasp.Chest(-4).Head(0, 0, 5)}}).Fade(0.15f);
+
+  // Begs to be believed, hands clasped.
+  const Pose plead = Pose().Looking(kSad).Both(kClasped.Moved({0, 0.06f, 0.04f})).Chest(9).Head(-10, 0, 6);
+  AddCycle(set, "Believe", 0.3f, 2.4f, {plead, plead.Head(-12, 6, -4).Chest(11), plead, plead.Head(-12, -6, 8)});
 
   const Pose fret = Pose().Looking(kWorried).Right(kOnHead).Head(5, -8, 6);
   AddCycle(set, "Nervous", 0.22f, 2.2f, {fret, fret.Right(kOnHead.Moved({0, -0.05f, -0.02f})).Head(6, -10, 5)});

@@ -6,7 +6,7 @@ namespace {
 /// Other names by which the game asks for a clip.
 constexpr std::pair<const char*, const char*> kAliases[] = {
     {"Chair", "Sit"}, {"Clapping", "Clap"},   {"HandWave", "Wave"}, {"Die", "Dead"},     {"Hit", "HitOne"},
-    {"Win", "Cheer"}, {"Fail", "Dissapoint"}, {"Yes", "Nod"},       {"No", "HeadShake"},
+    {"Win", "Cheer"}, {"Fail", "Dissapoint"}, {"Yes", "Nod"},       {"No", "HeadShake"}, {"Finish", "Kiss"},
 };
 
 std::shared_ptr<const Clip> Require(const ClipSet& set, const char* name) {
@@ -20,7 +20,7 @@ std::shared_ptr<const Clip> Require(const ClipSet& set, const char* name) {
 const SharedClips& AllGestures() {
   static const SharedClips library = [] {
     const auto set = std::make_shared<ClipSet>();
-    for (const auto add : {AddStances, AddTalks, AddFeelings, AddActions, AddStunts}) add(*set);
+    for (const auto add : {AddStances, AddTalks, AddFeelings, AddActions, AddStunts, AddDances}) add(*set);
     for (const auto& alias : kAliases) set->Add(alias.first, Require(*set, alias.second));
     return set;
   }();

@@ -19,5 +19,7 @@ void AddTalks(ClipSet& set);
 void AddFeelings(ClipSet& set);
 void AddActions(ClipSet& set);
 void AddStunts(ClipSet& set);
+/// For two who dance: "Turn", "Left" and "Right".
+void AddDances(ClipSet& set);
 
 }  // namespace vow

@@ -74,6 +74,8 @@ Pose Pose::Mirrored() const {
     std::swap(pose.feet[0], pose.feet[1]);
     for (Vec3* angles : {&pose.head, &pose.chest, &pose.hips}) *angles *= Vec3(1, -1, -1);
     pose.hipsOffset.x *= -1;
+    pose.travel.x *= -1;
+    pose.spin *= -1;
     pose.face.gaze.x *= -1;
   });
 }
@@ -96,11 +98,11 @@ Pose Mix(const Pose& from, const Pose& to, float t) {
     if (used > 0) pose.arms[side] = Mix(from.arms[side], to.arms[side], to.armsUsed[side] * t / used);
     pose.feet[side] = Mix(from.feet[side], to.feet[side], t);
   }
-  for (auto part : {&Pose::head, &Pose::chest, &Pose::hips, &Pose::hipsOffset}) {
+  for (auto part : {&Pose::head, &Pose::chest, &Pose::hips, &Pose::hipsOffset, &Pose::travel}) {
     pose.*part = Lerp(from.*part, to.*part, t);
   }
   for (auto number : {&Pose::talking, &Pose::glancing, &Pose::toPartner, &Pose::kissing, &Pose::flourishing,
-                      &Pose::ownsLegs, &Pose::seated, &Pose::striding}) {
+                      &Pose::ownsLegs, &Pose::seated, &Pose::striding, &Pose::spin}) {
     pose.*number = Lerp(from.*number, to.*number, t);
   }
   pose.face = Mix(from.face, to.face, t);

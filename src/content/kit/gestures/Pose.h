@@ -45,6 +45,10 @@ struct Pose {
   float ownsLegs = 0;
   float seated = 0;
   float striding = 0;  ///< The legs step as the figure travels.
+  /// Carries the whole figure over the floor, in metres, along its own axes: a dancer's side step.
+  Vec3 travel{0};
+  /// Turns the whole figure about its feet, in degrees: a dancer's twirl. Let a turn end at 0 or 360.
+  float spin = 0;
 
   Pose Left(const Arm& arm) const;
   Pose Right(const Arm& arm) const;

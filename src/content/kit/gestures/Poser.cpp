@@ -210,8 +210,8 @@ void Poser::PlaceBody(Pose& pose) const {
     pose.hipsOffset.y += rise;
     for (Foot& foot : pose.feet) foot.pitch += 40 * Clamp01(rise / kTiptoe);
   }
-  body_->GetObject().SetLocalPosition(step);
-  body_->GetObject().SetLocalEuler({0, yaw, 0});
+  body_->GetObject().SetLocalPosition(step + FromEuler({0, yaw, 0}) * pose.travel);
+  body_->GetObject().SetLocalEuler({0, yaw + pose.spin, 0});
 }
 
 void Poser::HoldTargets(Pose& pose) const {

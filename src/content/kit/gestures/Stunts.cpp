@@ -31,6 +31,13 @@ void AddStunts(ClipSet& set) {
       .Stay()
       .Fade(0.1f);
 
+  // A jolt of electricity: stiff, wide-eyed, and shaking all over.
+  const Pose fried = Pose().Looking(kShocked).Both(kHigh).Chest(-10).Head(-12);
+  const Pose rattled = fried.Both(kSpread.Moved({0.04f, 0.1f, 0})).Looking(kDazed);
+  AddCycle(set, "Charge", 0.05f, 2.5f,
+           {fried.Chest(-12, 6, 3).Head(-12, 8, 6), rattled.Chest(-8, -6, -3).Head(-10, -8, -6),
+            fried.Chest(-11, -3, 4).Head(-14, 4, -5), rattled.Chest(-9, 5, -4).Head(-9, -6, 7)});
+
   const Pose asleep = Pose().Looking({.eyes = Eye::Shut, .mouth = Mouth::Oh}).Head(2, 0, 12);
   AddCycle(set, "Doze", 1.5f, 3, {asleep.Chest(-4), asleep.Chest(3).Head(12, 0, 15)});
 

@@ -45,6 +45,16 @@ void AddTalks(ClipSet& set) {
        low.Both(kOffering).Head(0, 0, -6).Chest(3), low.Left(kOnHeart).Right(kAtEye).Head(8, 6, -6).Chest(6),
        low.Left(kOnHeart).Head(12, -8).Chest(7)});
 
+  // Answers that she likes, with a nod, and answers that she does not, with a shake of the head.
+  const Pose pleased = glad.Left(kOnHeart);
+  add("TalkT", 0.3f,
+      {pleased.Right(kOffering).Head(-6, 0, 5), pleased.Right(kSpread.Moved(lift)).Head(8, 0, 5),
+       pleased.Right(kOffering).Head(-6, 0, -4), pleased.Right(kFingerUp).Head(8, 0, -4)});
+  const Pose let = talk.Looking(kWorried).Left(kOnHip);
+  add("TalkF", 0.3f,
+      {let.Right(kSpread).Head(4, 14).Chest(3), let.Right(kSpread.Moved(lift)).Head(4, -14).Chest(3),
+       let.Right(kOnHead).Head(8, 12, 6).Looking(kSad), let.Right(kSpread).Head(4, -14)});
+
   const Pose cross = talk.Looking(kCross).Left(kOnHip).Feet({{0.04f, 0, 0}});
   add("AngryTalk", 0.25f,
       {cross.Right(kFingerUp).Chest(2, 4).Head(-4),

@@ -1,5 +1,6 @@
 #include "content/BuildList.h"
 #include "content/cast/Cast.h"
+#include "content/cast/stories/DetectorCouple.h"
 #include "content/kit/staging/Cues.h"
 #include "content/screens/StartScreen.h"
 #include "content/screens/menus/MenuRows.h"
@@ -21,6 +22,7 @@ struct Minigame {
 constexpr Minigame kMinigames[] = {
     {4, "Love meter", "Is it true love? Ask the machine!", cast::Doctor, hue::kPink},
     {11, "Tied to a chair", "Wriggle free and slip away.", cast::MafiaBoss, hue::kTeal},
+    {17, "Lie detector", "Truth or lie? Believe him, or zap him!", cast::SwearingGroom, hue::kGold},
 };
 
 constexpr GridLook kList{.lanes = 1, .cell = {row::kWidth, 216}, .gap = 24};

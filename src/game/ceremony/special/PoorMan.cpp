@@ -1,23 +1,14 @@
 #include "game/ceremony/special/PoorMan.h"
 
-#include "engine/physics/Raycast.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/shapes/LevelPointer.h"
+#include "game/core/shapes/PointedAt.h"
 #include "game/core/shapes/Staging.h"
 #include "game/core/shell/ShellSounds.h"
 
 namespace vow {
-namespace {
-
-/// What is under the pointer, if it has that tag.
-Ref<Object> PointedAt(std::string_view tag) {
-  const std::optional<RayHit> hit = RaycastPointer();
-  return hit && hit->object->tag == tag ? hit->object : Ref<Object>();
-}
-
-}  // namespace
 
 Routine PoorMan::Opening() {
   co_await Seconds(0.5f);

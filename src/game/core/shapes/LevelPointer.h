@@ -13,4 +13,8 @@ inline PointerState LevelPointer() {
   return pointer;
 }
 
+/// The same for a level steered by a floating stick, whose thumb also plays: a press that began on the stick counts
+/// as the level's own, one on another button or panel does not. Returns whether the press counts.
+bool PressIsPlay(const PointerState& pointer);
+
 }  // namespace vow

@@ -1,9 +1,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "game/core/shapes/DragAtDepth.h"
 #include "game/core/shapes/IntroOnce.h"
 #include "game/core/shapes/LevelPointer.h"
+#include "game/core/shapes/PointedAt.h"
 #include "game/core/shapes/ReturningHint.h"
 #include "game/core/shapes/Staging.h"
 #include "support/GameTest.h"
@@ -64,6 +66,35 @@ TEST_F(ShapesTest, TheLevelFeelsNoPressThatBeganOverAControlOrWhileTimeStoodStil
   Release();
   EXPECT_EQ(std::tuple(level.presses, level.releases), std::tuple(1, 1));
   EXPECT_GT(level.heldFrames, 0);
+}
+
+TEST_F(ShapesTest, AThingInTheWorldIsPointedAtByItsTagButNotThroughAControl) {
+  struct Finder : Behaviour {
+    std::vector<std::string> found;
+    void OnUpdate() override {
+      if (!Pointer().down) return;
+      const Ref<Object> cell = PointedAt("Trigger"), card = PointedAt("Card");
+      found.push_back(cell ? cell->name : card ? card->name : "nothing");
+    }
+  };
+  AddCamera({0, 0, -5});
+  Object& cell = Add("cell");
+  cell.tag = "Trigger";
+  AddBoxCollider(cell, {1, 1, 0.1f});
+  Finder& finder = Add().Add<Finder>();
+  const Vec2 middle{540, 960};
+
+  Press(middle);
+  Release();
+  cell.tag = "Card";
+  Press(middle);
+  Release();
+  Press({540, 200});
+  Release();
+  AddElement(canvas, "button", {.size = {200, 100}}).Add<Button>();
+  Press(middle);
+  Release();
+  EXPECT_EQ(finder.found, (std::vector<std::string>{"cell", "cell", "nothing", "nothing"}));
 }
 
 TEST_F(ShapesTest, AnIntroStartsOnceWhoeverStartsIt) {
