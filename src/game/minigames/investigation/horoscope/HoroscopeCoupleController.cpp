@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
-#include "engine/physics/Raycast.h"
 #include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "game/ceremony/CoupleController.h"
@@ -11,6 +10,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/shapes/LevelPointer.h"
 #include "game/core/shapes/Names.h"
+#include "game/core/shapes/PointedAt.h"
 #include "game/core/shapes/Staging.h"
 
 namespace vow {
@@ -58,9 +58,7 @@ Routine HoroscopeCoupleController::ReadySphere() {
 }
 
 void HoroscopeCoupleController::OnUpdate() {
-  if (!sphereSelectable || !LevelPointer().down || LevelIsOver()) return;
-  const std::optional<RayHit> hit = RaycastPointer();
-  if (!hit || !hit->collider->HasTag(kSphereTag)) return;
+  if (!sphereSelectable || !LevelPointer().down || LevelIsOver() || !PointedAt(kSphereTag)) return;
   sphereSelectable = false;
   tutorial->Hide();
   StartRoutine(SphereRoutine());
