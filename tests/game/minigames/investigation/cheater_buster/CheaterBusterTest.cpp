@@ -34,9 +34,9 @@ class CheaterBusterTest : public GameTest {
     sneak->charAnim = AddBlankAnimator(walker, {"Walk"});
     sneak->femaleAnim = sneak->boyAnim = AddBlankAnimator(Root().AddChild("pair"), {"Fail"});
     sneak->rotatePoint = Root().AddChild("needle");
-    for (Ref<Object>* link : {&sneak->seeCam, &sneak->followCam, &sneak->bustedCam, &sneak->photoCam,
-                              &sneak->limitPanel, &sneak->tutorial, &sneak->becarefulUI, &sneak->cameraUI,
-                              &sneak->photoEffect}) {
+    for (Ref<Object>* link :
+         {&sneak->seeCam, &sneak->followCam, &sneak->bustedCam, &sneak->photoCam, &sneak->limitPanel, &sneak->tutorial,
+          &sneak->becarefulUI, &sneak->cameraUI, &sneak->photoEffect}) {
       *link = AddHidden(Root());
     }
     warnings = sneak->becarefulUI->Add<ShowCount>();
