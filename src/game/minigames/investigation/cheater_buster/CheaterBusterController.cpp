@@ -82,6 +82,7 @@ void CheaterBusterController::FailCalculate() {
   pathFollower->speed = 0;
   charAnim->SetBool("Walk", false);
   Warn(false);
+  followCam->Hide();
   seeCam->Show();
   femaleAnim->SetBool("Fail", true);
   boyAnim->SetBool("Fail", true);

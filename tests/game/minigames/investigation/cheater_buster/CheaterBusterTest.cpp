@@ -85,6 +85,7 @@ TEST_F(CheaterBusterTest, SeenAtTheVeryEndSheFailsStoppedAndQuiet) {
   RunFor(CheaterBusterController::kBustedSeconds + CheaterBusterController::kPhotoSeconds + 0.1f);
   EXPECT_FALSE(sneak->cameraUI->IsShown()) << "no photo for a heroine who was seen";
   EXPECT_FALSE(sneak->bustedCam->IsShown());
+  EXPECT_TRUE(sneak->seeCam->IsShown() && !sneak->followCam->IsShown()) << "the view turns to the pair who saw her";
   EXPECT_TRUE(GameManager::instance->FailUI->IsShown());
   EXPECT_FALSE(GameManager::instance->winUI->IsShown());
 }
