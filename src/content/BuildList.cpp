@@ -30,6 +30,7 @@ constexpr OwnScene kOwnScenes[] = {
     {13, "love gun", LoveGunDay},
     {14, "the invitation", InvitationDay},
     {15, "a super groom", SuperGroomDay},
+    {16, "rooftop fight", RooftopFightDay},
     {17, "the lie detector", LieDetectorDay},
     {18, "the bribe", BribeDay},
     {20, "the lost ring", LostRingDay},

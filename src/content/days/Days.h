@@ -22,6 +22,7 @@ void ShowYourCardDay(Scene& scene);
 void LoveGunDay(Scene& scene);
 void InvitationDay(Scene& scene);
 void SuperGroomDay(Scene& scene);
+void RooftopFightDay(Scene& scene);
 void LieDetectorDay(Scene& scene);
 void BribeDay(Scene& scene);
 void LostRingDay(Scene& scene);

@@ -22,6 +22,7 @@
 #include "content/cast/stories/PhotoCouple.h"
 #include "content/cast/stories/PoorCouple.h"
 #include "content/cast/stories/QuizCouple.h"
+#include "content/cast/stories/RooftopAliens.h"
 #include "content/cast/stories/ShadyCouple.h"
 #include "content/cast/stories/StarCouples.h"
 #include "content/cast/stories/Suitors.h"
@@ -35,69 +36,19 @@
 namespace vow::cast {
 
 std::vector<Person> StoryPeople() {
-  std::vector<Person> people{Scientist(),
-                             Sterling(),
-                             Jewel(),
-                             FlowerGirl(),
-                             PageBoy(),
-                             CakeThief(),
-                             BrideWithoutDress(),
-                             Florist(),
-                             Henchman(0),
-                             Henchman(1),
-                             SleepyGuard(),
-                             Inspector(),
-                             Granny(),
-                             SuperGroom(),
-                             RescuedBride(),
-                             CheatingGroom(),
-                             CheatedBride(),
-                             Baker(),
-                             ShadyGroom(),
-                             ShadyBride(),
-                             Collector(),
-                             StarPrincess(),
-                             AlienGroom(),
-                             EntrancedBride(),
-                             PoorGroom(),
-                             PoorBride(),
-                             LuckyGroom(),
-                             LyingGroom(),
-                             TrustingBride(),
-                             Dithering(),
-                             Sweetheart(),
-                             Glamour(),
-                             RinglessBride(),
-                             Greedy(),
-                             TrueBride(),
-                             CakeBride(),
-                             DollLover(),
-                             Doll(),
-                             SwearingGroom(),
-                             DoubtingBride(),
-                             NervousBride(),
-                             QuizGroom(),
-                             QuizBride(),
-                             BestFriend(),
-                             FreckledFather(),
-                             FreckledMother(),
-                             FreckledBaby(),
-                             CurlyBaby(),
-                             CoolBaby(),
-                             NervousDancer(),
-                             TossingBride(),
-                             BouquetFriend(),
-                             KeenUncle(),
-                             FourTimesBride(),
-                             CarGroom(),
-                             WearyCupid(),
-                             Leo(),
-                             Libra(),
-                             Scorpio(),
-                             Aries(),
-                             WorriedBride(),
-                             StrayingGroom(),
-                             OtherWoman()};
+  std::vector<Person> people{Scientist(),      Sterling(),          Jewel(),         FlowerGirl(),     PageBoy(),
+                             CakeThief(),      BrideWithoutDress(), Florist(),       Henchman(0),      Henchman(1),
+                             SleepyGuard(),    Inspector(),         Granny(),        SuperGroom(),     RescuedBride(),
+                             CheatingGroom(),  CheatedBride(),      Baker(),         ShadyGroom(),     ShadyBride(),
+                             Collector(),      StarPrincess(),      AlienGroom(),    EntrancedBride(), PoorGroom(),
+                             PoorBride(),      LuckyGroom(),        LyingGroom(),    TrustingBride(),  Dithering(),
+                             Sweetheart(),     Glamour(),           RinglessBride(), Greedy(),         TrueBride(),
+                             CakeBride(),      DollLover(),         Doll(),          SwearingGroom(),  DoubtingBride(),
+                             NervousBride(),   QuizGroom(),         QuizBride(),     BestFriend(),     FreckledFather(),
+                             FreckledMother(), FreckledBaby(),      CurlyBaby(),     CoolBaby(),       NervousDancer(),
+                             TossingBride(),   BouquetFriend(),     KeenUncle(),     FourTimesBride(), CarGroom(),
+                             WearyCupid(),     AlienBoss()};
+  people.insert(people.end(), {Leo(), Libra(), Scorpio(), Aries(), WorriedBride(), StrayingGroom(), OtherWoman()});
   for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {

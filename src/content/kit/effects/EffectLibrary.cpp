@@ -245,12 +245,154 @@ Effect RayBurst() {
           {Flash(sprite::Rays(), 3, 0.9f, 0xFFEC9A), Flash(sprite::Ring(), 2.2f, 0.45f, kWhite), Glints(14, 1.1f)}};
 }
 
+// For a fight.
+
+Effect Flame() {
+  const auto tongue = [](Color from, Color to, float size, float grow, Blend blend) -> ParticleStyle {
+    return {.burst = 4,
+            .rate = 70,
+            .loops = true,
+            .life = {0.45f, 0.6f},
+            .spread = 7,
+            .speed = {13, 17},
+            .drag = 0.6f,
+            .sway = 0.05f,
+            .colors = {from, to},
+            .blend = blend,
+            .size = {size * 0.7f, size},
+            .endSize = grow,
+            .growIn = 0.05f,
+            .fadeOut = 0.5f,
+            .angle = {0, 360},
+            .spin = {-120, 120}};
+  };
+  ParticleStyle smoke = tongue(Color(0x6B4A5A, 0.55f), Color(0x8C6A70, 0.45f), 0.3f, 6, Blend::Transparent);
+  smoke.rate = 18;
+  smoke.life = {0.5f, 0.7f};
+  smoke.texture = sprite::Cloud();
+  smoke.gravity = -3;
+  return {"Flame",
+          {smoke, tongue(0xF2441C, 0xFF7A24, 0.35f, 5.5f, Blend::Transparent),
+           tongue(0xFFB02E, 0xFFD24A, 0.24f, 4.5f, Blend::Transparent),
+           tongue(0xFFE27A, 0xFFF6C8, 0.14f, 3, Blend::Additive)}};
+}
+
+Effect EnergyBall() {
+  constexpr float kForEver = 1e5f;
+  const auto core = [&](float size, Color color, float spin) -> ParticleStyle {
+    return {.burst = 1,
+            .duration = kForEver,
+            .loops = true,
+            .life = kForEver,
+            .speed = 0,
+            .followsObject = true,
+            .colors = {color},
+            .blend = Blend::Additive,
+            .size = size,
+            .growIn = 0.1f / kForEver,
+            .fadeOut = 0,
+            .spin = spin};
+  };
+  ParticleStyle trail{.rate = 50,
+                      .loops = true,
+                      .life = {0.2f, 0.35f},
+                      .spread = 180,
+                      .speed = {0.2f, 0.6f},
+                      .texture = sprite::Sparkle(),
+                      .colors = {0x8FF6FF, 0xFFFFFF, 0x5CB8FF},
+                      .blend = Blend::Additive,
+                      .size = {0.12f, 0.22f},
+                      .endSize = 0.2f,
+                      .spin = {-200, 200}};
+  ParticleStyle rays = core(0.9f, Color(0x5CF0FF, 0.7f), 220);
+  rays.texture = sprite::Rays();
+  return {"Energy ball", {trail, rays, core(0.7f, 0x4FC8FF, 0), core(0.36f, kWhite, 0)}};
+}
+
+Effect EnergyImpact() {
+  ParticleStyle sparks = Burst(sprite::Sparkle(), 18, 1.1f, {0.14f, 0.3f}, {0.3f, 0.6f});
+  sparks.colors = {0x8FF6FF, 0xFFFFFF, 0x5CB8FF};
+  sparks.blend = Blend::Additive;
+  sparks.gravity = 3;
+  return {"Energy impact",
+          {Flash(SoftDot(), 1.8f, 0.3f, 0xBFF8FF), Flash(sprite::Ring(), 2.4f, 0.4f, 0x5CF0FF), sparks}};
+}
+
+Effect MeteorTrail() {
+  ParticleStyle fire{.rate = 90,
+                     .loops = true,
+                     .life = {0.35f, 0.55f},
+                     .box = Vec3(0.4f),
+                     .spread = 180,
+                     .speed = {0.2f, 0.8f},
+                     .colors = {0xFF6A1F, 0xFFB23A, 0xFFE27A},
+                     .blend = Blend::Additive,
+                     .size = {0.7f, 1.1f},
+                     .endSize = 0.3f,
+                     .angle = {0, 360}};
+  ParticleStyle smoke = fire;
+  smoke.rate = 30;
+  smoke.life = {0.8f, 1.2f};
+  smoke.texture = sprite::Cloud();
+  smoke.colors = {Color(0x5C4860, 0.7f), Color(0x7A6478, 0.6f)};
+  smoke.blend = Blend::Transparent;
+  smoke.endSize = 2.2f;
+  return {"Meteor trail", {smoke, fire}};
+}
+
+Effect Blast() {
+  ParticleStyle fire = Burst(SoftDot(), 26, 2.2f, {0.6f, 1.1f}, {0.4f, 0.7f});
+  fire.colors = {0xFF6A1F, 0xFFB23A, 0xFFE27A};
+  fire.blend = Blend::Additive;
+  fire.endSize = 2;
+  ParticleStyle smoke = Burst(sprite::Cloud(), 16, 2.6f, {0.9f, 1.4f}, {0.9f, 1.4f});
+  smoke.colors = {Color(0x6B5A70, 0.8f), Color(0x8C7A8A, 0.7f)};
+  smoke.gravity = -1.2f;
+  smoke.endSize = 2.4f;
+  ParticleStyle rocks = Burst(SoftDot(), 14, 2.4f, {0.12f, 0.22f}, {0.6f, 0.9f});
+  rocks.colors = {0x5A4652, 0x7A5A5A};
+  rocks.gravity = 9;
+  return {"Blast", {smoke, Flash(sprite::Rays(), 5, 0.5f, 0xFFD27A), fire, rocks}};
+}
+
+Effect AlienBullet() {
+  ParticleStyle trail{.rate = 60,
+                      .loops = true,
+                      .life = {0.15f, 0.25f},
+                      .speed = 0,
+                      .colors = {0x9BFF5C, 0xE4FF9A},
+                      .blend = Blend::Additive,
+                      .size = {0.14f, 0.2f},
+                      .endSize = 0.2f,
+                      .growIn = 0};
+  ParticleStyle core = trail;
+  core.rate = 0;
+  core.burst = 1;
+  core.duration = 1e5f;
+  core.life = 1e5f;
+  core.followsObject = true;
+  core.colors = {0x7BE04F};
+  core.blend = Blend::Transparent;
+  core.size = 0.26f;
+  core.endSize = 1;
+  core.fadeOut = 0;
+  return {"Alien bullet", {trail, core}};
+}
+
+Effect Zapped() {
+  ParticleStyle sparks = Burst(sprite::Sparkle(), 12, 0.7f, {0.12f, 0.24f}, {0.25f, 0.45f});
+  sparks.colors = {0x9BFF5C, 0xE4FF9A, kWhite};
+  sparks.blend = Blend::Additive;
+  return {"Zapped", {Flash(sprite::Ring(), 1.2f, 0.3f, 0xB8FF7A), sparks}};
+}
+
 }  // namespace effect
 
 std::vector<Effect> AllEffects() {
   using namespace effect;
-  return {Hearts(), ConfettiRain(), Petals(),   Sparkles(),     Tears(), Smoke(), Sparks(),
-          Glow(),   HeartBurst(),   Confetti(), SparkleBurst(), Poof(),  Stars(), RayBurst()};
+  return {Hearts(), ConfettiRain(), Petals(),       Sparkles(),     Tears(), Smoke(),       Sparks(),
+          Glow(),   HeartBurst(),   Confetti(),     SparkleBurst(), Poof(),  Stars(),       RayBurst(),
+          Flame(),  EnergyBall(),   EnergyImpact(), MeteorTrail(),  Blast(), AlienBullet(), Zapped()};
 }
 
 }  // namespace vow

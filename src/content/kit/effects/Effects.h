@@ -37,6 +37,14 @@ Effect Smoke();
 Effect Sparks();
 /// Turning rays, to stand behind a prize.
 Effect Glow();
+/// Breathed along its +y, some 8 m.
+Effect Flame();
+/// A ball of light that stays with its object.
+Effect EnergyBall();
+/// Fire and smoke left behind a falling rock.
+Effect MeteorTrail();
+/// A glowing pellet that stays with its object.
+Effect AlienBullet();
 
 // These play once each time they are shown.
 
@@ -48,6 +56,12 @@ Effect SparkleBurst();
 Effect Poof();
 Effect Stars();
 Effect RayBurst();
+/// Where an energy ball lands.
+Effect EnergyImpact();
+/// Where a meteor lands: fire, smoke and flying rock, some 4 m across.
+Effect Blast();
+/// Where an alien bullet lands.
+Effect Zapped();
 
 }  // namespace effect
 

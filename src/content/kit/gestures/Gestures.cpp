@@ -20,7 +20,7 @@ std::shared_ptr<const Clip> Require(const ClipSet& set, const char* name) {
 const SharedClips& AllGestures() {
   static const SharedClips library = [] {
     const auto set = std::make_shared<ClipSet>();
-    for (const auto add : {AddStances, AddTalks, AddFeelings, AddActions, AddStunts, AddDances}) add(*set);
+    for (const auto add : {AddStances, AddTalks, AddFeelings, AddActions, AddStunts, AddDances, AddCombat}) add(*set);
     for (const auto& alias : kAliases) set->Add(alias.first, Require(*set, alias.second));
     return set;
   }();

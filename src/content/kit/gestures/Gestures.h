@@ -21,5 +21,7 @@ void AddActions(ClipSet& set);
 void AddStunts(ClipSet& set);
 /// For two who dance: "Turn", "Left" and "Right".
 void AddDances(ClipSet& set);
+/// For a fight: "BasicAttack" for either hand, "FireAttack", "Meteor", "Shoot" and the boss's "Attack".
+void AddCombat(ClipSet& set);
 
 }  // namespace vow

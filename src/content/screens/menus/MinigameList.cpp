@@ -22,6 +22,7 @@ struct Minigame {
 constexpr Minigame kMinigames[] = {
     {4, "Love meter", "Is it true love? Ask the machine!", cast::Doctor, hue::kPink},
     {11, "Tied to a chair", "Wriggle free and slip away.", cast::MafiaBoss, hue::kTeal},
+    {16, "Rooftop fight", "Zap the aliens, save the city!", cast::Superhero, hue::kRed},
     {17, "Lie detector", "Truth or lie? Believe him, or zap him!", cast::SwearingGroom, hue::kGold},
 };
 

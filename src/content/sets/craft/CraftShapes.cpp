@@ -56,8 +56,9 @@ Shape Shelves(int seed) {
                   .Paint(Color(0xD8F4FF), 1)
                   .Move({-0.2f, 1.22f, -0.17f}));
   for (int i = 0; i < 6; ++i) {
+    const int row = i / 3;  // Balls of yarn, three to a row.
     shelves.Add(
-        Ball({-0.25f + 0.02f * float(i % 3), 1.26f + 0.04f * float(i / 3), -0.17f + 0.02f * float(i % 2)}, 0.025f, 6)
+        Ball({-0.25f + 0.02f * float(i % 3), 1.26f + 0.04f * float(row), -0.17f + 0.02f * float(i % 2)}, 0.025f, 6)
             .Paint(PaperColour(i + seed)));
   }
   shelves.Add(props::GiftBox(PaperColour(seed + 3)).Scale(0.7f), {0.18f, 1.22f, -0.17f}, {0, 15, 0})

@@ -25,6 +25,10 @@ struct TagName {
 inline constexpr ParameterName kNeedleSpeed{"speed"};
 /// The sewing machine's float that feeds the cloth, in multiples of its clip's speed.
 inline constexpr ParameterName kSewingSpeed{"Speed"};
+/// The rooftop heroine's int for the hand that throws the energy ball, 1 or -1.
+inline constexpr ParameterName kBasicAttackIndex{"BasicAttackIndex"};
+/// The rooftop heroine's body, which the aliens aim at.
+inline constexpr TagName kPlayerTag{"Player"};
 /// The signing sheet on the desk.
 inline constexpr TagName kBoardTag{"wb"};
 /// The love meter's lever.
