@@ -38,6 +38,7 @@ constexpr OwnScene kOwnScenes[] = {
     {23, "the photo", PhotoDay},
     {24, "on his trail", OnHisTrailDay},
     {25, "the envelope", EnvelopeDay},
+    {26, "guest list", GuestListDay},
     {27, "a shady groom", ShadyGroomDay},
     {29, "two brides", TwoBridesDay},
     {30, "the wedding car", WeddingCarDay},
@@ -55,6 +56,7 @@ constexpr OwnScene kOwnScenes[] = {
     {50, "the couple quiz", CoupleQuizDay},
     {52, "first dance", FirstDanceDay},
     {55, "wedding photos", WeddingPhotosDay},
+    {56, "a walk with a friend", WalkWithAFriendDay},
     {57, "skin shop", SkinShop},
     {58, "hall shop", HallShop},
 };

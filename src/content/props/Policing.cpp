@@ -39,6 +39,12 @@ Shape CakeEvidence() {
   return tray.Add(Extrude({{-0.05f, 0}, {0.05f, 0}, {0, 0.11f}}, 0.07f, 0.005f).Paint(kGold), {-0.27f, 0, -0.14f});
 }
 
+Shape ListPen() {
+  Shape pen = Cylinder({0, 0, -0.06f}, {0, 0, 0.05f}, 0.006f).Paint(0xF4F0FA);
+  pen.Add(Cone({0, 0, 0.05f}, {0, 0, 0.068f}, 0.006f, 0.0015f).Paint(0x6A6478));
+  return pen.Add(RoundedBox({0, 0.007f, -0.04f}, {0.003f, 0.003f, 0.035f}, 0.001f).Paint(kGold));
+}
+
 Shape DeskLamp() {
   Shape shade = Lathe({{0.11f, -0.1f}, {0.09f, -0.02f}, {0.04f, 0.04f}, {0, 0.05f}}, 14).TwoSided().Paint(kRose, 0.7f);
   shade.Add(Ball({0, -0.07f, 0}, 0.055f).Paint(0xFFF6C0).Glow(1));

@@ -11,5 +11,7 @@ Shape Handcuff();
 Shape CakeEvidence();
 /// Leans towards +x.
 Shape DeskLamp();
+/// A door-list pen, 13 cm, pointing along +z. White, to take the tint of its verdict.
+Shape ListPen();
 
 }  // namespace vow::props

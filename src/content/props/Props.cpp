@@ -58,6 +58,7 @@ std::vector<Prop> AllProps() {
       {"briefcase", Briefcase},
       {"cake evidence", CakeEvidence},
       {"desk lamp", DeskLamp},
+      {"list pen", ListPen},
       {"violin", Violin},
       {"swag sack", SwagSack},
       {"candlestick", Candlestick},

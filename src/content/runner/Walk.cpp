@@ -166,26 +166,52 @@ Walk BuildWalk(const Day& day, const ParkLook& look) {
       runner, heroine};
 }
 
+namespace {
+
+/// Her train: behind her on the left, then on the right, then straight behind.
+constexpr Vec3 kTrain[] = {{-0.95f, 0, -0.5f}, {0.9f, 0, -0.9f}, {0, 0, -1.7f}};
+
+/// Sets `figure` to keep up with her, and to take `seat` behind the doors.
+Runner_Follow& Follow(const Walk& walk, const Figure& figure, Object& seat) {
+  const int index = int(walk.runner.followers.size());
+  const Vec3 place = At(kTrain, index);
+  Object& walker = walk.runner.GetObject();
+  auto& follower = figure.root->Add<Runner_Follow>();
+  follower.target = walker.AddChild("follower's place", place);
+  follower.lookAtTarget = walker.AddChild("follower's aim", place + 5.f * kForward);
+  follower.duration = walk.runner.maxSpeed - 0.6f;
+  follower.WeddingPose = seat;
+  walk.runner.followers.emplace_back(follower);
+  walk.indoors.set.Parent()->Get<Arrival>().followersPlaced.Add([figure, seat = follower.WeddingPose] {
+    figure.root->SetLocalScale(seat->LocalScale());
+    figure.root->Get<Poser>().seatHeight = props::kSeatHeight;
+    figure.animator->SetBool("Walk", false);
+    figure.animator->SetRest("Sit");
+  });
+  return follower;
+}
+
+}  // namespace
+
 void Walk::AddFollowers(const std::vector<Person>& people, const HallSet& hall) const {
-  constexpr int kFirstFreeSeat = 2;
   Object& walker = runner.GetObject();
-  for (int i = 0; i < int(people.size()); ++i) {
-    const Vec3 place = i == 0 ? Vec3(-0.95f, 0, -0.5f) : Vec3(0.9f, 0, -0.9f);
-    const Figure figure = BuildFigure(day.set, At(people, i), walker.ToWorld(place), walker.Euler().y);
-    auto& follower = figure.root->Add<Runner_Follow>();
-    follower.target = walker.AddChild("follower's place", place);
-    follower.lookAtTarget = walker.AddChild("follower's aim", place + 5.f * kForward);
-    follower.duration = runner.maxSpeed - 0.6f;
-    follower.WeddingPose = At(hall.spots.seats, kFirstFreeSeat + i);
-    runner.followers.emplace_back(follower);
+  for (const Person& person : people) {
+    const Vec3 place = At(kTrain, int(runner.followers.size()));
+    const Figure figure = BuildFigure(day.set, person, walker.ToWorld(place), walker.Euler().y);
+    Follow(*this, figure, *At(hall.spots.seats, FreeSeat()));
     figure.animator->SetBool("Walk", true);
-    indoors.set.Parent()->Get<Arrival>().followersPlaced.Add([figure, seat = follower.WeddingPose] {
-      figure.root->SetLocalScale(seat->LocalScale());
-      figure.root->Get<Poser>().seatHeight = props::kSeatHeight;
-      figure.animator->SetBool("Walk", false);
-      figure.animator->SetRest("Sit");
-    });
   }
+}
+
+int Walk::FreeSeat() const {
+  constexpr int kFirstFreeSeat = 2;
+  return kFirstFreeSeat + int(runner.followers.size());
+}
+
+Runner_Follow& Walk::AddJoiner(const Figure& figure, Object& seat) const {
+  Runner_Follow& follower = Follow(*this, figure, seat);
+  follower.SetEnabled(false);
+  return follower;
 }
 
 Object& Walk::AddStopCamera(float metres) const {

@@ -11,6 +11,7 @@ namespace vow {
 
 struct HallSet;
 class RunnerPart;
+class Runner_Follow;
 
 /// A day that begins with a walk through the park. Stops are placed in metres from its start; see WalkStops.h.
 struct Walk {
@@ -22,8 +23,13 @@ struct Walk {
   RunnerPart& runner;
   Figure heroine;
 
-  /// One or two who walk behind her, and then take the free chairs of `hall`.
+  /// One or two who walk behind her, and then take the free chairs of `hall`, out of the desk's view.
   void AddFollowers(const std::vector<Person>& people, const HallSet& hall) const;
+  /// Someone met on the way, built under `day.set`, who waits there until their Runner_Follow is enabled, then walks
+  /// behind her and sits on `seat` in the hall.
+  Runner_Follow& AddJoiner(const Figure& figure, Object& seat) const;
+  /// The hall's next chair that nobody sits on, out of the desk's view.
+  int FreeSeat() const;
   /// A hidden camera that faces the heroine when she has halted before a stop there, with both of them in the upper
   /// half of the screen.
   Object& AddStopCamera(float metres) const;

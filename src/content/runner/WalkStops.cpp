@@ -1,5 +1,9 @@
 #include "content/runner/WalkStops.h"
 
+#include <algorithm>
+
+#include "content/ceremony/Couple.h"
+#include "content/ceremony/HallRoom.h"
 #include "content/kit/effects/Effects.h"
 #include "content/kit/modelling/Model.h"
 #include "content/kit/sound/Sfx.h"
@@ -13,9 +17,12 @@
 #include "engine/camera/PathFollower.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "game/runner/HaltingStops.h"
 #include "game/runner/RunnerPart.h"
+#include "game/runner/Runner_Follow.h"
+#include "game/runner/Runner_MinigameEvent.h"
 #include "game/runner/Runner_Money.h"
 
 namespace vow {
@@ -112,6 +119,41 @@ void AddQuiz(const Walk& walk, float metres, const std::vector<Fib>& fibs) {
   quiz.theModel = AddScenery(stop, "question mark", props::QuestionMark, {0, 0.35f, 0});
   quiz.theModel->SetLocalScale(1.5f);
   quiz.quizPanel = AddQuizCard(walk.ui, fibs, *walk.heroine.animator);
+}
+
+TalkingStop AddTalkingStop(const Walk& walk, float metres, const Person& who, const std::vector<std::string>& lines) {
+  // She halts this far short of them, and they stand a little to her left so that the stop's camera sees both faces.
+  constexpr float kReach = 1.1f;
+  constexpr Vec3 kWhere{-0.4f, 0, 0.1f};
+  Object& stop = AddStop(walk, "talking stop", metres, kReach, sfx::Ding());
+  auto& event = stop.Add<Runner_MinigameEvent>();
+  event.runnerPart = walk.runner;
+  event.cam = walk.AddStopCamera(metres);
+  event.openingUi = walk.runner.allUi;
+
+  Object& spot = *stop.Parent();
+  const Actor talker(BuildFigure(walk.day.set, who, spot.ToWorld(kWhere), spot.Euler().y + 180), walk.ui);
+  event.anim = talker.animator;
+  event.voice = talker.source;
+  for (const std::string& line : lines) event.talkTime = std::max(event.talkTime, ReadingSeconds(line));
+  for (const std::string& line : lines) {
+    Line said = talker.Say(line, event.talkTime - 0.3f);
+    event.talkBubbles.emplace_back(said.bubble);
+    event.talkClips.push_back(std::move(said.clip));
+  }
+  event.theCharacter = talker.root;
+  return {event, talker};
+}
+
+void JoinTheWalk(const Walk& walk, const TalkingStop& stop, const HallRoom& hall) {
+  Runner_MinigameEvent& event = stop.event;
+  Runner_Follow& follower = walk.AddJoiner(stop.talker, FreeSeatInView(hall.set, hall.guests, walk.FreeSeat()));
+  event.ExitEvent.emplace_back(Call(event, &Runner_MinigameEvent::ContinuePathWithCharacter));
+  StateRule(*stop.talker.root, "one who joins the walk is one of its followers, waiting to be enabled, with a seat",
+            [runner = Ref(walk.runner), follower = Ref(follower)] {
+              return std::ranges::count(runner->followers, follower) == 1 && !follower->IsEnabled() &&
+                     follower->WeddingPose;
+            });
 }
 
 }  // namespace vow

@@ -3,8 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "content/cast/Actor.h"
+
 namespace vow {
 
+struct HallRoom;
+struct Person;
+class Runner_MinigameEvent;
 struct Walk;
 
 /// A row of `count` coins, from there on.
@@ -23,5 +28,18 @@ struct Fib {
 
 /// The liar quiz. A walk has at most one, with an odd number of questions.
 void AddQuiz(const Walk& walk, float metres, const std::vector<Fib>& fibs);
+
+/// Someone who stands on the path and stops her for a word, each line for as long as the longest takes to read. What
+/// follows is the one outcome that the day puts in `event.ExitEvent`.
+struct TalkingStop {
+  Runner_MinigameEvent& event;
+  Actor talker;  ///< Built under the day's set, facing her, so that they can come along.
+};
+
+/// A walk has at most one.
+TalkingStop AddTalkingStop(const Walk& walk, float metres, const Person& who, const std::vector<std::string>& lines);
+
+/// After the talk they come along behind her, and take a chair of `hall` in the desk's view at the finish.
+void JoinTheWalk(const Walk& walk, const TalkingStop& stop, const HallRoom& hall);
 
 }  // namespace vow

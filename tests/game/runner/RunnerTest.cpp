@@ -1,7 +1,9 @@
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/PathFollower.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Wiring.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -10,6 +12,7 @@
 #include "game/runner/LieQuizController.h"
 #include "game/runner/RunnerPart.h"
 #include "game/runner/Runner_Follow.h"
+#include "game/runner/Runner_MinigameEvent.h"
 #include "support/EngineTest.h"
 
 namespace vow {
@@ -142,6 +145,60 @@ TEST_F(RunnerTest, AQuizTieHasAVerdictAndClosingTwiceResumesOnce) {
   Press();
   RunFor(0.5f);
   EXPECT_NEAR(runner.currentSpeed, 5.5f, 0.1f);
+}
+
+TEST_F(RunnerTest, ATalkingStopAnswersItsFirstTouchAndSendsTheTalkerAlongOnce) {
+  Frames(1);
+  auto& stop = Add("stop").Add<Runner_MinigameEvent>();
+  stop.runnerPart = runner;
+  stop.cam = Add();
+  stop.cam->Hide();
+  stop.openingUi = {Add()};
+  stop.talkTime = 2;
+  for (int i = 0; i < 2; ++i) {
+    stop.talkBubbles.emplace_back(Add());
+    stop.talkBubbles.back()->Hide();
+  }
+  Object& talker = Add("talker");
+  auto& anim = talker.Add<Animator>();
+  for (const char* gesture : {"Talk", "Walk"}) anim.Declare(gesture);
+  auto& follow = talker.Add<Runner_Follow>();
+  follow.target = Add();
+  follow.lookAtTarget = Add();
+  follow.SetEnabled(false);
+  stop.anim = anim;
+  stop.theCharacter = talker;
+  EXPECT_EQ(WiringFaults(stop.GetObject()).size(), 1U) << "no outcome is bound yet";
+  int outcomes = 0;
+  stop.ExitEvent = {[&] { ++outcomes; }, Call(stop, &Runner_MinigameEvent::ContinuePathWithCharacter)};
+  EXPECT_EQ(WiringFaults(stop.GetObject()).size(), 1U) << "two outcomes are one too many";
+  stop.ExitEvent.erase(stop.ExitEvent.begin());
+  EXPECT_TRUE(WiringFaults(stop.GetObject()).empty());
+  stop.ExitEvent.insert(stop.ExitEvent.begin(), [&] { ++outcomes; });
+
+  stop.Interact();
+  EXPECT_FALSE(runner.IsEnabled());
+  EXPECT_TRUE(stop.cam->IsShown());
+  RunFor(0.5f);
+  stop.Interact();
+  RunFor(0.6f);
+  EXPECT_TRUE(stop.talkBubbles[0]->IsShown());
+  EXPECT_TRUE(anim.GetBool("Talk"));
+  RunFor(2);
+  EXPECT_FALSE(stop.talkBubbles[0]->IsShown());
+  EXPECT_TRUE(stop.talkBubbles[1]->IsShown());
+  RunFor(2);
+  EXPECT_FALSE(anim.GetBool("Talk"));
+  EXPECT_EQ(outcomes, 0) << "a second passes after the last line";
+  RunFor(1);
+  EXPECT_EQ(outcomes, 1) << "the second touch started nothing";
+  EXPECT_TRUE(follow.IsEnabled());
+  EXPECT_TRUE(anim.GetBool("Walk"));
+  EXPECT_FALSE(stop.cam->IsShown());
+  EXPECT_TRUE(runner.IsEnabled());
+  EXPECT_EQ(runner.currentSpeed, runner.minSpeed);
+  RunFor(6);
+  EXPECT_EQ(outcomes, 1);
 }
 
 }  // namespace

@@ -1,29 +1,18 @@
-#include "content/kit/sound/Music.h"
 #include "walkthroughs/HallSteps.h"
 #include "walkthroughs/Steps.h"
+#include "walkthroughs/WalkSteps.h"
 #include "walkthroughs/Way.h"
 
 namespace vow {
 namespace {
 
+using walk_steps::GoOn;
+using walk_steps::Pace;
+using walk_steps::ReachHall;
+
 constexpr int kDay = 5;
-constexpr Vec2 kThumb{820, 1200};
 /// 17 coins worth 2, and the gift.
 constexpr int kWalkPay = 54;
-/// Seconds in which the pace gauge shrinks away as she halts.
-constexpr float kGaugeLeaves = 0.25f;
-
-enum class Pace { Jog, Stroll };
-
-/// Goes on until the next stop takes the gauge away, and returns the seconds that it took.
-float GoOn(Player& player, Pace pace) {
-  player.WaitFor("pace gauge/speed");
-  player.Press(kThumb);
-  if (pace == Pace::Stroll) player.Release();
-  const float took = player.WaitUntil([&] { return !player.Sees("pace gauge/speed"); }, "the next stop");
-  if (pace == Pace::Jog) player.Release();
-  return took;
-}
 
 void ReachQuiz(Player& player, Pace pace) {
   const float took = GoOn(player, pace);
@@ -32,12 +21,6 @@ void ReachQuiz(Player& player, Pace pace) {
   player.Tap("Take it");
   GoOn(player, pace);
   ExpectSeconds(player.WaitFor("quiz card/fib"), 1, "the quiz opens");
-}
-
-void ReachHall(Player& player, Pace pace) {
-  GoOn(player, pace);
-  ExpectSeconds(player.WaitUntil([&] { return !player.Hears(music::Outdoors()); }, "the hall"), 3.9f - kGaugeLeaves,
-                "the walk ends");
 }
 
 void Answer(Player& player, const std::vector<std::string>& answers) {

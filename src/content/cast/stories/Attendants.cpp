@@ -20,4 +20,14 @@ Person PageBoy() {
           .outfit = {Garment::Waistcoat, 0x4F86F2}};
 }
 
+Person Friend() {
+  return {.name = "Juno",
+          .build = Build::Woman,
+          .skin = skin::kBrown,
+          .face = {.lipstick = 0xD8506A},
+          .hair = {HairStyle::Afro, hair::kBlack},
+          .outfit = {Garment::Sundress, 0x3FC1B0},
+          .accessories = {{Item::SunHat, 0xF5E1A8}}};
+}
+
 }  // namespace vow::cast

@@ -6,5 +6,7 @@ namespace vow::cast {
 
 Person FlowerGirl();
 Person PageBoy();
+/// The heroine's old friend, met in the park on day 56.
+Person Friend();
 
 }  // namespace vow::cast

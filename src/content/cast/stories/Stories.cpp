@@ -47,7 +47,7 @@ std::vector<Person> StoryPeople() {
                              NervousBride(),   QuizGroom(),         QuizBride(),     BestFriend(),     FreckledFather(),
                              FreckledMother(), FreckledBaby(),      CurlyBaby(),     CoolBaby(),       NervousDancer(),
                              TossingBride(),   BouquetFriend(),     KeenUncle(),     FourTimesBride(), CarGroom(),
-                             WearyCupid(),     AlienBoss()};
+                             WearyCupid(),     AlienBoss(),         Friend()};
   people.insert(people.end(), {Leo(), Libra(), Scorpio(), Aries(), WorriedBride(), StrayingGroom(), OtherWoman()});
   for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :

@@ -60,6 +60,14 @@ Routine Guests::JoinIn(Ref<Animator> guest, const char* gesture, float delay) {
   guest->SetTrigger(gesture);
 }
 
+Object& FreeSeatInView(const HallSet& hall, const Guests& guests, int to) {
+  // The first guest sits there; see AddGuests.
+  constexpr int kSeat = 0;
+  Object& moving = guests.animators.front()->GetObject();
+  moving.PlaceAt(*At(hall.spots.seats, to));
+  return *hall.spots.seats[kSeat];
+}
+
 Guests& AddGuests(const HallSet& hall) {
   Object& root = hall.root->AddChild("guests");
   auto& guests = root.Add<Guests>();

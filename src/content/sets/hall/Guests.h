@@ -29,6 +29,10 @@ class Guests : public Behaviour {
 /// Seats ten guests.
 Guests& AddGuests(const HallSet& hall);
 
+/// Frees the front-row chair nearest the aisle on the left, in the desk's view, for someone who comes later: its
+/// guest moves over to the free chair `to`, which is out of that view. Returns the chair.
+Object& FreeSeatInView(const HallSet& hall, const Guests& guests, int to);
+
 /// The guests react, and are heard to.
 Action Reacting(Guests& guests, Reaction reaction);
 

@@ -1,0 +1,66 @@
+#include "content/cast/stories/GuestList.h"
+
+#include "content/cast/Cast.h"
+#include "content/cast/RestingFaces.h"
+
+namespace vow::cast {
+
+Person ListBride() {
+  return {.name = "Nadia",
+          .build = Build::Woman,
+          .skin = skin::kTan,
+          .face = {.iris = 0x3A5A2A, .lipstick = 0xE0406A, .rest = kGentle},
+          .hair = {HairStyle::Wavy, hair::kChestnut},
+          .outfit = {Garment::MermaidGown, kWhite, 0xF5C65A, 0xFF9DBB},
+          .accessories = {{Item::Tiara, 0xF5C65A}, {Item::Earrings, 0xF5C65A}}};
+}
+
+Person ListGroom() {
+  return {.name = "Omar",
+          .skin = skin::kBrown,
+          .face = {.jaw = Jaw::Square, .whiskers = Whiskers::Stubble, .rest = kGentle},
+          .hair = {HairStyle::Slick, hair::kBlack},
+          .outfit = {Garment::Tuxedo, 0x2C3870, kWhite, 0xFF7FA6},
+          .accessories = {{Item::Buttonhole, 0xFF7FA6}}};
+}
+
+Person BannedEx() {
+  return {.name = "Rex",
+          .build = Build::Strong,
+          .skin = skin::kFair,
+          .face = {.jaw = Jaw::Heavy, .nose = Nose::Big, .whiskers = Whiskers::Walrus, .rest = kSly},
+          .hair = {HairStyle::Mohawk, hair::kGinger},
+          .outfit = {Garment::Shirt, 0xFF5FA0, 0xFFE27A},
+          .accessories = {{Item::Shades}, {Item::Chain, 0xFFC94A}}};
+}
+
+Person Glitzara() {
+  return {.name = "Glitzara",
+          .build = Build::Woman,
+          .skin = skin::kDeep,
+          .face = {.iris = 0x6A3AA0, .lipstick = 0xC040E0, .rest = kSly},
+          .hair = {HairStyle::Beehive, hair::kPink},
+          .outfit = {Garment::SlimGown, 0xB070FF, 0xFFE27A, 0xFFE27A},
+          .accessories = {{Item::StarGlasses, 0xFFC94A}, {Item::Necklace, 0xFFE27A}}};
+}
+
+Person DoorCop() {
+  Person cop = Policeman();
+  cop.name = "Officer Dee";
+  return cop;
+}
+
+std::vector<Person> InvitedGuests() {
+  std::vector<Person> guests;
+  for (const auto& [number, name] : {std::pair{2, "Aunt Bea"}, {5, "Lou"}, {9, "Tomasz"}, {12, "Grandpa Joe"}}) {
+    Person guest = Guest(number);
+    guest.name = name;
+    guest.accessories.erase(std::remove_if(guest.accessories.begin(), guest.accessories.end(),
+                                           [](const Accessory& worn) { return worn.item == Item::Shades; }),
+                            guest.accessories.end());
+    guests.push_back(guest);
+  }
+  return guests;
+}
+
+}  // namespace vow::cast
