@@ -33,6 +33,8 @@ void ShadyGroomDay(Scene& scene);
 void CollectorDay(Scene& scene);
 void TwoBridesDay(Scene& scene);
 void DollDay(Scene& scene);
+void HoroscopeDay(Scene& scene);
+void OnHisTrailDay(Scene& scene);
 void WhoseBabyDay(Scene& scene);
 void DnaReportDay(Scene& scene);
 void AlienDay(Scene& scene);

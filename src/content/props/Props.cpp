@@ -82,6 +82,10 @@ std::vector<Prop> AllProps() {
       {"sewing machine", [] { return SewingMachine().Add(NeedleBar()); }},
       {"bat", [] { return BatWing().Mirror().Add(BatBody()); }},
       {"tomato juice", TomatoJuice},
+      {"crystal ball",
+       [] {
+         return CrystalStand().Add(CrystalBall().Move({0, kCrystalHeight, 0}));
+       }},
       {"lamp post", [] { return LampPost(); }},
       {"window", [] { return Window(); }},
       {"door", [] { return Door().Add(DoorFrame()); }},

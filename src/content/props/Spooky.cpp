@@ -36,4 +36,32 @@ Shape TomatoJuice() {
       .Glow(0.3f);
 }
 
+Shape CrystalStand() {
+  Shape stand = Cylinder({}, {0, 0.03f, 0}, 0.12f, 20).Paint(0x4A2A6A, 0.4f);
+  stand.Add(Torus(0.1f, 0.02f, 24, 8).Move({0, 0.05f, 0}).Paint(0xFFC94A, 1));
+  for (int claw = 0; claw < 3; ++claw) {
+    stand.Add(Capsule({0, 0.04f, 0.09f}, {0, kCrystalHeight - kCrystalRadius + 0.03f, 0.1f}, 0.014f, 0.008f, 8)
+                  .Turn({0, 120.f * float(claw), 0})
+                  .Paint(0xFFC94A, 1));
+  }
+  return stand;
+}
+
+Shape CrystalBall() {
+  Shape ball = Ball({}, kCrystalRadius, 20).Paint(0x9A6CFF, 1).Glow(0.45f);
+  ball.Add(Ball({0.02f, -0.01f, 0}, 0.085f, 14).Paint(0xE6C8FF, 0.3f).Glow(0.7f));
+  constexpr std::array<Vec3, 7> kStars{{{0.9f, 0.3f, 0},
+                                        {-0.6f, 0.5f, 0.6f},
+                                        {0.2f, -0.4f, 0.9f},
+                                        {-0.8f, -0.2f, -0.5f},
+                                        {0.3f, 0.7f, -0.6f},
+                                        {0.5f, -0.6f, -0.6f},
+                                        {-0.3f, 0.1f, -0.95f}}};
+  for (const Vec3& star : kStars)
+    ball.Add(Ball(glm::normalize(star) * kCrystalRadius, 0.014f, 6).Paint(0xFFF3B0).Glow(1));
+  // A highlight, for glass.
+  ball.Add(Ball({-0.05f, 0.07f, -0.09f}, 0.022f, 8).Paint(kWhite).Glow(1));
+  return ball;
+}
+
 }  // namespace vow::props

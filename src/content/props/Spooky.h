@@ -11,4 +11,12 @@ Shape BatWing();
 /// With a straw. Held at the origin.
 Shape TomatoJuice();
 
+/// A witch's crystal ball's stand: three gilt claws in a cushioned ring, holding the ball's centre `kCrystalHeight`
+/// up.
+Shape CrystalStand();
+/// The glass, of radius `kCrystalRadius` round the origin, with a cloud inside and stars that show it turning.
+Shape CrystalBall();
+inline constexpr float kCrystalRadius = 0.13f;
+inline constexpr float kCrystalHeight = 0.22f;
+
 }  // namespace vow::props

@@ -27,10 +27,12 @@
 #include "content/cast/stories/RunawayBride.h"
 #include "content/cast/stories/ShadyCouple.h"
 #include "content/cast/stories/SpaceGuards.h"
+#include "content/cast/stories/StarCouples.h"
 #include "content/cast/stories/Suitors.h"
 #include "content/cast/stories/SuperCouple.h"
 #include "content/cast/stories/Sweethearts.h"
 #include "content/cast/stories/ToyCouple.h"
+#include "content/cast/stories/Trail.h"
 #include "content/cast/stories/TwoBrides.h"
 #include "content/cast/stories/Vampires.h"
 
@@ -98,7 +100,16 @@ std::vector<Person> StoryPeople() {
                              AlienGuard(1),
                              RunawayBride(),
                              FormerBoyfriend(),
-                             Friend()};
+                             Friend(),
+                             Leo(),
+                             Libra(),
+                             Scorpio(),
+                             Aries(),
+                             WorriedBride(),
+                             StrayingGroom(),
+                             OtherWoman(),
+                             DoubtingGroom(),
+                             SecretiveBride()};
   for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {

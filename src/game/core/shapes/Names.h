@@ -38,6 +38,8 @@ inline constexpr TagName kLeverTag{"Trigger"};
 inline constexpr TagName kScanTargetTag{"Trigger"};
 /// A cell of a scratch cover, which counts the foil that the finger has passed over.
 inline constexpr TagName kCoverCellTag{"Trigger"};
+/// The witch's sphere, which reads the stars when tapped.
+inline constexpr TagName kSphereTag{"Trigger"};
 /// What the ring's radar finds.
 inline constexpr TagName kRingTag{"Ring"};
 /// An escape's way out.

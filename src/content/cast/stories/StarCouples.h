@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/kit/figure/Person.h"
+
+// The two couples who ask the witch's sphere: a Leo and a Libra whom the stars bless, and a Scorpio and an Aries
+// whom they do not.
+namespace vow::cast {
+
+Person Leo();
+Person Libra();
+Person Scorpio();
+Person Aries();
+
+}  // namespace vow::cast
