@@ -135,11 +135,13 @@ TEST_F(PhotoPoseTest, AHintNeverShowsOnceItsHandleIsDone) {
   handle.tutDelay = 1;
   handle.GetObject().Hide();
   handle.GetObject().Show();
+  const Ref<Object> hint = handle.tut;
+  const Ref placed(handle);
   Frames(2);
   TheInput().FeedPress({10, 10});
   RunFor(2);
-  EXPECT_TRUE(handle.isDone);
-  EXPECT_FALSE(handle.tut->IsShown());
+  EXPECT_FALSE(placed) << "a handle is removed once it is done";
+  EXPECT_FALSE(hint->IsShown());
 }
 
 TEST_F(PhotoPoseTest, TheFirstHandlesWaitForTheExamplePhotoAndTheSecondOneOutlivesTheFirstScene) {
