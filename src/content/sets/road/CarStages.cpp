@@ -170,7 +170,10 @@ void AddRoad(Object& set, Object& level, DriveCar& drive, const WeddingCar& car)
   Object& road = set.AddChild("road", kRoadAt);
   road.Hide();
   drive.minigamePart = road;
-  AddOpenAir(road, "road grounds");
+  // The land round the road is a dome: centred halfway and wide enough that the chasing camera never leaves it,
+  // since from outside its far wall would hide the road ahead.
+  constexpr float kGroundsRadius = 110;
+  AddOpenAir(road, "road grounds", {}, kGroundsRadius).SetLocalPosition({0, -0.01f, kFinishAt / 2});
   AddScenery(road, "road", RoadSurface);
   Object& hall = road.AddChild("hall at the end", {0, 0, kFinishAt + 10}, {0, 180, 0});
   Object& sign = AddWorldCanvas(AddForecourt(hall), "sign", {900, 200}, 2.7f);
