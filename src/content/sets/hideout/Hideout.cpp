@@ -33,6 +33,8 @@ Hideout BuildHideout(Object& parent) {
   Object& root = parent.AddChild("hideout");
   root.Add<Lighting>(Light{.sun = {0.3f, 0.25f, 0.12f}, .haze = {0.45f, 0.3f, 0.6f, 0.15f}});
   AddScenery(root, "hideout shell", hideout::Shell);
+  Object& ceiling = root.AddChild("ceiling");
+  AddScenery(ceiling, "hideout ceiling", hideout::Ceiling);
   AddScenery(root, "hideout yard", hideout::Yard);
   AddModel(root, "hideout furnishings", hideout::Furnishings);
   AddBoxCollider(root.AddChild("floor"), {12, 1, 12}, {0, -0.49f, -3});
@@ -42,7 +44,7 @@ Hideout BuildHideout(Object& parent) {
   Object& door = root.AddChild("door", {-hideout::kDoorway.x / 2, 0, 0}, {-90, -125, 0});
   AddModel(door, "hideout door", hideout::DoorLeaf, {}, {90, 0, 0});
   door.Add<Creak>().source = door.Add<AudioSource>(sfx::Door());
-  return {root, door};
+  return {root, door, ceiling};
 }
 
 }  // namespace vow

@@ -12,7 +12,6 @@ constexpr std::array kHinges{Vec3(-0.72f, 1.62f, -0.09f), kScrewHoles[0], kScrew
 
 using namespace palette;
 
-constexpr Vec3 kRoomSize{6.4f, 4.4f, 7.5f};
 constexpr float kDadoHeight = 1.05f;
 constexpr Color kPanelling = 0x8A4A38;
 constexpr Color kSteel = 0xCDD6EA;
@@ -128,13 +127,66 @@ Shape Shell() {
     shrink -= ring == kGold ? 0.03f : 0.12f;
   }
   return Tiles({kRoomSize.x, depth}, {0.28f, 1.5f}, 0xC98A58, 0xB87848)
-      .Add(Ground({0, kRoomSize.y, 0}, {kRoomSize.x, depth}).Flip().Paint(kPaper.top).Glow(0.9f))
       .Move({0, 0, -depth / 2})
       .Add(carpet, {-0.3f, 0, -2.2f})
       .Add(PaperedWall(-side, side, kRoomSize.y, kPaper, kDoorway))
       .Add(Dado(0.85f, side).Mirror())
       .Add(Shape(sideWall).Turn({0, 90, 0}).Move({side, 0, 0}).Mirror());
 }
+
+Shape Ceiling() {
+  return Ground({0, kRoomSize.y, -kRoomSize.z / 2}, {kRoomSize.x, kRoomSize.z}).Flip().Paint(kPaper.top).Glow(0.9f);
+}
+
+Shape BackHall() {
+  const float side = kRoomSize.x / 2, from = kRoomSize.z, to = kRoomSize.z + kBackHallLength;
+  const Shape sideWall = PaperedWall(from, to, kRoomSize.y, kPaper).Add(Dado(from, to));
+  Shape hall = Tiles({kRoomSize.x, kBackHallLength}, {0.5f, 0.5f}, 0x9C7CC8, 0x8A68B8)
+                   .Move({0, 0, -(from + to) / 2})
+                   .Add(Ground({0, 0.004f, -(from + to) / 2}, {1.4f, kBackHallLength}).Paint(0xDB2448))
+                   .Add(Shape(sideWall).Turn({0, 90, 0}).Move({side, 0, 0}).Mirror())
+                   // The far wall faces back into the hall, with the way out in it.
+                   .Add(PaperedWall(-side, side, kRoomSize.y, kPaper, kDoorway)
+                            .Add(Dado(0.85f, side).Mirror())
+                            .Add(DoorSurround())
+                            .Turn({0, 180, 0})
+                            .Move({0, 0, -to}));
+  // The night outside, through the way out.
+  hall.Add(Panel({0, 2, 0}, {4, 4}).Gradient({}, 0xFFB8B0, {0, 4, 0}, 0x4A3CA8).Glow(1).Turn({0, 180, 0}),
+           {0, 0, -to - 1.5f});
+  // Lamps down both walls.
+  for (float z = from + 2; z < to - 1; z += 4) hall.Add(Sconce().Turn({0, 90, 0}).Move({side, 2.2f, -z}).Mirror());
+  return hall;
+}
+
+Shape BackHallCeiling() {
+  return Ground({0, kRoomSize.y, -kRoomSize.z - kBackHallLength / 2}, {kRoomSize.x, kBackHallLength})
+      .Flip()
+      .Paint(kPaper.top)
+      .Glow(0.9f);
+}
+
+Shape Crate() {
+  return RoundedBox({0, 0.3f, 0}, Vec3(0.6f), 0.03f, 1)
+      .Paint(0xC98A58, 0.2f)
+      .Add(Box({0, 0.3f, 0}, {0.64f, 0.08f, 0.64f}).Paint(0x8A5A38))
+      .Add(Box({0, 0.3f, 0}, {0.08f, 0.64f, 0.64f}).Paint(0x8A5A38));
+}
+
+Shape Barrel() {
+  return Lathe({{0, 0}, {0.26f, 0}, {0.31f, 0.35f}, {0.26f, 0.72f}, {0, 0.72f}}, 14)
+      .Paint(0x3FA08A, 0.4f)
+      .Add(Cylinder({0, 0.17f, 0}, {0, 0.2f, 0}, 0.3f, 14).Repeat(2, {0, 0.35f, 0}).Paint(kGold, 0.8f));
+}
+
+Shape CorkGun() {
+  return RoundedBox({0, 0.02f, 0.08f}, {0.05f, 0.06f, 0.22f}, 0.02f, 1)
+      .Paint(0x2FA098, 0.6f)
+      .Add(RoundedBox({0, -0.05f, -0.01f}, {0.045f, 0.12f, 0.05f}, 0.015f, 1).Turn({-15, 0, 0}).Paint(0x1F7A78))
+      .Add(Cylinder({0, 0.03f, 0.19f}, {0, 0.03f, 0.23f}, 0.022f, 10).Paint(kGold, 1));
+}
+
+Shape Cork() { return Cone({0, 0, -0.05f}, {0, 0, 0.05f}, 0.05f, 0.038f, 10).Paint(0xD9A66A, 0.2f); }
 
 Shape Furnishings() {
   const props::View night{.horizon = 0x8A7AE0, .sky = 0x2C2878, .land = 0x34508A, .clouds = 0xB8B0F0};

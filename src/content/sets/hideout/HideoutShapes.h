@@ -14,7 +14,21 @@ inline constexpr std::array<Vec3, 3> kScrewHoles{
     Vec3{-0.72f, 1.18f, -0.09f}, {-0.72f, 0.85f, -0.09f}, {-0.72f, 0.52f, -0.09f}};
 inline constexpr float kScrewLength = 0.17f;
 
+inline constexpr Vec3 kRoomSize{6.4f, 4.4f, 7.5f};
+/// Beyond the room's far end, along -z, to the way out.
+inline constexpr float kBackHallLength = 13.5f;
+
 Shape Shell();
+/// Apart from the walls, so that a view from above can see in.
+Shape Ceiling();
+Shape BackHall();
+Shape BackHallCeiling();
+/// Standing on the origin.
+Shape Crate();
+Shape Barrel();
+/// A toy pistol that fires corks, for a guard's right hand, pointing along +z.
+Shape CorkGun();
+Shape Cork();
 Shape Furnishings();
 Shape Yard();
 /// Hinged at the origin, and reaching along +x.
