@@ -204,7 +204,7 @@ void AddStages(const Day& day, CYM_GameFlow& flow, const MadeMan& man, Object& l
 
   flow.headCam = AddHiddenCamera(lab, "head camera", {0.34f, 1.62f, -3.05f}, {0.34f, 1.33f, 0}, 44);
   flow.bodyCam = AddHiddenCamera(lab, "body camera", {0.25f, 1.25f, -3.6f}, {0.25f, 0.95f, 0}, 46);
-  flow.outfitCam = AddHiddenCamera(lab, "outfit camera", {0, 1.3f, -3.9f}, {0, 0.55f, 0}, 46);
+  flow.outfitCam = AddHiddenCamera(lab, "outfit camera", {0, 1.2f, -4.1f}, {0, 0.4f, 0}, 46);
   flow.handWaveCam = AddHiddenCamera(lab, "wave camera", {0.3f, 1.45f, -3.0f}, {0, 1.1f, 0}, 46);
   // The stand goes with the potions.
   WhenShown(*flow.outfitCam, Hiding(stand));
