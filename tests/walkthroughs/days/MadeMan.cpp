@@ -17,7 +17,7 @@ constexpr float kDrawSeconds = 4;
 constexpr float kPushSeconds = 1.9f, kChangeSeconds = 0.5f, kPushedFirst = 0.3f;
 
 /// Taps a potion, waits for the syringe to come to him, and holds the push through.
-void Inject(Player& player, const std::string& potion) {
+void Inject(Player& player, const std::string& potion, bool lookForHint = false) {
   player.Tap(potion);
   Expect(!player.Sees("Nice head!") && !player.Sees("What a body!"), "no confirming while the syringe is busy");
   player.Wait(1);
@@ -29,6 +29,8 @@ void Inject(Player& player, const std::string& potion) {
   Expect(!player.Hears(sfx::SprayLoop()), "no push before the syringe is ready");
   player.Release();
   player.Wait(kDrawSeconds - 2);
+  // The hand that shows the hold comes half a second after the syringe, while it waits for the push.
+  if (lookForHint) Await(player, "hold hint/hand", 0.15f);
   player.Press(kThumb);
   player.Wait(kPushedFirst);
   Expect(player.Hears(sfx::SprayLoop()) && player.Feels(), "the push heard and felt");
@@ -46,7 +48,7 @@ void MakeHim(Player& player) {
   Expect(!player.Sees("Faster"), "the stages at their own pace");
   Await(player, "pick hint/hand", 1.4f);
 
-  Inject(player, "head potions/potion 1");
+  Inject(player, "head potions/potion 1", true);
   ExpectSeconds(player.WaitFor("Nice head!"), kChangeSeconds, "the new head", 0.2f);
   Expect(player.Sees("Monocle") && !player.Sees("hold hint/hand"), "the goblin's head, with his monocle");
   // A second pick replaces the first.
