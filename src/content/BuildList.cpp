@@ -44,6 +44,8 @@ constexpr OwnScene kOwnScenes[] = {
     {30, "the wedding car", WeddingCarDay},
     {31, "he loves a figure", CollectorDay},
     {32, "the doll", DollDay},
+    {33, "make a groom", MakeAGroomDay},
+    {34, "the made man's wedding", MadeMansWeddingDay},
     {36, "whose baby", WhoseBabyDay},
     {37, "alien wedding", AlienDay},
     {38, "spaceship escape", SpaceshipEscapeDay},

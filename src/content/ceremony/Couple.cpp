@@ -116,17 +116,18 @@ Object& Couple::ApprovalObject() const {
   return *event.ApproveEventObj;
 }
 
-Couple BuildCouple(const HallRoom& room, Object& parent, const CoupleProfile& profile) {
+Couple BuildCouple(const HallRoom& room, Object& parent, const CoupleProfile& profile, const MakePartner& man) {
   const std::string names = profile.woman.person.name + " and " + profile.man.person.name;
   Object& root = parent.AddChild(names);
   root.PlaceAt(*room.set.spots.judging);
   Object& scripts = room.root.AddChild("scripts of " + names);
-  Couple couple{root,
-                scripts,
-                Actor(BuildFigure(root, profile.man.person, {-kGroomX, 0, 0}), scripts),
-                Actor(BuildFigure(root, profile.woman.person, {kGroomX, 0, 0}), scripts),
-                root.Add<CoupleController>(),
-                root.Add<CoupleEvent>()};
+  Couple couple{
+      root,
+      scripts,
+      Actor(man ? man(root, {-kGroomX, 0, 0}) : BuildFigure(root, profile.man.person, {-kGroomX, 0, 0}), scripts),
+      Actor(BuildFigure(root, profile.woman.person, {kGroomX, 0, 0}), scripts),
+      root.Add<CoupleController>(),
+      root.Add<CoupleEvent>()};
   PairUp(couple.man, couple.woman);
   couple.controller.coupleEvent = couple.event;
   couple.controller.rightTransform = room.set.spots.rightExit;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "content/cast/Actor.h"
 #include "content/cast/Roster.h"
 #include "game/ceremony/CoupleController.h"
@@ -34,9 +36,12 @@ struct Couple {
   Object& ApprovalObject() const;
 };
 
+/// Makes a partner under `root`, at `at`, in place of the one that the profile describes: for a man who was made.
+using MakePartner = std::function<Figure(Object& root, Vec3 at)>;
+
 /// At the judging spot, under the unmoved `parent`. Each speech of the profile that has lines becomes a talk; without
-/// them the couple just kisses or cries.
-Couple BuildCouple(const HallRoom& room, Object& parent, const CoupleProfile& profile);
+/// them the couple just kisses or cries. The profile still names and describes a man who is made by `man`.
+Couple BuildCouple(const HallRoom& room, Object& parent, const CoupleProfile& profile, const MakePartner& man = {});
 
 /// How long a line's bubble should stay to be read.
 float ReadingSeconds(const std::string& line);

@@ -44,10 +44,10 @@ void AddTears(const HallRoom& room, const Actor& person) {
       AddEffect(eyes, effect::Tears().OnRequest())};
 }
 
-void AddKissJoy(const HallRoom& room, const Figure& kisser, Object& around) {
+void AddKissJoy(const HallRoom& room, const Figure& kisser, Object& around, const char* gesture) {
   auto& crowd = around.Add<AudioSource>(sfx::Cheer());
   auto& kiss =
-      During(kisser, "Kiss",
+      During(kisser, gesture,
              InOrder({Call(room.guests, &Guests::React, Reaction::Cheer, 0.3f), Call(crowd, &AudioSource::Play)}));
   kiss.effects = {AddEffect(around, effect::Hearts().OnRequest(), {0, 1.7f, 0}),
                   AddEffect(around, effect::Petals().OnRequest(), {0, 3, 0})};

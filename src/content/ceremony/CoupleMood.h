@@ -15,7 +15,7 @@ void AddCoupleMood(const HallRoom& room, const Couple& couple);
 
 /// Teardrops while the person cries, and the guests' sorrow.
 void AddTears(const HallRoom& room, const Actor& person);
-/// Hearts, petals, confetti and cheers round `around` while `kisser` kisses.
-void AddKissJoy(const HallRoom& room, const Figure& kisser, Object& around);
+/// Hearts, petals, confetti and cheers round `around` while `kisser` kisses, or makes another gesture of joy.
+void AddKissJoy(const HallRoom& room, const Figure& kisser, Object& around, const char* gesture = "Kiss");
 
 }  // namespace vow

@@ -11,12 +11,17 @@
 
 namespace vow {
 
+/// From the start of a couple's walk off until the way to the desk is clear.
+constexpr float kWalkOffSeconds = 1.4f;
+
 /// Leads the desk's buttons, which all couples share, to the scenes of the couple being judged.
 class CoupleTurns : public Behaviour {
  public:
   struct Turn {
     Ref<Object> opening, wedded, refused;
     Ref<Object> confession;  ///< Optional.
+    /// Optional: plays in place of the opening, and no verdict is asked. It sends the couple off through the hall.
+    Ref<Object> event;
   };
 
   Ref<JudgementController> hall;
@@ -25,12 +30,26 @@ class CoupleTurns : public Behaviour {
   /// Begins as the hall lays out the paper and raises the file.
   Routine Present() {
     const Turn turn = At(turns, hall->coupleNum);
+    if (turn.event) {
+      co_await EventTurn(turn.event);
+      co_return;
+    }
     const bool confessed = turn.confession && turn.confession->IsShown();
     turn.opening->SetActive(!confessed);
     co_await Seconds(1);
     while (turn.opening->Get<Timeline>().IsPlaying()) co_await NextFrame();
     hall->JudgementUI->Show();
     hall->SuspectUI->SetActive(turn.confession && !confessed);
+  }
+
+  /// The event sends its couple off, which moves `coupleNum` on; the next couple is called once the way is clear.
+  Routine EventTurn(Ref<Object> event) {
+    const int couple = hall->coupleNum;
+    HideAll({hall->JudgementUI, hall->SuspectUI});
+    event->Show();
+    while (hall->coupleNum == couple) co_await NextFrame();
+    co_await Seconds(kWalkOffSeconds);
+    hall->MoveCouple();
   }
 
   void Play(Ref<Object> Turn::*scene) {
@@ -130,9 +149,10 @@ ThreeCoupleHall BuildThreeCoupleHall(const Day& day, HallOpens opens) {
   return {room, part, AddTurns(room, part), dots};
 }
 
-Couple ThreeCoupleHall::AddCouple(const CoupleProfile& profile) const {
+Couple ThreeCoupleHall::AddCouple(const CoupleProfile& profile, const MakePartner& man) const {
   const int index = int(part.couples.size());
-  Couple couple = BuildCouple(*this, root, {.man = profile.man, .woman = profile.woman, .approve = profile.approve});
+  Couple couple =
+      BuildCouple(*this, root, {.man = profile.man, .woman = profile.woman, .approve = profile.approve}, man);
   const float back = part.extraWeddingEvent ? 0 : kStepsBack.at(index);
   couple.root.SetPosition(At(part.couplesTransform, index)->ToWorld({0, 0, -back}));
   if (index == 0) desk.file.Fill(couple.controller);
@@ -142,6 +162,11 @@ Couple ThreeCoupleHall::AddCouple(const CoupleProfile& profile) const {
   turns.turns.push_back({AddOpening(couple, profile.opening), AddOutcome(part, couple, profile, true),
                          AddOutcome(part, couple, profile, false)});
   return couple;
+}
+
+void ThreeCoupleHall::AddEvent(Object& event) const {
+  event.Hide();
+  turns.turns.back().event = event;
 }
 
 void ThreeCoupleHall::AddConfession(const Actor& who, const std::string& first, const std::string& second) const {

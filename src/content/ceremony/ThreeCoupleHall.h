@@ -21,7 +21,11 @@ struct ThreeCoupleHall : HallRoom {
 
   /// Joins the queue, which needs exactly three. Where another component drives the day (`part.extraWeddingEvent`,
   /// set beforehand), they stand at their places from the first.
-  Couple AddCouple(const CoupleProfile& profile) const;
+  Couple AddCouple(const CoupleProfile& profile, const MakePartner& man = {}) const;
+  /// Gives the couple added last a turn of `event`'s: it is shown in place of their opening, and no verdict is asked.
+  /// The event sends them off through `part` (`WalkCoupletogether()`, `WalkSeperate()`), and the hall calls the next
+  /// couple once the way to the desk is clear.
+  void AddEvent(Object& event) const;
   /// Offers the suspicion button with the couple added last. It draws two lines out of `who`.
   void AddConfession(const Actor& who, const std::string& first, const std::string& second) const;
 };

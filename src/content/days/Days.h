@@ -52,6 +52,8 @@ void BouquetDay(Scene& scene);
 void LoveArrowsDay(Scene& scene);
 void WeddingCarDay(Scene& scene);
 void FirstDanceDay(Scene& scene);
+void MakeAGroomDay(Scene& scene);
+void MadeMansWeddingDay(Scene& scene);
 /// The heroine's day off, between the days.
 void DatingScene(Scene& scene);
 void SkinShop(Scene& scene);

@@ -29,7 +29,7 @@ void Hold(Figure& figure, Held held) {
 
 }  // namespace
 
-Figure BuildFigure(Object& parent, const Person& person, Vec3 position, float yaw) {
+Figure BuildFigure(Object& parent, const Person& person, Vec3 position, float yaw, Animator* drivenBy) {
   Figure figure{
       .person = person, .voice = VoiceOf(person), .root = parent.AddChild(person.name, position, {0, yaw, 0})};
   auto& body = figure.root->AddChild("Body").Add<Body>();
@@ -50,7 +50,7 @@ Figure BuildFigure(Object& parent, const Person& person, Vec3 position, float ya
   for (const Accessory& accessory : person.accessories)
     figure.accessories.emplace_back(AddAccessory(figure, accessory));
   if (person.held != Held::Nothing) Hold(figure, person.held);
-  figure.animator = AnimateFigure(figure);
+  figure.animator = drivenBy ? PoseWith(figure, *drivenBy) : AnimateFigure(figure);
   return figure;
 }
 

@@ -31,7 +31,9 @@ struct Figure {
   Object& Socket(Side side) const { return *sockets[int(side)]; }
 };
 
-Figure BuildFigure(Object& parent, const Person& person, Vec3 position = {}, float yaw = 0);
+/// `drivenBy` is another's animator that poses it, for one of several builds of the same man; else it has its own.
+Figure BuildFigure(Object& parent, const Person& person, Vec3 position = {}, float yaw = 0,
+                   Animator* drivenBy = nullptr);
 
 // More things for a built figure to wear. Each is a new object, shown, with a MeshRenderer; a hidden one is never
 // meshed. An outfit's fabric and an accessory's colour are in material slot 1, and hair is in slot 0.

@@ -5,8 +5,9 @@ namespace {
 
 /// Other names by which the game asks for a clip.
 constexpr std::pair<const char*, const char*> kAliases[] = {
-    {"Chair", "Sit"}, {"Clapping", "Clap"},   {"HandWave", "Wave"}, {"Die", "Dead"},     {"Hit", "HitOne"},
-    {"Win", "Cheer"}, {"Fail", "Dissapoint"}, {"Yes", "Nod"},       {"No", "HeadShake"}, {"Finish", "Kiss"},
+    {"Chair", "Sit"},    {"Clapping", "Clap"}, {"HandWave", "Wave"},   {"Die", "Dead"},
+    {"Hit", "HitOne"},   {"Win", "Cheer"},     {"Fail", "Dissapoint"}, {"Yes", "Nod"},
+    {"No", "HeadShake"}, {"Finish", "Kiss"},   {"Head", "Dizzy"},      {"Body", "Charge"},
 };
 
 std::shared_ptr<const Clip> Require(const ClipSet& set, const char* name) {
@@ -28,6 +29,10 @@ const SharedClips& AllGestures() {
 }
 
 SharedClips Recast(std::initializer_list<std::pair<const char*, const char*>> roles) {
+  return Recast(std::vector(roles));
+}
+
+SharedClips Recast(const std::vector<std::pair<const char*, const char*>>& roles) {
   const auto set = std::make_shared<ClipSet>();
   for (const auto& role : roles) set->Add(role.first, Require(*AllGestures(), role.second));
   return set;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "content/kit/gestures/Gesture.h"
 
@@ -12,6 +13,7 @@ const SharedClips& AllGestures();
 /// Overrides under which each first name plays the library's clip of the second:
 /// `animator.SetOverrides(Recast({{"Idle", "Harp"}, {"Fail", "Evil"}}))`.
 SharedClips Recast(std::initializer_list<std::pair<const char*, const char*>> roles);
+SharedClips Recast(const std::vector<std::pair<const char*, const char*>>& roles);
 
 // The library's chapters.
 void AddStances(ClipSet& set);

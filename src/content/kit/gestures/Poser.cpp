@@ -247,9 +247,17 @@ Animator& AnimateFigure(const Figure& figure) {
   return animator;
 }
 
+Animator& PoseWith(const Figure& figure, Animator& animator) {
+  figure.root->Add<Poser>(figure, animator);
+  return animator;
+}
+
 void PairUp(const Figure& one, const Figure& other) {
-  one.root->Get<Poser>().partner = other.root->Get<Poser>();
-  other.root->Get<Poser>().partner = one.root->Get<Poser>();
+  Poser* first = one.root->TryGet<Poser>();
+  Poser* second = other.root->TryGet<Poser>();
+  if (!first || !second) return;
+  first->partner = *second;
+  second->partner = *first;
 }
 
 }  // namespace vow

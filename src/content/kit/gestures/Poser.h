@@ -73,7 +73,10 @@ class Poser : public Drawable {
 /// Gives a built figure its animator and poser, on its root.
 Animator& AnimateFigure(const Figure& figure);
 
-/// Makes each the other's partner.
+/// Gives a built figure a poser that follows `animator`, which another object holds.
+Animator& PoseWith(const Figure& figure, Animator& animator);
+
+/// Makes each the other's partner, where both pose themselves.
 void PairUp(const Figure& one, const Figure& other);
 
 }  // namespace vow

@@ -26,15 +26,16 @@ constexpr std::string_view kKeys[] = {
     // The dating mode, and the looks of its closet.
     "DateSceneBeforeIndex", "DateEnd", "FirstMatchDone", "AllMatchDone", "DateCat", "Date_CharHair", "Date_CharDress"};
 
-constexpr std::string_view kPrefixes[] = {
-    "ChapterDay",       "IsOpenChapter",      "IsDoneChapter",       "ChapterShowed",
-    "MinigameUnlocked", "IsRvPlayed",         "HairButton",          "DressButton",
-    "ExtraButton",      "LecternButton",      "ChairButton",         "WallButton",
-    "HairIsSold",       "DressIsSold",        "HairIsSelected",      "DressIsSelected",
-    "Pet_HairIsSold",   "Pet_DressIsSold",    "Pet_HairIsSelected",  "Pet_DressIsSelected",
-    "Date_HairIsSold",  "Date_DressIsSold",   "Date_HairIsSelected", "Date_DressIsSelected",
-    "MatchedElement",   "DateAlreadyChoosen", "AlreadyDated",        "NiceDate",
-    "SecondDate"};
+constexpr std::string_view kPrefixes[] = {"ChapterDay",         "IsOpenChapter",       "IsDoneChapter",
+                                          "ChapterShowed",      "MinigameUnlocked",    "IsRvPlayed",
+                                          "HairButton",         "DressButton",         "ExtraButton",
+                                          "LecternButton",      "ChairButton",         "WallButton",
+                                          "HairIsSold",         "DressIsSold",         "HairIsSelected",
+                                          "DressIsSelected",    "Pet_HairIsSold",      "Pet_DressIsSold",
+                                          "Pet_HairIsSelected", "Pet_DressIsSelected", "Date_HairIsSold",
+                                          "Date_DressIsSold",   "Date_HairIsSelected", "Date_DressIsSelected",
+                                          "MatchedElement",     "DateAlreadyChoosen",  "AlreadyDated",
+                                          "NiceDate",           "SecondDate",          "Object"};
 
 bool IsIndex(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });

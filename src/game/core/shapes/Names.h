@@ -44,5 +44,9 @@ inline constexpr TagName kSphereTag{"Trigger"};
 inline constexpr TagName kRingTag{"Ring"};
 /// An escape's way out.
 inline constexpr TagName kFinishTag{"Finish"};
+/// The made man's syringe: the float that pushes its plunger, in multiples of its clip's speed.
+inline constexpr ParameterName kPlungerMotion{"Motion"};
+/// A part of the made man that his bride will not have.
+inline constexpr TagName kBadPartTag{"bad"};
 
 }  // namespace vow

@@ -14,7 +14,8 @@ void PremiumPicker::Pick(int option) {
 void PremiumPicker::RequestPremium() {
   std::optional<TicketOffer> ticket;
   if (offersTicket)
-    ticket = TicketOffer{Call(*this, &PremiumPicker::RequestPremium), Call(*this, &PremiumPicker::Grant)};
+    ticket = TicketOffer{Call(*this, &PremiumPicker::RequestPremium),
+                         Call(*this, ticketBuysOnce ? &PremiumPicker::GrantOnce : &PremiumPicker::Grant)};
   const RewardRequest request{.video = video, .grant = Grant::OnCompletionJoinedBeforeShow, .ticket = ticket};
   if (RequestReward(*this, &PremiumPicker::OnRewardedVideoCompleted, request)) asked_.Ask();
 }
@@ -35,7 +36,7 @@ void PremiumPicker::Choose(int option) {
   // A grant that comes after the confirm changes the look, but brings back no button.
   if (!confirmed_.Taken()) confirmBTN->Show();
   ShowOnly(frames, option);
-  if (option == kPremium && rvIcon) rvIcon->Hide();
+  if (option == kPremium && rvEarn && rvIcon) rvIcon->Hide();
   Apply(option);
 }
 

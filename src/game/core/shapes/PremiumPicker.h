@@ -23,7 +23,8 @@ class PremiumPicker : public Behaviour {
   Ref<Object> rvIcon;   ///< The video badge on the premium button, until it is unlocked.
   RewardedVideo video;  ///< Its placement and reports.
   bool offersTicket = false;
-  bool rvEarn = false;  ///< The premium look is unlocked.
+  bool ticketBuysOnce = false;  ///< A ticket pays for one pick of the premium look, and unlocks nothing.
+  bool rvEarn = false;          ///< The premium look is unlocked.
 
   /// For the buttons. The premium one asks for its video or ticket until it is unlocked.
   void Pick(int option);
@@ -45,6 +46,7 @@ class PremiumPicker : public Behaviour {
  private:
   void RequestPremium();
   void Grant();
+  void GrantOnce() { Choose(kPremium); }
   void Choose(int option);
 
   PendingReward<> asked_;
