@@ -34,6 +34,7 @@ constexpr OwnScene kOwnScenes[] = {
     {17, "the lie detector", LieDetectorDay},
     {18, "the bribe", BribeDay},
     {20, "the lost ring", LostRingDay},
+    {21, "under a spell", UnderASpellDay},
     {22, "bouquet toss", BouquetDay},
     {23, "the photo", PhotoDay},
     {24, "on his trail", OnHisTrailDay},

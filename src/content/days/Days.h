@@ -42,6 +42,7 @@ void WeddingPhotosDay(Scene& scene);
 void WalkWithAFriendDay(Scene& scene);
 void SpaceshipEscapeDay(Scene& scene);
 void RunawayBrideDay(Scene& scene);
+void UnderASpellDay(Scene& scene);
 void FightYourWayOutDay(Scene& scene);
 void PoorManDay(Scene& scene);
 void GiftBoxDay(Scene& scene);

@@ -1,4 +1,5 @@
 #include "content/cast/stories/Stories.h"
+#include "content/cast/stories/SpellCouple.h"
 #include "content/cast/stories/AlienCouple.h"
 #include "content/cast/stories/Attendants.h"
 #include "content/cast/stories/BabyParents.h"
@@ -66,6 +67,9 @@ std::vector<Person> StoryPeople() {
                              PoorGroom(),
                              PoorBride(),
                              LuckyGroom(),
+                             SpellBride(),
+                             BewitchedGroom(),
+                             HandsomeGroom(),
                              LyingGroom(),
                              TrustingBride(),
                              Dithering(),

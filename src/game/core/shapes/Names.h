@@ -42,6 +42,10 @@ inline constexpr TagName kCoverCellTag{"Trigger"};
 inline constexpr TagName kSphereTag{"Trigger"};
 /// What the ring's radar finds.
 inline constexpr TagName kRingTag{"Ring"};
+/// What brews in the potion's cauldron: a drop or a stirring spoon.
+inline constexpr TagName kPourTag{"Pour"};
+/// A skull in the potion's bowl, and its crumbs.
+inline constexpr TagName kSkullTag{"skull"};
 /// An escape's way out.
 inline constexpr TagName kFinishTag{"Finish"};
 /// The made man's syringe: the float that pushes its plunger, in multiples of its clip's speed.
