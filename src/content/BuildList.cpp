@@ -44,6 +44,7 @@ constexpr OwnScene kOwnScenes[] = {
     {30, "the wedding car", WeddingCarDay},
     {31, "he loves a figure", CollectorDay},
     {32, "the doll", DollDay},
+    {35, "walk: the tattoo", TattooDay},
     {36, "whose baby", WhoseBabyDay},
     {37, "alien wedding", AlienDay},
     {38, "spaceship escape", SpaceshipEscapeDay},

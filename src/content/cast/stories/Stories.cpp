@@ -13,6 +13,7 @@
 #include "content/cast/stories/DollCouple.h"
 #include "content/cast/stories/DressBride.h"
 #include "content/cast/stories/ForgedCard.h"
+#include "content/cast/stories/InkedCouple.h"
 #include "content/cast/stories/LostRing.h"
 #include "content/cast/stories/LoveLab.h"
 #include "content/cast/stories/LoveTriangle.h"
@@ -112,7 +113,7 @@ std::vector<Person> StoryPeople() {
                              SecretiveBride()};
   for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
-       {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
+       {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple(), InkedCouple()}) {
     people.push_back(couple.man.person);
     people.push_back(couple.woman.person);
   }
