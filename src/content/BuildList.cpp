@@ -59,6 +59,7 @@ constexpr OwnScene kOwnScenes[] = {
     {48, "runaway bride", RunawayBrideDay},
     {50, "the couple quiz", CoupleQuizDay},
     {52, "first dance", FirstDanceDay},
+    {53, "walk: the witch", WitchWalkDay},
     {55, "wedding photos", WeddingPhotosDay},
     {56, "a walk with a friend", WalkWithAFriendDay},
     {57, "skin shop", SkinShop},
