@@ -52,6 +52,7 @@ void LoveArrowsDay(Scene& scene);
 void WeddingCarDay(Scene& scene);
 void FirstDanceDay(Scene& scene);
 void TattooDay(Scene& scene);
+void ShaveDay(Scene& scene);
 void WitchWalkDay(Scene& scene);
 /// The heroine's day off, between the days.
 void DatingScene(Scene& scene);

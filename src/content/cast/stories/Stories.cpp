@@ -2,6 +2,7 @@
 #include "content/cast/stories/AlienCouple.h"
 #include "content/cast/stories/Attendants.h"
 #include "content/cast/stories/BabyParents.h"
+#include "content/cast/stories/BeardedCouple.h"
 #include "content/cast/stories/BouquetParty.h"
 #include "content/cast/stories/BribingCouple.h"
 #include "content/cast/stories/CakeThief.h"
@@ -110,14 +111,15 @@ std::vector<Person> StoryPeople() {
                              Cancer(),
                              Gemini(),
                              Capricorn(),
+                             BeardedGroom(),
                              WorriedBride(),
                              StrayingGroom(),
                              OtherWoman(),
                              DoubtingGroom(),
                              SecretiveBride()};
   for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
-  for (const CoupleProfile& couple :
-       {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple(), InkedCouple()}) {
+  for (const CoupleProfile& couple : {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(),
+                                      BribingCouple(), InkedCouple(), BeardedCouple()}) {
     people.push_back(couple.man.person);
     people.push_back(couple.woman.person);
   }
