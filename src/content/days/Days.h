@@ -55,6 +55,9 @@ void WeddingCarDay(Scene& scene);
 void FirstDanceDay(Scene& scene);
 void MakeAGroomDay(Scene& scene);
 void MadeMansWeddingDay(Scene& scene);
+void TattooDay(Scene& scene);
+void ShaveDay(Scene& scene);
+void WitchWalkDay(Scene& scene);
 /// The heroine's day off, between the days.
 void DatingScene(Scene& scene);
 void SkinShop(Scene& scene);

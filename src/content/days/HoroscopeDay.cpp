@@ -41,14 +41,9 @@ void HoroscopeDay(Scene& scene) {
         .woman = {cast::Libra(), 27, {{cast::Good("Gentle"), cast::Good("Fair")}}}},
        {.man = {cast::Scorpio(), 33, {{cast::Bad("Jealous"), cast::Good("Rich")}}},
         .woman = {cast::Aries(), 30, {{cast::Bad("Hot-headed"), cast::Good("Brave")}}}}}};
-  for (int index = 0; index < 2; ++index) {
-    const Couple couple = BuildCouple(room, room.root, profiles[index]);
-    couple.root.PlaceAt(*room.set.spots.waiting[index]);
-    ShrinkWhileWaiting(room.set, couple.root);
-    couple.root.Hide();
-    judging.couples[index] = couple.controller;
-    judging.couplesTransform[index] = index == 0 ? room.set.spots.judging : room.set.spots.waiting[0];
-    intro.couples.emplace_back(couple.root);
+  for (const Ref<Object>& couple : AddStarCouples(room, judging, profiles)) {
+    couple->Hide();
+    intro.couples.emplace_back(couple);
   }
   day.OnPlay(Call(intro, &Intro::StartAndWalk));
 }

@@ -1,14 +1,51 @@
+#include "content/cast/Cast.h"
 #include "content/cast/stories/TwoBrides.h"
 #include "content/ceremony/StoryHall.h"
 #include "content/ceremony/special/LoveScan.h"
 #include "content/days/Days.h"
+#include "content/kit/effects/Effects.h"
+#include "content/kit/modelling/Model.h"
+#include "content/kit/sound/Sfx.h"
+#include "content/kit/staging/Cues.h"
+#include "content/props/Science.h"
+#include "content/runner/Walk.h"
+#include "content/runner/WalkStops.h"
 #include "game/minigames/investigation/two_brides/Marry2WomanController.h"
+#include "game/runner/Runner_MinigameEvent.h"
 
 namespace vow {
+namespace {
+
+/// The love doctor waits in the park with her love gun for the heroine, who will need it in the hall: a groom has
+/// brought two brides.
+void AddDoctorsStop(const Walk& walk) {
+  const TalkingStop doctor = AddTalkingStop(walk, Park::kSecondClearing, cast::Doctor(),
+                                            {"Officiant! A groom at the hall today has brought TWO brides!",
+                                             "Take my love gun. It sees whose heart is truly his. 💘"});
+  Runner_MinigameEvent& stop = doctor.event;
+  Object& gun = AddModel(doctor.talker.Socket(Side::Right), "handed love gun", props::LoveGun, {0, 0.02f, 0.04f});
+  gun.SetLocalScale(0.5f);
+  stop.gun = gun;
+  Object& her = *walk.heroine.root;
+  stop.gunTransform = her.AddChild("in her hands", {0, 0.95f, 0.4f});
+  stop.gunVFX = AddHiddenEffect(her, effect::HeartBurst(), {0, 0.95f, 0.4f}, 0.6f);
+  SoundOnShow(*stop.gunVFX, sfx::Magic());
+  stop.ExitEvent.emplace_back(Call(stop, &Runner_MinigameEvent::MarryTwoWoman));
+}
+
+}  // namespace
 
 void TwoBridesDay(Scene& scene) {
   using Wedding = Marry2WomanController;
-  const Day day = BuildDay(scene);
+  const Walk walk =
+      BuildWalk(BuildDay(scene), {.name = "rose", .grass = 0x8ED86A, .leaves = 0x4FA86A, .blossom = 0xFF7AB0});
+  AddCoins(walk, 5, 6);
+  AddGift(walk, Park::kFirstClearing, "“Two brides? Bring a big umbrella. Love, the pigeons.”");
+  AddCoins(walk, 27, 7);
+  AddDoctorsStop(walk);
+  AddCoins(walk, 53, 5);
+
+  const Day& day = walk.indoors;
   const HallRoom room = BuildHallRoom(day);
   const Party trio = AddParty(
       room, {{cast::Greedy(), 0, 0.2f}, {cast::TrueBride(), -0.62f, 0, true}, {cast::CakeBride(), 0.62f, 0, true}});
@@ -16,7 +53,7 @@ void TwoBridesDay(Scene& scene) {
   FillFile(room, {"Hank", "38", {{cast::Good("Generous"), cast::Bad("Greedy")}}},
            {"Daisy & Crystal", "26 & 30", {{cast::Good("Two brides"), cast::Bad("Two brides")}}});
 
-  // The wedding begins when its part of the day is shown, which for now is at Play.
+  // The wedding begins when its part of the day is shown, at the end of the walk.
   Object& hallPart = day.level.AddChild("two brides' wedding");
   auto& wedding = hallPart.Add<Wedding>();
   wedding.couple = trio.root;

@@ -18,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/flow/DirectPlay.h"
 #include "game/runner/HaltingStops.h"
 #include "game/runner/RunnerPart.h"
 #include "game/runner/Runner_Follow.h"
@@ -155,6 +156,7 @@ Walk BuildWalk(const Day& day, const ParkLook& look) {
   day.hud.FindChild("money")->FindChild("icon")->tag = "MoneyTarget";
 
   day.OnPlay([arrival = Ref(arrival), runner = Ref(runner)] {
+    if (IsDirectPlay()) return;  // Only the minigame inside the walk is played.
     arrival->hallBlendSeconds = std::exchange(TheCameraRig().defaultBlendTime, kBlendSeconds);
     arrival->music->volume = 0;  // The walk has a tune of its own.
     KeepFine(runner->GetObject());

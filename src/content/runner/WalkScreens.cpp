@@ -153,6 +153,16 @@ Object& AddGiftCard(Object& parent, std::string note, int coins, Action take) {
   return *panel.root;
 }
 
+Object& AddOfferCard(Object& parent, const Offer& offer, Action accept, Action refuse) {
+  const Panel panel = AddLowPanel(parent, "offer card", {.title = offer.title, .size = {900, 660}, .hue = hue::kTeal});
+  AddImage(*panel.body, "picture", offer.picture, AtTop(-290, 50, Vec2(170)));
+  AddLabel(*panel.body, offer.pitch, AtTop(95, 40, {560, 200}));
+  AddButton(*panel.body, {.label = offer.accept, .throbs = true}, AtBottom(0, 230, {560, 150}), std::move(accept));
+  AddButton(*panel.body, {.label = offer.refuse, .hue = hue::kRed, .name = "No, thanks"}, AtBottom(0, 60, {420, 120}),
+            std::move(refuse));
+  return *panel.root;
+}
+
 Object& AddQuizCard(Object& parent, const std::vector<Fib>& fibs, Animator& heroine) {
   const Panel panel = AddLowPanel(parent, "quiz card", {.title = "Spot the fib!", .size = {980, 740}});
   auto& quiz = panel.root->Add<LieQuizController>();

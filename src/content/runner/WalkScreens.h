@@ -18,5 +18,6 @@ Template CoinFlight(int coins);
 // These start hidden.
 Object& AddGiftCard(Object& parent, std::string note, int coins, Action take);
 Object& AddQuizCard(Object& parent, const std::vector<Fib>& fibs, Animator& heroine);
+Object& AddOfferCard(Object& parent, const Offer& offer, Action accept, Action refuse);
 
 }  // namespace vow

@@ -1,6 +1,7 @@
 #include "content/runner/WalkStops.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "content/ceremony/Couple.h"
 #include "content/ceremony/HallRoom.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "game/runner/HaltingStops.h"
+#include "game/runner/RunnerOffer.h"
 #include "game/runner/RunnerPart.h"
 #include "game/runner/Runner_Follow.h"
 #include "game/runner/Runner_MinigameEvent.h"
@@ -143,6 +145,17 @@ TalkingStop AddTalkingStop(const Walk& walk, float metres, const Person& who, co
   }
   event.theCharacter = talker.root;
   return {event, talker};
+}
+
+RunnerOffer& AddOffer(const Walk& walk, const TalkingStop& stop, const Offer& offer,
+                      const std::function<RunnerOffer&(Object& card)>& add) {
+  // The card's buttons are made before what they answer to.
+  const auto answer = std::make_shared<Ref<RunnerOffer>>();
+  Object& card = AddOfferCard(
+      walk.ui, offer, [answer] { (*answer)->Accept(); }, [answer] { (*answer)->Reject(); });
+  *answer = add(card);
+  stop.event.ExitEvent.emplace_back([event = Ref(stop.event), card = Ref(card)] { event->TattoEvent(*card); });
+  return **answer;
 }
 
 void JoinTheWalk(const Walk& walk, const TalkingStop& stop, const HallRoom& hall) {

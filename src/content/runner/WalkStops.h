@@ -1,14 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "content/cast/Actor.h"
+#include "engine/ui/Picture.h"
 
 namespace vow {
 
 struct HallRoom;
 struct Person;
+class RunnerOffer;
 class Runner_MinigameEvent;
 struct Walk;
 
@@ -38,6 +41,20 @@ struct TalkingStop {
 
 /// A walk has at most one.
 TalkingStop AddTalkingStop(const Walk& walk, float metres, const Person& who, const std::vector<std::string>& lines);
+
+/// A minigame offered after a talk, to be played there and then.
+struct Offer {
+  std::string title;
+  Picture picture;
+  std::string pitch;
+  std::string accept = "Let's do it!";
+  std::string refuse = "No, thanks";
+};
+
+/// After the talk a card offers a minigame: `add` puts the card's RunnerOffer on it, which its two buttons answer to.
+/// Refused, the walk goes on.
+RunnerOffer& AddOffer(const Walk& walk, const TalkingStop& stop, const Offer& offer,
+                      const std::function<RunnerOffer&(Object& card)>& add);
 
 /// After the talk they come along behind her, and take a chair of `hall` in the desk's view at the finish.
 void JoinTheWalk(const Walk& walk, const TalkingStop& stop, const HallRoom& hall);

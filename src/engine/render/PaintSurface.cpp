@@ -26,19 +26,18 @@ std::optional<std::pair<float, Vec2>> Meet(const Ray& ray, Vec3 a, Vec3 b, Vec3 
   return std::pair(distance, Vec2(u, v));
 }
 
-/// One step at least, so that a weak brush still gets there.
 std::uint8_t Toward(std::uint8_t from, std::uint8_t to, float share) {
   if (from == to || share <= 0) return from;
   const int step = std::max(1, int(std::lround(std::abs(int(to) - int(from)) * Clamp01(share))));
   return std::uint8_t(to > from ? std::min<int>(from + step, to) : std::max<int>(from - step, to));
 }
 
-Texel Toward(Texel from, Texel to, float share) {
+}  // namespace
+
+Texel PaintToward(Texel from, Texel to, float share) {
   return {Toward(from.r, to.r, share), Toward(from.g, to.g, share), Toward(from.b, to.b, share),
           Toward(from.a, to.a, share)};
 }
-
-}  // namespace
 
 std::optional<Vec2> PaintSurface::UvAt(const Ray& ray) const {
   const auto* renderer = GetObject().TryGet<MeshRenderer>();
@@ -95,6 +94,11 @@ const ChangeCounter& PaintSurface::AddCounter(const ChangeCounter::Watch& watch,
   return counter;
 }
 
+const ChangeCounter& PaintSurface::AddCounterFromNow(const ChangeCounter::Watch& watch, int tolerance) {
+  ChangeCounter& counter = counters_.emplace_back(texture.Texels(), watch, tolerance);
+  return counter;
+}
+
 PaintSurface& AddPaintSurface(Object& model, Bitmap start) {
   auto& surface = model.Add<PaintSurface>();
   surface.texture = Texture(start);
@@ -108,10 +112,11 @@ bool Brush::PaintAlong(const Ray& ray) {
   if (!uv) return false;
   const Texel ink = ToTexel(color);
   const BrushMode how = mode;
-  const auto paint = [&](Texel now, Texel start, float share) {
-    return Toward(now, how == BrushMode::Restore ? start : ink, share);
+  const auto toward = [&](Texel now, Texel start, float share) {
+    return PaintToward(now, how == BrushMode::Restore ? start : ink, share);
   };
-  surface->Stroke(last_.value_or(*uv), *uv, radius, Clamp01(strength), paint, last_.has_value());
+  surface->Stroke(last_.value_or(*uv), *uv, radius, Clamp01(strength), paint ? paint : PaintSurface::Paint(toward),
+                  last_.has_value());
   last_ = uv;
   return true;
 }
@@ -125,7 +130,8 @@ void Brush::OnUpdate() {
     EndStroke();
     return;
   }
-  if (!PaintAlong(camera->ScreenRay(pointer.position))) EndStroke();
+  const Vec2 at = tip ? Vec2(camera->WorldToScreen(tip->Position())) : pointer.position;
+  if (!PaintAlong(camera->ScreenRay(at))) EndStroke();
 }
 
 }  // namespace vow

@@ -29,6 +29,9 @@ class PaintSurface : public Component {
   void Stroke(Vec2 from, Vec2 to, float radius, float strength, const Paint& paint, bool joined = false);
   /// A counter of the watched texels that differ from the start, kept up from now on. It lives as long as this.
   const ChangeCounter& AddCounter(const ChangeCounter::Watch& watch = {}, int tolerance = 0);
+  /// The same, counting what differs from the picture as it is now, for work that goes on from earlier work. `watch` is
+  /// told of the texel as it is now.
+  const ChangeCounter& AddCounterFromNow(const ChangeCounter::Watch& watch = {}, int tolerance = 0);
   const Bitmap& Start() const { return start_; }
 
  private:
@@ -40,6 +43,10 @@ class PaintSurface : public Component {
 
 /// `model` has a MeshRenderer whose mesh has texture coordinates.
 PaintSurface& AddPaintSurface(Object& model, Bitmap start);
+
+/// `from` moved `share` (0 to 1) of the way to `to`, by a step at least in each channel that is not there yet, so
+/// that a weak brush still gets there.
+Texel PaintToward(Texel from, Texel to, float share);
 
 enum class BrushMode {
   Paint,    ///< Lays its colour on.
@@ -56,6 +63,11 @@ class Brush : public Component {
   Color color = kWhite;
   float radius = 12;   ///< Texels.
   float strength = 1;  ///< The share of the way to its colour, or to the start, in one pass; at least a step.
+  /// Where set, what it leaves in place of its mode's colour.
+  PaintSurface::Paint paint;
+  /// Where set, it paints under this, as the main camera sees it, rather than under the pointer; still only while the
+  /// pointer is held. For a tool that is dragged by its handle.
+  Ref<Object> tip;
 
   /// Paints where `ray` meets the surface, on from the stroke's last point; false when it misses.
   bool PaintAlong(const Ray& ray);

@@ -118,5 +118,49 @@ TEST_F(PaintSurfaceTest, AWeakBrushStillGetsAllTheWayBack) {
   EXPECT_EQ(surface->texture.Texels(), surface->Start());
 }
 
+TEST_F(PaintSurfaceTest, WorkThatGoesOnFromEarlierWorkCountsFromWhereThatLeftIt) {
+  const Texel faded = PaintToward(kInk, kSkin, 0.5f);
+  const auto inkOnly = [](Texel to) {
+    return [to](Texel now, Texel start, float share) { return start == kInk ? PaintToward(now, to, share) : now; };
+  };
+  const auto wasInk = [start = surface->Start()](Texel, glm::ivec2 at) { return start.At(at.x, at.y) == kInk; };
+  brush->active = true;
+  brush->radius = 5;
+  brush->paint = inkOnly(faded);
+  const auto scrub = [&] {
+    for (int row = 12; row <= 36; row += 4) {
+      Press(ScreenPoint({12, float(row)}));
+      MoveTo(ScreenPoint({36, float(row)}), 4);
+      Release();
+    }
+  };
+  scrub();
+  EXPECT_EQ(surface->texture.Texels().At(20, 20), faded);
+  EXPECT_EQ(surface->texture.Texels().At(40, 20), kSkin);  // Her brush leaves the skin as it was.
+
+  // The second pass counts from the faded ink, and none of it has changed yet.
+  const ChangeCounter& rest = surface->AddCounterFromNow(wasInk, 8);
+  EXPECT_EQ(rest.Total(), 16 * 16);
+  EXPECT_EQ(rest.Count(), 0);
+  brush->paint = inkOnly(kSkin);
+  scrub();
+  EXPECT_EQ(rest.Ratio(), 1);
+}
+
+TEST_F(PaintSurfaceTest, ABrushWithATipPaintsUnderItWhileThePointerIsHeld) {
+  // Halfway to the camera, in line with texel (48, 48).
+  brush->tip = Add("tip", {0.25f + 0.5f / kSide, 0.25f + 0.5f / kSide, 1.5f});
+  brush->active = true;
+  brush->radius = 2;
+  brush->color = Color(0x30C060);
+  Frames(3);
+  EXPECT_EQ(surface->texture.Texels().At(48, 48), kSkin);
+  Press(ScreenPoint({8, 8}));
+  Frames(2);
+  Release();
+  EXPECT_EQ(surface->texture.Texels().At(48, 48), ToTexel(brush->color));
+  EXPECT_EQ(surface->texture.Texels().At(8, 8), kSkin);
+}
+
 }  // namespace
 }  // namespace vow

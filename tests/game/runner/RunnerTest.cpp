@@ -8,12 +8,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/flow/DirectPlay.h"
 #include "game/runner/HaltingStops.h"
+#include "game/runner/HandBack.h"
 #include "game/runner/LieQuizController.h"
+#include "game/runner/RunnerOffer.h"
 #include "game/runner/RunnerPart.h"
 #include "game/runner/Runner_Follow.h"
 #include "game/runner/Runner_MinigameEvent.h"
-#include "support/EngineTest.h"
+#include "game/runner/tattoo/TattoLevel_ToolController.h"
+#include "support/GameTest.h"
 
 namespace vow {
 namespace {
@@ -21,27 +25,30 @@ namespace {
 constexpr Vec2 kOpenScreen{100, 100};
 constexpr Vec2 kOnControl{540, 960};
 
-/// A walk that is under way, with one control in the middle of the screen.
+/// A walk that is under way under `root`, with one control in the middle of the screen.
+RunnerPart& AddWalk(Object& root) {
+  Object& walker = root.AddChild("walker");
+  auto& runner = walker.Add<RunnerPart>();
+  Object& screen = AddScreenCanvas(root, "screen");
+  AddImage(screen, "control", RoundedRect{}, {.size = Vec2(200)}).blocksPointer = true;
+  walker.Add<AudioSource>();
+  walker.Add<PathFollower>().path = Path({{0, 0, 0}, {0, 0, 200}});
+  runner.minSpeed = 4;
+  runner.maxSpeed = 9;
+  runner.startCam2 = root.AddChild("second start camera");
+  runner.walkCam = root.AddChild("walk camera");
+  runner.startTut = root.AddChild("hint");
+  runner.runningFA = AddElement(screen, "gauge", {}).Add<Slider>();
+  runner.speedTXT = AddElement(screen, "speed").Add<Text>();
+  runner.hapticSource = walker.Add<HapticSource>();
+  runner.hapticSource->loop = true;
+  runner.gameStart = true;
+  return runner;
+}
+
 class RunnerTest : public EngineTest {
  protected:
-  RunnerTest() {
-    Object& walker = runner.GetObject();
-    Object& screen = AddScreenCanvas(engine.ActiveScene().Root(), "screen");
-    AddImage(screen, "control", RoundedRect{}, {.size = Vec2(200)}).blocksPointer = true;
-    walker.Add<AudioSource>();
-    walker.Add<PathFollower>().path = Path({{0, 0, 0}, {0, 0, 200}});
-    runner.minSpeed = 4;
-    runner.maxSpeed = 9;
-    runner.startCam2 = Add();
-    runner.walkCam = Add();
-    runner.startTut = Add();
-    runner.runningFA = AddElement(screen, "gauge", {}).Add<Slider>();
-    runner.speedTXT = AddElement(screen, "speed").Add<Text>();
-    runner.hapticSource = walker.Add<HapticSource>();
-    runner.hapticSource->loop = true;
-    runner.gameStart = true;
-    Frames(1);
-  }
+  RunnerTest() { Frames(1); }
 
   void Press(Vec2 at = kOpenScreen) {
     TheInput().FeedPress(at);
@@ -52,7 +59,7 @@ class RunnerTest : public EngineTest {
     Frames(1);
   }
 
-  RunnerPart& runner = Add("walker").Add<RunnerPart>();
+  RunnerPart& runner = AddWalk(engine.ActiveScene().Root());
 };
 
 TEST_F(RunnerTest, HoldingJogsUpToTheLimitAndLettingGoWalks) {
@@ -199,6 +206,76 @@ TEST_F(RunnerTest, ATalkingStopAnswersItsFirstTouchAndSendsTheTalkerAlongOnce) {
   EXPECT_EQ(runner.currentSpeed, runner.minSpeed);
   RunFor(6);
   EXPECT_EQ(outcomes, 1);
+}
+
+/// Starts the hand-back of the minigame that it is in.
+class Finisher : public Behaviour {
+ public:
+  void HandBack() { StartRoutine(HandBackToWalk(*this, *GetObject().Parent(), HandBackOrder::ResumeThenHide)); }
+};
+
+/// A day with a walk halted at a talking stop.
+class RunnerOfferTest : public GameTest {
+ protected:
+  RunnerOfferTest() {
+    OpenDay(35);
+    walk = &AddWalk(engine.ActiveScene().Root());
+  }
+
+  RunnerPart* walk = nullptr;
+};
+
+TEST_F(RunnerOfferTest, AnOfferIsAnsweredOnceAndItsMinigameGivesTheWalkBack) {
+  RunnerPart& runner = *walk;
+  auto& stop = Add("stop").Add<Runner_MinigameEvent>();
+  stop.runnerPart = runner;
+  stop.cam = Add("stop camera");
+  stop.theCharacter = Add("talker");
+  stop.openingUi = {Add("gauge")};
+  Object& minigame = Add("minigame");
+  minigame.Hide();
+  minigame.Add<MinigameEndCheck>();
+  auto& finisher = minigame.AddChild("last tool").Add<Finisher>();
+  auto& offer = Add("card").Add<BabyFind_TattoOptions>();
+  offer.tattoLevel = minigame;
+  Frames(1);
+  HaltWalk(*stop.cam);
+
+  offer.Accept();
+  RunFor(0.2f);
+  offer.Reject();  // Too late: the card is already going.
+  offer.Accept();
+  RunFor(1.2f);
+  EXPECT_FALSE(minigame.IsShown());
+  RunFor(0.15f);
+  EXPECT_TRUE(minigame.IsShown()) << "1.5 s after the press, behind the fade";
+  EXPECT_FALSE(stop.cam->IsShown());
+  EXPECT_FALSE(stop.theCharacter->IsShown());
+  EXPECT_FALSE(offer.GetObject().IsShown());
+  EXPECT_FALSE(runner.IsEnabled()) << "the refusal did not send her on";
+  RunFor(5);
+  EXPECT_FALSE(runner.IsEnabled());
+
+  finisher.HandBack();
+  RunFor(0.9f);
+  EXPECT_FALSE(runner.IsEnabled());
+  RunFor(0.2f);
+  EXPECT_TRUE(runner.IsEnabled());
+  EXPECT_EQ(runner.currentSpeed, runner.minSpeed);
+  EXPECT_TRUE(stop.openingUi[0]->IsShown());
+  EXPECT_FALSE(minigame.IsShown());
+}
+
+TEST(TattooFill, IsWorkedOutWithoutOverflowAndIsEmptyWhereItWouldDivideByZero) {
+  struct Case {
+    int total, count, startValue, factor;
+    float fill;
+  };
+  for (const Case& c :
+       {Case{4'000'000, 0, 0, 1150, 1150}, Case{4'000'000, 3'999'999, 0, 1150, 1150 / 4e6f},
+        Case{1000, 999, 0, 600, 0.6f}, Case{1000, 1000, 0, 900, 0}, Case{500, 0, 500, 900, 0}, Case{0, 0, 0, 600, 0}}) {
+    EXPECT_FLOAT_EQ(TattoLevel_ToolController::Fill(c.total, c.count, c.startValue, c.factor), c.fill) << c.total;
+  }
 }
 
 }  // namespace

@@ -1,12 +1,34 @@
 #include "walkthroughs/ScanSteps.h"
 #include "walkthroughs/Steps.h"
+#include "walkthroughs/WalkSteps.h"
 #include "walkthroughs/Way.h"
 
 namespace vow {
 namespace {
 
-void MeetThem(Player& player) {
+using walk_steps::GoOn;
+using walk_steps::Pace;
+
+/// From the outcome of the doctor's talk to the walk going on: she hands the gun over, it flies to the heroine and
+/// shrinks away, and the camera comes back.
+constexpr float kHandOverSeconds = 1 + 2 + 1 + 1.5f;
+
+/// Past the gift to the love doctor, who hands her the gun, and on to the hall.
+void ReachTheHall(Player& player) {
   PressPlay(player);
+  GoOn(player, Pace::Jog);
+  player.Tap("Take it");
+  GoOn(player, Pace::Jog);
+  Expect(player.Sees("Doctor"), "the love doctor waits by the path");
+  ExpectSeconds(player.WaitToRead("TWO brides"), 1, "she speaks after a moment");
+  player.WaitToRead("Take my love gun");
+  player.WaitUntil([&] { return !player.Reads("Take my love gun"); }, "her last word");
+  ExpectSeconds(player.WaitFor("pace gauge/speed"), 1 + kHandOverSeconds, "the walk goes on with the gun");
+  walk_steps::ReachHall(player, Pace::Jog);
+}
+
+void MeetThem(Player& player) {
+  ReachTheHall(player);
   Hear(player, "these are my two brides", 2 + 3.5f);
   Expect(player.Sees("Faster"), "the speed-up offered");
   Hear(player, "Double the cake", 3.5f);

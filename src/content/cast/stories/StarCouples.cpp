@@ -43,4 +43,45 @@ Person Aries() {
           .accessories = {{Item::Earrings, 0xFFC94A}}};
 }
 
+Person Taurus() {
+  return {.name = "Bruno",
+          .build = Build::Stout,
+          .skin = skin::kTan,
+          .face = {.jaw = Jaw::Heavy, .whiskers = Whiskers::Beard, .rest = kGentle},
+          .hair = {HairStyle::Curly, hair::kBrown},
+          .outfit = {Garment::Waistcoat, 0x5A8A3A, kWhite, 0x3A5A22},
+          .accessories = {{Item::Buttonhole}}};
+}
+
+Person Cancer() {
+  return {.name = "Coral",
+          .build = Build::Woman,
+          .skin = skin::kFair,
+          .face = {.iris = 0x3A8AA0, .lipstick = 0xE0607A, .rest = kShy},
+          .hair = {HairStyle::Ringlets, hair::kChestnut},
+          .outfit = {Garment::TieredGown, 0xC8F0F8, kWhite, 0xF0C0D0},
+          .accessories = {{Item::HairFlower, 0xFF8AB0}},
+          .held = Held::Bouquet};
+}
+
+Person Gemini() {
+  return {.name = "Jem",
+          .build = Build::Thin,
+          .skin = skin::kPeach,
+          .face = {.iris = 0x6A6A20, .rest = kSly},
+          .hair = {HairStyle::Spiky, hair::kBlond},
+          .outfit = {Garment::Suit, 0xF0D040, 0x303040, 0xF0D040},
+          .accessories = {{Item::StarGlasses}}};
+}
+
+Person Capricorn() {
+  return {.name = "Carla",
+          .build = Build::Woman,
+          .skin = skin::kDeep,
+          .face = {.iris = 0x4A3020, .lipstick = 0x7A2A4A, .rest = kCross},
+          .hair = {HairStyle::Updo, hair::kBlack},
+          .outfit = {Garment::SkirtSuit, 0x4A4A5A, kWhite, 0x2A2A3A},
+          .accessories = {{Item::SquareGlasses}}};
+}
+
 }  // namespace vow::cast

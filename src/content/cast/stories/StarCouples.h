@@ -10,5 +10,10 @@ Person Leo();
 Person Libra();
 Person Scorpio();
 Person Aries();
+// Day 53's: a Taurus and a Cancer whom the stars bless, and a Gemini and a Capricorn whom they do not.
+Person Taurus();
+Person Cancer();
+Person Gemini();
+Person Capricorn();
 
 }  // namespace vow::cast

@@ -3,6 +3,7 @@
 #include "content/cast/stories/AlienCouple.h"
 #include "content/cast/stories/Attendants.h"
 #include "content/cast/stories/BabyParents.h"
+#include "content/cast/stories/BeardedCouple.h"
 #include "content/cast/stories/BouquetParty.h"
 #include "content/cast/stories/BribingCouple.h"
 #include "content/cast/stories/CakeThief.h"
@@ -14,6 +15,7 @@
 #include "content/cast/stories/DollCouple.h"
 #include "content/cast/stories/DressBride.h"
 #include "content/cast/stories/ForgedCard.h"
+#include "content/cast/stories/InkedCouple.h"
 #include "content/cast/stories/LostRing.h"
 #include "content/cast/stories/LoveLab.h"
 #include "content/cast/stories/LoveTriangle.h"
@@ -109,14 +111,19 @@ std::vector<Person> StoryPeople() {
                              Libra(),
                              Scorpio(),
                              Aries(),
+                             Taurus(),
+                             Cancer(),
+                             Gemini(),
+                             Capricorn(),
+                             BeardedGroom(),
                              WorriedBride(),
                              StrayingGroom(),
                              OtherWoman(),
                              DoubtingGroom(),
                              SecretiveBride()};
   for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
-  for (const CoupleProfile& couple :
-       {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {
+  for (const CoupleProfile& couple : {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(),
+                                      BribingCouple(), InkedCouple(), BeardedCouple()}) {
     people.push_back(couple.man.person);
     people.push_back(couple.woman.person);
   }

@@ -1,6 +1,8 @@
 #include "content/BuildList.h"
 #include "content/cast/Cast.h"
+#include "content/cast/stories/BeardedCouple.h"
 #include "content/cast/stories/DetectorCouple.h"
+#include "content/cast/stories/InkedCouple.h"
 #include "content/kit/staging/Cues.h"
 #include "content/screens/StartScreen.h"
 #include "content/screens/menus/MenuRows.h"
@@ -24,6 +26,8 @@ constexpr Minigame kMinigames[] = {
     {11, "Tied to a chair", "Wriggle free and slip away.", cast::MafiaBoss, hue::kTeal},
     {16, "Rooftop fight", "Zap the aliens, save the city!", cast::Superhero, hue::kRed},
     {17, "Lie detector", "Truth or lie? Believe him, or zap him!", cast::SwearingGroom, hue::kGold},
+    {19, "A quick shave", "Swipe up, turn him round, find his chin.", cast::BeardedGroom, hue::kBlue},
+    {35, "Tattoo removal", "Foam, scrub and zap an old flame away.", cast::InkedGroom, hue::kTeal},
     {38, "Spaceship escape", "Sneak past the guards to the rocket.", cast::Alien, hue::kPurple},
 };
 

@@ -1,5 +1,7 @@
 #include "content/sets/witch/WitchSphere.h"
 
+#include "content/ceremony/Couple.h"
+
 #include "content/kit/effects/Effects.h"
 #include "content/kit/modelling/Model.h"
 #include "content/kit/sound/Sfx.h"
@@ -82,6 +84,20 @@ HoroscopeCoupleController& AddWitchSphere(const HallRoom& room, Object& level,
   follower.judging = judging;
   follower.file = room.desk.file;
   return judging;
+}
+
+std::vector<Ref<Object>> AddStarCouples(const HallRoom& room, HoroscopeCoupleController& judging,
+                                        const std::array<CoupleProfile, 2>& profiles) {
+  std::vector<Ref<Object>> roots;
+  for (int index = 0; index < 2; ++index) {
+    const Couple couple = BuildCouple(room, room.root, profiles[index]);
+    couple.root.PlaceAt(*room.set.spots.waiting[index]);
+    ShrinkWhileWaiting(room.set, couple.root);
+    judging.couples[index] = couple.controller;
+    judging.couplesTransform[index] = index == 0 ? room.set.spots.judging : room.set.spots.waiting[0];
+    roots.emplace_back(couple.root);
+  }
+  return roots;
 }
 
 }  // namespace vow

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
+
+#include "content/cast/Roster.h"
 
 #include "content/ceremony/HallRoom.h"
 #include "game/minigames/investigation/horoscope/HoroscopeCoupleController.h"
@@ -19,5 +22,9 @@ struct Horoscope {
 /// sound and haptic, the hint that points at it, a card for each reading and the verdict buttons. Fill in the couples.
 HoroscopeCoupleController& AddWitchSphere(const HallRoom& room, Object& level,
                                           const std::array<Horoscope, 2>& readings);
+
+/// The two couples whose stars are read, waiting in the aisle, in `judging`'s queue. Returns their roots.
+std::vector<Ref<Object>> AddStarCouples(const HallRoom& room, HoroscopeCoupleController& judging,
+                                        const std::array<CoupleProfile, 2>& profiles);
 
 }  // namespace vow
