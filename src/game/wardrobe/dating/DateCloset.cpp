@@ -72,16 +72,17 @@ void Date_CatController::ChangeRV() {
                  .reports = VideoReports::EventShowAttribution,
                  .resumeTime = true},
        .ticket = TicketOffer{Call(*this, &Date_CatController::ChangeRV), Call(*this, &Date_CatController::Change)}},
-      [this] { StartRoutine(Shuffle()); });
+      [this] { Change(); });
 }
 
 void Date_CatController::Change() {
-  if (!shuffling_) StartRoutine(Shuffle());
+  if (std::exchange(shuffling_, true)) return;
+  // A delayed call, not a routine: the player may close the closet while the video plays, and a paid shuffle still
+  // comes.
+  Invoke(&Date_CatController::ShuffleNow, kGrantAfter);
 }
 
-Routine Date_CatController::Shuffle() {
-  shuffling_ = true;
-  co_await Seconds(kGrantAfter);
+void Date_CatController::ShuffleNow() {
   shuffling_ = false;
   if (hairParent->IsActive()) Shuffle(hairs);
   if (dressParent->IsActive()) Shuffle(dresses);
@@ -121,7 +122,10 @@ void Date_BubbleController::OnUpdate() { rvIMG->SetActive(isRV); }
 
 void Date_BubbleController::Select() {
   auto& own = GetObject().Get<Control>();
-  if (own.interactable) StartRoutine(Choose());
+  if (!own.interactable) return;
+  // Granted after the closet was closed, as a ticket or a video may be: she still wears what was paid for.
+  if (!GetObject().IsActive()) return catController->Wear(isDress ? ClosetType::dress : ClosetType::hair, index);
+  StartRoutine(Choose());
 }
 
 void Date_BubbleController::SelectRV() {
@@ -132,7 +136,7 @@ void Date_BubbleController::SelectRV() {
                                .event = "DateSkin",
                                .reports = VideoReports::EventShowAttribution,
                                .resumeTime = true}}))
-    StartRoutine(Choose());
+    Select();
 }
 
 Routine Date_BubbleController::Choose() {

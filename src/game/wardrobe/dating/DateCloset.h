@@ -63,7 +63,7 @@ class Date_CatController : public Behaviour {
 
  private:
   void OnStart() override;
-  Routine Shuffle();
+  void ShuffleNow();
   void Shuffle(Objects& offers);
 
   bool shuffling_ = false;

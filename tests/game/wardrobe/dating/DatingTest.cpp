@@ -268,6 +268,17 @@ TEST_F(DateCat, ShufflesOneAtATimeAndKeepsTheLastIdea) {
   EXPECT_TRUE(cat->hairs[0]->IsShown());
 }
 
+TEST_F(DateCat, AVideoWatchedWhileTheClosetIsClosedStillShuffles) {
+  cat->ChangeRV();
+  ASSERT_EQ(ads.shown.size(), 1U);
+  cat->GetObject().Hide();  // The player leaves the closet during the video.
+  ads.FinishVideo();
+  RunFor(1);
+  const auto errors = TakeErrors();
+  EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+  EXPECT_EQ(cat->hairs.size(), 2U) << "the paid shuffle";
+}
+
 TEST_F(DateCat, TheLastIdeaLeadsToTheDateEvenThoughItsBubbleIsGone) {
   auto& closet = Root().AddChild("closet").Add<Date_ClosetController>();
   closet.dateDress = closet.GetObject();
