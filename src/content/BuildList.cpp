@@ -56,6 +56,7 @@ constexpr OwnScene kOwnScenes[] = {
     {46, "love arrows", LoveArrowsDay},
     {47, "the DNA report", DnaReportDay},
     {48, "runaway bride", RunawayBrideDay},
+    {49, "cards at the door", CardsAtTheDoorDay},
     {50, "the couple quiz", CoupleQuizDay},
     {52, "first dance", FirstDanceDay},
     {55, "wedding photos", WeddingPhotosDay},

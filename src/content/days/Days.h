@@ -51,6 +51,7 @@ void BouquetDay(Scene& scene);
 void LoveArrowsDay(Scene& scene);
 void WeddingCarDay(Scene& scene);
 void FirstDanceDay(Scene& scene);
+void CardsAtTheDoorDay(Scene& scene);
 /// The heroine's day off, between the days.
 void DatingScene(Scene& scene);
 void SkinShop(Scene& scene);
