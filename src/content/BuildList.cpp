@@ -40,6 +40,7 @@ constexpr OwnScene kOwnScenes[] = {
     {25, "the envelope", EnvelopeDay},
     {26, "guest list", GuestListDay},
     {27, "a shady groom", ShadyGroomDay},
+    {28, "the robbery", RobberyDay},
     {29, "two brides", TwoBridesDay},
     {30, "the wedding car", WeddingCarDay},
     {31, "he loves a figure", CollectorDay},

@@ -52,6 +52,7 @@ void LoveArrowsDay(Scene& scene);
 void WeddingCarDay(Scene& scene);
 void FirstDanceDay(Scene& scene);
 void CardsAtTheDoorDay(Scene& scene);
+void RobberyDay(Scene& scene);
 /// The heroine's day off, between the days.
 void DatingScene(Scene& scene);
 void SkinShop(Scene& scene);

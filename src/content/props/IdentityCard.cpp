@@ -36,8 +36,13 @@ Object& AddIdentityCard(Object& parent, const CardFace& details, float width) {
   AddLabel(face, details.holder.name, AtCentre(190, 70, {470, 110}), 74);
   Object& age = AddImage(face, "age", style::Chip(hue::kBlue, 24), AtCentre(110, -110, {300, 100})).GetObject();
   AddTitle(age, "Age " + std::to_string(details.age), Filling(Vec2(6)), 68, hue::kBlue);
-  // The town seal, or the sticker that a forger puts in its place.
-  AddImage(face, "seal", Emoji{details.forged ? "🧶" : "🏛"}, AtCentre(355, -175, Vec2(130)));
+  if (details.thumb) {
+    Object& pad = AddImage(face, "thumb", style::Flat(kWhite, 16), AtCentre(340, -150, {150, 190})).GetObject();
+    AddImage(pad, "thumbprint", *details.thumb, Filling(Vec2(8)));
+  } else {
+    // The town seal, or the sticker that a forger puts in its place.
+    AddImage(face, "seal", Emoji{details.forged ? "🧶" : "🏛"}, AtCentre(355, -175, Vec2(130)));
+  }
   if (details.forged) Forge(face, photo, details.bearer);
   return card;
 }

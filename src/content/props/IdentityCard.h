@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "content/kit/figure/Person.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Picture.h"
 
 namespace vow {
 
@@ -14,7 +16,8 @@ struct CardFace {
   /// A forger's card: a sticker where the town seal goes, a marker moustache on the photo, and a strip of tape with the
   /// name of the one who carries it.
   bool forged = false;
-  std::string bearer;  ///< Who carries it; on a forged card, the name on the tape.
+  std::string bearer;            ///< Who carries it; on a forged card, the name on the tape.
+  std::optional<Picture> thumb;  ///< A thumbprint, where the seal goes, on a police file card.
 };
 
 /// An identity card, its face to -z like any prop, `width` metres across, with a box to be tapped or picked up. The

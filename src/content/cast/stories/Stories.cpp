@@ -23,6 +23,7 @@
 #include "content/cast/stories/PhotoCouple.h"
 #include "content/cast/stories/PoorCouple.h"
 #include "content/cast/stories/QuizCouple.h"
+#include "content/cast/stories/Robbery.h"
 #include "content/cast/stories/RooftopAliens.h"
 #include "content/cast/stories/RunawayBride.h"
 #include "content/cast/stories/ShadyCouple.h"
@@ -109,7 +110,10 @@ std::vector<Person> StoryPeople() {
                              StrayingGroom(),
                              OtherWoman(),
                              DoubtingGroom(),
-                             SecretiveBride()};
+                             SecretiveBride(),
+                             RobbedBride(),
+                             WindowCleaner(),
+                             PianoTuner()};
   for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {

@@ -1,6 +1,7 @@
 #include "content/BuildList.h"
 #include "content/cast/Cast.h"
 #include "content/cast/stories/DetectorCouple.h"
+#include "content/cast/stories/Robbery.h"
 #include "content/kit/staging/Cues.h"
 #include "content/screens/StartScreen.h"
 #include "content/screens/menus/MenuRows.h"
@@ -24,6 +25,7 @@ constexpr Minigame kMinigames[] = {
     {11, "Tied to a chair", "Wriggle free and slip away.", cast::MafiaBoss, hue::kTeal},
     {16, "Rooftop fight", "Zap the aliens, save the city!", cast::Superhero, hue::kRed},
     {17, "Lie detector", "Truth or lie? Believe him, or zap him!", cast::SwearingGroom, hue::kGold},
+    {28, "The robbery", "X-ray the flat, then catch the thief!", cast::RobbedBride, hue::kBlue},
     {38, "Spaceship escape", "Sneak past the guards to the rocket.", cast::Alien, hue::kPurple},
 };
 
