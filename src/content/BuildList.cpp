@@ -59,6 +59,7 @@ constexpr OwnScene kOwnScenes[] = {
     {48, "runaway bride", RunawayBrideDay},
     {49, "cards at the door", CardsAtTheDoorDay},
     {50, "the couple quiz", CoupleQuizDay},
+    {51, "the second robbery", SecondRobberyDay},
     {52, "first dance", FirstDanceDay},
     {55, "wedding photos", WeddingPhotosDay},
     {56, "a walk with a friend", WalkWithAFriendDay},

@@ -53,6 +53,7 @@ void WeddingCarDay(Scene& scene);
 void FirstDanceDay(Scene& scene);
 void CardsAtTheDoorDay(Scene& scene);
 void RobberyDay(Scene& scene);
+void SecondRobberyDay(Scene& scene);
 /// The heroine's day off, between the days.
 void DatingScene(Scene& scene);
 void SkinShop(Scene& scene);

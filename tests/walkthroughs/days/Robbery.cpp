@@ -1,43 +1,10 @@
 #include "content/kit/sound/Sfx.h"
 #include "walkthroughs/DirectPlay.h"
+#include "walkthroughs/RobberySteps.h"
 #include "walkthroughs/Steps.h"
 
 namespace vow {
 namespace {
-
-void ReachTheGate(Player& player) {
-  const VoiceCheck ear(player);
-  PressPlay(player);
-  Hear(player, "My wedding jewels", 1);
-  Await(player, "Play now", 4 + 0.5f);
-}
-
-/// Holds the scanner over the thing seen in it until it is found.
-void ScanFor(Player& player, std::string_view thing) {
-  constexpr float kMove = 0.6f;
-  player.WaitUntil([&] { return !player.Hears(sfx::Ding()); }, "the last find's chime to end", 3);
-  player.Press(player.PlaceOf("scanner"));
-  player.MoveTo(player.PlaceOf(thing), kMove);
-  // Two seconds over it, from about halfway through the move, and the quarter second of its punch.
-  ExpectSeconds(kMove + player.WaitToHear(sfx::Ding(), 4), kMove / 2 + 2 + 0.25f, "the find", 0.35f);
-  player.Release();
-}
-
-/// The room comes into view, and then the scanner, which stays put for its first two seconds.
-void XRayTheFlat(Player& player, float afterStart) {
-  ExpectSeconds(player.WaitFor("scanner"), afterStart + 2.5f, "the scanner");
-  const Vec2 rest = player.Aim("scanner");
-  player.Press(rest);
-  player.MoveTo(rest + Vec2(0, 300), 0.5f);
-  player.Wait(1);
-  const float moved = glm::distance(player.PlaceOf("scanner"), rest);
-  Expect(moved < 2, "the scanner still, at first, not " + std::to_string(moved));
-  player.Release();
-  player.Wait(0.6f);
-  // Over the sofa the lens shows a necklace inside it, and over the urn a ring.
-  ScanFor(player, "hidden necklace");
-  ScanFor(player, "hidden ring");
-}
 
 /// On the dresser: the perfume is clean, and the jewel box has the thumbprint.
 void FindThePrint(Player& player) {
@@ -64,12 +31,12 @@ void CatchTheThief(Player& player) {
 }
 
 void SolveTheRobbery(Player& player, float afterStart) {
-  XRayTheFlat(player, afterStart);
+  XRayTheFlat(player, afterStart, {"hidden necklace", "hidden ring"});
   CatchTheThief(player);
 }
 
 void CatchHimByVideo(Player& player) {
-  ReachTheGate(player);
+  ReachTheRobberyGate(player, "My wedding jewels");
   player.Tap("Play now");
   WatchVideo(player);
   SolveTheRobbery(player, 0.1f);
@@ -78,17 +45,17 @@ void CatchHimByVideo(Player& player) {
 }
 
 void BlameTheCleaner(Player& player) {
-  ReachTheGate(player);
+  ReachTheRobberyGate(player, "My wedding jewels");
   player.Tap("Play now");
   WatchVideo(player);
-  XRayTheFlat(player, 0.1f);
+  XRayTheFlat(player, 0.1f, {"hidden necklace", "hidden ring"});
   FindThePrint(player);
   DropIn(player, "Wes's card");
   ExpectSeconds(player.WaitFor("fail panel"), 1 + 1 - kIn, "the fail", 0.3f);
 }
 
 void DeclineAndSkip(Player& player) {
-  ReachTheGate(player);
+  ReachTheRobberyGate(player, "My wedding jewels");
   DeclineTheGateAndSkip(player);
 }
 

@@ -35,4 +35,25 @@ Person PianoTuner() {
           .accessories = {{Item::RoundGlasses}, {Item::Scarf, 0xFF7FA6}}};
 }
 
+Person RobbedGranny() {
+  return {.name = "Nana Rosa",
+          .build = Build::Curvy,
+          .age = Age::Old,
+          .skin = skin::kTan,
+          .face = {.lipstick = 0xD0406A, .rest = kGentle},
+          .hair = {HairStyle::Buns, hair::kSnow},
+          .outfit = {Garment::Dress, 0x9A74F0, kWhite},
+          .accessories = {{Item::RoundGlasses}, {Item::Necklace, 0xFFF4E4}}};
+}
+
+Person CatBurglar() {
+  return {.name = "Felix",
+          .build = Build::Thin,
+          .skin = skin::kFair,
+          .face = {.jaw = Jaw::Pointed, .whiskers = Whiskers::Moustache, .rest = {.lid = 0.28f, .mouth = Mouth::Smirk}},
+          .hair = {HairStyle::Slick, hair::kBlack},
+          .outfit = {Garment::Tights, 0x2C2436, 0x2C2436},
+          .accessories = {{Item::Beanie, 0x2C2436}, {Item::EyePatch}}};
+}
+
 }  // namespace vow::cast

@@ -113,7 +113,9 @@ std::vector<Person> StoryPeople() {
                              SecretiveBride(),
                              RobbedBride(),
                              WindowCleaner(),
-                             PianoTuner()};
+                             PianoTuner(),
+                             RobbedGranny(),
+                             CatBurglar()};
   for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple :
        {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(), BribingCouple()}) {

@@ -19,8 +19,8 @@ constexpr Vec3 kDresser{2.55f, 0, -1.5f};
 constexpr Vec3 kCoffeeTable{0, 0, -0.85f};
 constexpr float kDresserHeight = 0.86f, kTableHeight = 0.42f;
 
-Shape Dresser() {
-  const Color wood = 0xF7E6D2, trim = 0xE6B98A;
+Shape Dresser(Color wood) {
+  const Color trim = palette::Shade(wood, 0.88f);
   Shape dresser = RoundedBox({0, kDresserHeight / 2, 0}, {1.5f, kDresserHeight - 0.04f, 0.5f}, 0.03f).Paint(wood);
   dresser.Add(RoundedBox({0, kDresserHeight - 0.02f, 0}, {1.58f, 0.04f, 0.56f}, 0.015f).Paint(trim));
   for (const float y : {0.2f, 0.46f, 0.7f}) {
@@ -43,21 +43,21 @@ Shape CoffeeTable() {
 
 }  // namespace
 
-RobbedFlat BuildRobbedFlat(Object& parent, Vec3 position) {
+RobbedFlat BuildRobbedFlat(Object& parent, Vec3 position, const FlatLook& flat) {
   Object& root = parent.AddChild("robbed flat", position);
   root.Add<Lighting>(Light{.haze = {1, 0.92f, 0.9f, 0.1f}, .hazeStart = 7, .hazeEnd = 14, .shadowDistance = 9});
   const RoomLook look{.size = {6, 3.4f, 7},
-                      .paper = {0xE8F4FF, 0xBCD8F8, 1.08f},
-                      .floor = 0xD9A070,
-                      .floorPattern = 0xC98F60,
+                      .paper = {flat.paper, flat.paperTop, 1.08f},
+                      .floor = flat.floor,
+                      .floorPattern = flat.floorPattern,
                       .tile = {0.22f, 2}};
-  AddRoom(root, "flat", look).SetLocalPosition({0, 0, kBackWall - look.size.z / 2});
+  AddRoom(root, flat.name, look).SetLocalPosition({0, 0, kBackWall - look.size.z / 2});
   AddModel(root, "flat fittings", board::Study);
   AddModel(
-      root, "flat sofa", [] { return board::Sofa(0xFF9DBB); }, RobbedFlat::kSofa);
+      root, flat.name + " sofa", [sofa = flat.sofa] { return board::Sofa(sofa); }, RobbedFlat::kSofa);
   AddModel(
-      root, "flat urn", [] { return props::FlowerUrn(0xBFE6FF); }, RobbedFlat::kUrn);
-  AddModel(root, "dresser", Dresser, kDresser, {0, 90, 0});
+      root, flat.name + " urn", [urn = flat.urn] { return props::FlowerUrn(urn); }, RobbedFlat::kUrn);
+  AddModel(root, flat.name + " dresser", [wood = flat.dresser] { return Dresser(wood); }, kDresser, {0, 90, 0});
   AddModel(root, "coffee table", CoffeeTable, kCoffeeTable);
 
   Object& opening = AddVirtualCamera(root, "flat view", {-0.3f, 1.55f, -4.3f}, {-0.95f, 1.0f, 0}, 46).GetObject();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/base/Color.h"
 #include "engine/scene/Object.h"
 
 namespace vow {
@@ -21,7 +24,15 @@ struct RobbedFlat {
   static constexpr Vec3 kInSofa{-0.25f, 0.36f, 0.74f}, kInUrn{0.98f, 0.45f, 0.72f};
 };
 
-RobbedFlat BuildRobbedFlat(Object& parent, Vec3 position);
+/// What differs between two flats of the same plan.
+struct FlatLook {
+  std::string name = "flat";  ///< Names its models, which differ with the rest.
+  Color paper = 0xE8F4FF, paperTop = 0xBCD8F8;
+  Color floor = 0xD9A070, floorPattern = 0xC98F60;
+  Color sofa = 0xFF9DBB, urn = 0xBFE6FF, dresser = 0xF7E6D2;
+};
+
+RobbedFlat BuildRobbedFlat(Object& parent, Vec3 position, const FlatLook& look = {});
 
 /// Turns every object from `root` down to `layer`: what only the x-ray sees.
 void PutOnLayer(Object& root, int layer);

@@ -46,4 +46,21 @@ Shape CardReader() {
   return reader;
 }
 
+Shape MicroscopeStand() {
+  const Color body = 0xF5F0FA, trim = 0x8655E8;
+  Shape stand = RoundedBox({0, 0.02f, 0.02f}, {0.2f, 0.04f, 0.24f}, 0.015f).Paint(trim);
+  stand.Add(RoundedBox({0, kStageHeight - 0.008f, -0.02f}, {0.16f, 0.016f, 0.14f}, 0.005f).Paint(body));
+  stand.Add(Capsule({0, 0.04f, 0.1f}, {0, kHeadPivot, 0.08f}, 0.028f, 0.022f).Paint(body));
+  stand.Add(Cylinder({-0.035f, 0.24f, 0.09f}, {0.035f, 0.24f, 0.09f}, 0.03f).Paint(trim));  // The focus knob.
+  return stand;
+}
+
+Shape MicroscopeHead() {
+  const Color body = 0xF5F0FA;
+  Shape head = Capsule({0, 0, 0.06f}, {0, -0.16f, -0.02f}, 0.03f, 0.026f).Paint(body);
+  head.Add(Cylinder({0, -0.16f, -0.02f}, {0, -0.2f, -0.02f}, 0.018f).Paint(0x3A3A4A));  // The lens.
+  head.Add(Cylinder({0, 0.02f, 0.05f}, {0, 0.09f, 0.02f}, 0.016f).Paint(0x3A3A4A));     // The eyepiece.
+  return head;
+}
+
 }  // namespace vow::robbery

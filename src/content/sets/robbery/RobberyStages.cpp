@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "content/ceremony/special/SearchLens.h"
 #include "content/kit/effects/Effects.h"
+#include "content/kit/figure/Portraits.h"
 #include "content/kit/modelling/Model.h"
 #include "content/kit/sound/Sfx.h"
+#include "content/kit/staging/Cameras.h"
 #include "content/kit/staging/Cues.h"
 #include "content/kit/widgets/Widgets.h"
 #include "content/props/IdentityCard.h"
@@ -27,7 +30,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/shapes/Names.h"
+#include "game/minigames/investigation/lens/XRayController.h"
 #include "game/minigames/investigation/thief/ThiefRadars.h"
+#include "game/minigames/investigation/thief/Thief_FingerprintController.h"
 #include "game/minigames/investigation/thief/Thief_ObjectSearch.h"
 #include "game/minigames/investigation/thief/Thief_SelectID.h"
 #include "game/minigames/investigation/thief/Thief_XrayController.h"
@@ -90,20 +95,49 @@ class SlotBeep : public Behaviour {
   }
 };
 
-/// A thing on the dresser, with the glass's two viewpoints first among its children.
-Thief_ObjectSearch& AddSearchable(Object& top, const std::string& name, ShapeRecipe shape, float x, Vec3 size,
-                                  Object& glass, Object& tap) {
-  Object& thing = top.AddChild(name, {x, 0, 0});
-  thing.AddChild("glass on the way", {0, 0.42f, -0.6f});
-  thing.AddChild("glass up close", {0, size.y * 0.55f, -0.26f});
-  AddModel(thing, name, std::move(shape));
-  AddBoxCollider(thing, size * 1.2f, {0, size.y / 2, 0}).AsTrigger();
-  AddTapFeedback(thing, sfx::Whoosh());
-  auto& search = thing.Add<Thief_ObjectSearch>();
-  search.magnifiyngGlass = glass;
-  search.selectTut = tap;
-  return search;
+struct DresserThing {
+  const char* name;
+  ShapeRecipe shape;
+  float x;    ///< Along the dresser.
+  Vec3 size;  ///< For its box.
+};
+
+/// What stands on the dresser. The jewel box, the third, keeps the thief's print.
+std::vector<DresserThing> DresserThings() {
+  return {{"perfume", [] { return props::RoundFlask(0xFF9DBB); }, -0.5f, {0.12f, 0.2f, 0.12f}},
+          {"photo frame", robbery::PhotoFrame, -0.17f, {0.18f, 0.24f, 0.08f}},
+          {"jewel box", robbery::JewelBox, 0.15f, {0.22f, 0.22f, 0.16f}},
+          {"candlestick", props::Candlestick, 0.47f, {0.1f, 0.3f, 0.1f}}};
 }
+constexpr std::size_t kPrinted = 2;
+
+/// The thief's thumb, in the dust on the box's front.
+Object& AddDustedPrint(Object& box, Whorl thief) {
+  Object& dust = AddWorldCanvas(box, "dusted print", Vec2(200), 0.07f);
+  dust.SetLocalPosition({0.04f, 0.05f, -0.083f});
+  AddImage(dust, "thumbprint", Thumbprint(thief, 0x6A5A7A));
+  return dust;
+}
+
+/// The print search's ribbon, shown with the dresser's things.
+Object& AddPrintQuestion(Object& screen) {
+  Object& question = AddScreen(screen, "print question");
+  AddRibbon(question, "What did the thief touch? 🔍", AtTop(0, 330), hue::kBlue);
+  question.Hide();
+  return question;
+}
+
+/// Plays its object's sound as it swells from nothing: a sign that punches into view.
+class SoundWhenPunched : public Behaviour {
+ private:
+  void OnUpdate() override {
+    const bool seen = GetObject().LocalScale().x > 0.05f;
+    if (seen && !seen_) GetObject().Get<AudioSource>().Play();
+    seen_ = seen;
+  }
+
+  bool seen_ = false;
+};
 
 }  // namespace
 
@@ -166,24 +200,19 @@ Object& AddXRayLens(const RobbedFlat& flat, Object& screen, Thief_TutorialContro
   return lens;
 }
 
-void AddHiddenLoot(const RobbedFlat& flat) {
+void AddHiddenLoot(const RobbedFlat& flat, const Loot& inSofa, const Loot& inUrn) {
   Object& insides = flat.root.AddChild("what the x-ray sees");
-  // Glowing outlines of the sofa and the urn, to find one's way by.
+  // See-through outlines of the sofa and the urn, to find one's way by.
   AddModel(
       insides, "sofa on x-ray", [] { return board::Sofa(Color(kXRayInk).WithAlpha(0.3f)).Glow(0.8f); },
       RobbedFlat::kSofa);
   AddModel(
       insides, "urn on x-ray", [] { return props::FlowerUrn(Color(kXRayInk).WithAlpha(0.3f)).Glow(0.8f); },
       RobbedFlat::kUrn);
-  const std::pair<const char*, ShapeRecipe> loot[] = {
-      {"necklace", [] { return robbery::Necklace(0xFFF4E4).Glow(0.5f); }},
-      {"ring", [] { return props::Ring(0xFF5F9A).Scale(1.6f).Glow(0.5f); }},
-  };
-  const Vec3 places[] = {RobbedFlat::kInSofa, RobbedFlat::kInUrn};
-  for (int i = 0; i < 2; ++i) {
-    const std::string name = loot[i].first;
-    Object& thing = AddModel(insides, "hidden " + name, loot[i].second, places[i]);
-    Object& spot = flat.root.AddChild(name + "'s spot", places[i]);
+  for (const auto& [loot, place] : {std::pair{&inSofa, RobbedFlat::kInSofa}, {&inUrn, RobbedFlat::kInUrn}}) {
+    Object& thing = AddModel(
+        insides, "hidden " + loot->name, [shape = loot->shape] { return shape().Glow(0.5f); }, place);
+    Object& spot = flat.root.AddChild(loot->name + "'s spot", place);
     spot.tag = kRingTag;
     AddSphereCollider(spot, 0.16f);
     spot.Add<Thief_ObjectReference>().referencedObject = thing;
@@ -202,24 +231,53 @@ Object& AddPrintSearch(const RobbedFlat& flat, Object& screen, Thief_TutorialCon
   Object& tap = AddScreen(screen, "look closer");
   AddHint(tap, {.at = {0, 60}});
   tap.Hide();
-  hints.printTut = AddScreen(screen, "print question");
-  AddRibbon(*hints.printTut, "What did the thief touch? 🔍", AtTop(0, 330), hue::kBlue);
-  hints.printTut->Hide();
+  hints.printTut = AddPrintQuestion(screen);
 
-  AddSearchable(
-      things, "perfume", [] { return props::RoundFlask(0xFF9DBB); }, -0.5f, {0.12f, 0.2f, 0.12f}, magnifier, tap);
-  AddSearchable(things, "photo frame", robbery::PhotoFrame, -0.17f, {0.18f, 0.24f, 0.08f}, magnifier, tap);
-  Thief_ObjectSearch& box =
-      AddSearchable(things, "jewel box", robbery::JewelBox, 0.15f, {0.22f, 0.22f, 0.16f}, magnifier, tap);
-  box.isClear = false;
-  AddSearchable(things, "candlestick", props::Candlestick, 0.47f, {0.1f, 0.3f, 0.1f}, magnifier, tap);
-  // The thief's thumb, in the dust on the box's front.
-  Object& dust = AddWorldCanvas(box.GetObject(), "dusted print", Vec2(200), 0.07f);
-  dust.SetLocalPosition({0.04f, 0.05f, -0.083f});
-  AddImage(dust, "thumbprint", Thumbprint(thief, 0x6A5A7A));
-
+  const std::vector<DresserThing> all = DresserThings();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const DresserThing& each = all[i];
+    Object& thing = things.AddChild(each.name, {each.x, 0, 0});
+    // The glass's two viewpoints come first among its children.
+    thing.AddChild("glass on the way", {0, 0.42f, -0.6f});
+    thing.AddChild("glass up close", {0, each.size.y * 0.55f, -0.26f});
+    AddModel(thing, each.name, each.shape);
+    AddBoxCollider(thing, each.size * 1.2f, {0, each.size.y / 2, 0}).AsTrigger();
+    AddTapFeedback(thing, sfx::Whoosh());
+    auto& search = thing.Add<Thief_ObjectSearch>();
+    search.magnifiyngGlass = magnifier;
+    search.selectTut = tap;
+    search.isClear = i != kPrinted;
+    if (i == kPrinted) AddDustedPrint(thing, thief);
+  }
   WhenShown(things, InOrder({Showing(tap), Showing(*hints.printTut)}));
   things.Hide();
+  return things;
+}
+
+Object& AddGlassSearch(const RobbedFlat& flat, Object& level, Whorl thief, Ref<Object>& glass) {
+  Object& things = flat.dresserTop.AddChild("on the dresser");
+  const std::vector<DresserThing> all = DresserThings();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    Object& thing = AddModel(things, all[i].name, all[i].shape, {all[i].x, 0, 0});
+    if (i != kPrinted) continue;
+    Object& print = AddDustedPrint(thing, thief);
+    Object& spot = thing.AddChild("print's spot", print.LocalPosition());
+    spot.tag = kRingTag;
+    AddSphereCollider(spot, 0.12f);  // About the box's front: the glass is wider than the print.
+    spot.Add<Thief_ObjectReference>().referencedObject = print;
+  }
+  things.Hide();
+
+  // The glass is held by its handle, and its radar looks through the middle of the glass.
+  Object& holder = flat.root.AddChild("glass search");
+  const SearchLens lens = AddSearchLens(holder, level, flat.printCam, 3.5f);
+  auto& radar = lens.radar.Add<ThiefGlassRadar>();
+  radar.img = lens.fill;
+  radar.source = lens.radar.AddChild("chime").Add<AudioSource>(sfx::Ding());
+  WhenShown(holder, [search = Ref(lens.lens)] { search->SetEnabled(true); });
+  ShowWith(flat.printCam, AddPrintQuestion(level));
+  holder.Hide();
+  glass = holder;
   return things;
 }
 
@@ -278,6 +336,82 @@ Object& AddSuspectMatch(const RobbedFlat& flat, Object& screen, Thief_TutorialCo
   ShowWith(flat.matchCam, drag);
   match.Hide();
   return match;
+}
+
+Object& AddMicroscope(const RobbedFlat& flat, Object& screen, Thief_TutorialController& hints,
+                      const std::vector<Suspect>& suspects, Object& ending, Ref<Object>& view) {
+  const Vec3 table = flat.tableTop.LocalPosition();
+  Object& desk = flat.root.AddChild("microscope desk", table);
+  view = AddHiddenCamera(flat.root, "microscope view", table + Vec3(0, 1.0f, -1.2f), table + Vec3(0, 0.13f, 0.02f), 40,
+                         1.2f);
+  constexpr Vec3 kScope{0.06f, 0, 0.14f};
+  AddModel(desk, "microscope", robbery::MicroscopeStand, kScope);
+  Object& head =
+      AddModel(desk, "microscope head", robbery::MicroscopeHead, kScope + Vec3(0, robbery::kHeadPivot, 0.08f));
+  // The place under the lens, beside the cards.
+  Object& under = desk.AddChild("under the lens", kScope + Vec3(0, robbery::kStageHeight + 0.004f, 0.02f), {90, 0, 0});
+
+  const auto sign = [&](const char* name, const char* text, const Hue& hue, AudioClip sound) {
+    Object& holder = desk.AddChild(name, kScope + Vec3(-0.04f, 0.3f, -0.12f), {30, 0, 0});
+    Object& board = AddWorldCanvas(holder, "sign", {460, 150}, 0.2f);
+    AddImage(board, "chip", style::Glossy(hue, 150));
+    AddTitle(board, text, Filling(Vec2(12)), 70, hue);
+    holder.SetLocalScale(0);  // Seen only while it punches.
+    holder.Add<AudioSource>(std::move(sound));
+    holder.Add<SoundWhenPunched>();
+    return Ref(holder);
+  };
+
+  Object& evidence = AddWorldCanvas(desk, "the thief's print", {400, 460}, 0.16f);
+  evidence.SetLocalPosition({-0.17f, 0.08f, 0.16f});
+  evidence.SetLocalEuler({-20, 15, 0});
+  AddImage(evidence, "note", style::Card(30, hue::kGold.bottom));
+  AddTitle(evidence, "On the jewel box", AtTop(0, 20, {360, 70}), 40, hue::kGold);
+  const auto thief = std::ranges::find_if(suspects, &Suspect::thief);
+  AddImage(evidence, "thumbprint", Thumbprint(thief == suspects.end() ? Whorl::Rings : thief->thumb),
+           AtBottom(0, 20, {300, 340}));
+
+  std::vector<Ref<Thief_FingerprintController>> cards;
+  std::vector<Ref<Collider>> colliders;
+  for (size_t i = 0; i < suspects.size(); ++i) {
+    const Suspect& suspect = suspects[i];
+    const float x = 0.165f * (float(i) - float(suspects.size() - 1) / 2);
+    Object& card = desk.AddChild(suspect.person.name + "'s print", {x, 0.004f, -0.2f}, {90, 0, 0});
+    Object& face = AddWorldCanvas(card, "print card", {420, 300}, 0.155f);
+    AddImage(face, "card", style::Card(28, hue::kBlue.bottom));
+    Object& photo = AddImage(face, "photo", style::Well(hue::kTeal, 16), AtCentre(-120, 20, Vec2(170))).GetObject();
+    AddImage(photo, "suspect", PortraitOf(card, suspect.person, Framing::Face));
+    AddLabel(face, suspect.person.name, AtCentre(-120, -110, {170, 60}), 44);
+    AddImage(face, "thumbprint", Thumbprint(suspect.thumb), AtCentre(95, 0, {170, 230}));
+    AddBoxCollider(card, {0.16f, 0.12f, 0.02f}).AsTrigger();
+    auto& slide = card.Add<Thief_FingerprintController>();
+    slide.target = under;
+    slide.microscobeHead = head;
+    slide.isCorrect = suspect.thief;
+    slide.timeLine = ending;
+    slide.cameras = view;
+    slide.source = card.Add<AudioSource>(sfx::Whoosh());
+    AddTapFeedback(card, sfx::Tap());
+    cards.emplace_back(slide);
+    colliders.emplace_back(card.Get<Collider>());
+  }
+  const Ref<Object> match = sign("match", "MATCH! 🎉", hue::kGreen, sfx::Right());
+  const Ref<Object> noMatch = sign("no match", "No match", hue::kRed, sfx::Wrong());
+  for (const Ref<Thief_FingerprintController>& card : cards) {
+    card->fingerPrints = colliders;
+    card->matchTXT = match;
+    card->notMatchTXT = noMatch;
+  }
+  StateRule(desk, "exactly one thief among the prints", [cards] {
+    return std::ranges::count_if(cards, [](const Ref<Thief_FingerprintController>& card) { return card->isCorrect; }) ==
+           1;
+  });
+
+  Object& tap = AddScreen(screen, "print card hint");
+  hints.microscobeTut = AddHint(tap, {.target = cards.front()->GetObject()});
+  ShowWith(*view, tap);
+  desk.Hide();
+  return desk;
 }
 
 }  // namespace vow

@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include <string>
+
 #include "content/kit/figure/Person.h"
+#include "content/kit/modelling/Model.h"
 #include "content/props/Thumbprints.h"
 #include "content/sets/robbery/RobbedFlat.h"
 
@@ -17,13 +20,21 @@ inline constexpr int kXRayLayer = 24;
 /// Hidden, with its radar and its hint; `screen` is for the hint and the count of finds.
 Object& AddXRayLens(const RobbedFlat& flat, Object& screen, Thief_TutorialController& hints);
 
-/// The stolen necklace and ring, seen only through the lens, inside the sofa and the urn.
-void AddHiddenLoot(const RobbedFlat& flat);
+/// What was stolen and hidden: one thing inside the sofa, one inside the urn, seen only through the lens.
+struct Loot {
+  std::string name;  ///< Its model is "hidden " and the name.
+  ShapeRecipe shape;
+};
+void AddHiddenLoot(const RobbedFlat& flat, const Loot& inSofa, const Loot& inUrn);
 
 /// The things on the dresser, for a tap to look at with the glass. The jewel box has the thief's print. Returns the
 /// root, hidden; `glass` gets the magnifying glass, hidden.
 Object& AddPrintSearch(const RobbedFlat& flat, Object& screen, Thief_TutorialController& hints, Whorl thief,
                        Ref<Object>& glass);
+
+/// The print search by glass: a finger holds a magnifying glass over the dresser until it finds the print. Returns the
+/// dresser's things, hidden; `glass` gets the glass, hidden, which starts the search when shown.
+Object& AddGlassSearch(const RobbedFlat& flat, Object& level, Whorl thief, Ref<Object>& glass);
 
 struct Suspect {
   Person person;
@@ -36,5 +47,10 @@ struct Suspect {
 /// root, hidden. `ending` plays when the thief is named.
 Object& AddSuspectMatch(const RobbedFlat& flat, Object& screen, Thief_TutorialController& hints,
                         const std::vector<Suspect>& suspects, Object& ending);
+
+/// The microscope on the coffee table, the print found, and a card of each suspect's print to put under it. Returns
+/// the root, hidden; `view` gets its camera, hidden. `ending` plays when the thief's print matches.
+Object& AddMicroscope(const RobbedFlat& flat, Object& screen, Thief_TutorialController& hints,
+                      const std::vector<Suspect>& suspects, Object& ending, Ref<Object>& view);
 
 }  // namespace vow
