@@ -26,6 +26,8 @@ void MatchThePrint(Player& player) {
   player.Tap("Ottilie's print");
   ExpectSeconds(player.WaitToHear(sfx::Wrong()), 1.5f, "no match");
   // Back on the table a second later, and every card takes a tap again.
+  ExpectSeconds(player.WaitUntil([&] { return player.CanTap("Felix's print"); }, "the cards free again"), 1,
+                "the card back", 0.3f);
   player.Tap("Felix's print");
   ExpectSeconds(player.WaitToHear(sfx::Right()), 1.5f, "a match");
   // Two seconds, the fade's half second, and the ending.

@@ -22,9 +22,9 @@ namespace {
 Object& AddCaught(const RobbedFlat& flat, const RobberyCase& robbery, const Actor& victim, Object& lines) {
   Timeline& caught = AddCutScene(flat.root, "caught");
   Object& scene = caught.GetObject();
-  const Actor thief(BuildFigure(scene, robbery.thief, {0.15f, 0, -0.25f}, 190), lines);
-  const Actor cop(BuildFigure(scene, cast::Policeman(), {0.72f, 0, -0.15f}, 200), lines);
-  Object& view = AddHiddenCamera(scene, "caught view", {-0.3f, 1.55f, -4.6f}, {-0.3f, 0.95f, -0.3f}, 50, 0);
+  const Actor thief(BuildFigure(scene, robbery.thief, {-0.4f, 0, -0.4f}, 185), lines);
+  const Actor cop(BuildFigure(scene, cast::Policeman(), {0.12f, 0, -0.3f}, 195), lines);
+  Object& view = AddHiddenCamera(scene, "caught view", {-0.68f, 1.5f, -3.6f}, {-0.68f, 1.0f, -0.3f}, 50, 0);
   caught.clip.Show(view, 0, 6);
   caught.clip.At(0, [anim = thief.animator] { anim->SetBool("Cuffed", true); });
   caught.clip.At(0, Sounding(sfx::Handcuffs()));

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/flow/GameManager.h"
+#include "game/minigames/investigation/thief/ThiefRadars.h"
 #include "game/minigames/investigation/thief/Thief_Gameflow.h"
 #include "game/minigames/investigation/thief/Thief_ObjectSearch.h"
 #include "game/minigames/investigation/thief/Thief_SelectID.h"
@@ -95,6 +96,24 @@ TEST_F(ThiefTest, TheSlotTakesOneCardAndASecondDroppedWithItGlidesBack) {
   RunFor(Thief_SelectID::kBeforeVerdict + Thief_SelectID::kFadeCovered + Thief_SelectID::kWinDelay + 1);
   const GameManager& game = *GameManager::instance;
   EXPECT_TRUE(game.winUI->IsShown() != game.FailUI->IsShown()) << "one ending";
+}
+
+TEST_F(ThiefTest, TheLensRadarGoesOffOnceTheSearchMovesOn) {
+  Object& radarObject = flow->xRay->AddChild("radar");
+  auto& beam = AddBoxCollider(radarObject, Vec3(0.1f));
+  beam.AsTrigger();
+  auto& radar = radarObject.Add<Thief_ObjectRadar>();
+  radar.img = AddBlankImage(Root());
+  flow->xRay->Show();
+  flow->xRayCam->Show();
+  flow->searchPrintCam->Hide();
+  Frames(2);
+  radar.index = 2;  // Two finds.
+  Frames(1);
+  EXPECT_FALSE(beam.IsEnabled()) << "it finds nothing in the print search's room";
+  RunFor(Thief_Gameflow::kBeforeSwitch + Thief_Gameflow::kFadeCovered + 0.1f);
+  EXPECT_TRUE(flow->searchPrintCam->IsShown());
+  EXPECT_FALSE(flow->xRayCam->IsShown());
 }
 
 }  // namespace
