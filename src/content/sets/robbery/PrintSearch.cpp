@@ -39,9 +39,9 @@ constexpr std::size_t kPrinted = 2;
 
 /// The thief's thumb, in the dust on the box's front.
 Object& AddDustedPrint(Object& box, Whorl thief) {
-  Object& dust = AddWorldCanvas(box, "dusted print", Vec2(200), 0.07f);
+  Object& dust = AddWorldCanvas(box, "dusted print", Vec2(200), 0.085f);
   dust.SetLocalPosition({0.04f, 0.05f, -0.083f});
-  AddImage(dust, "thumbprint", Thumbprint(thief, 0x6A5A7A));
+  AddImage(dust, "thumbprint", Thumbprint(thief, 0x3A2A4A));
   return dust;
 }
 
@@ -60,7 +60,8 @@ Object& AddPrintSearch(const RobbedFlat& flat, Object& screen, Thief_TutorialCon
                        Ref<Object>& glass) {
   Object& things = flat.dresserTop.AddChild("on the dresser");
   Object& magnifier = flat.dresserTop.AddChild("magnifying glass", {0.32f, 0.28f, -1.0f}, {0, 0, -20});
-  AddModel(magnifier, "magnifying glass", props::MagnifyingGlass).SetLocalScale(1.5f);
+  // Held up before the camera, its shadow would fall far across the drawers.
+  AddScenery(magnifier, "magnifying glass", props::MagnifyingGlass).SetLocalScale(1.5f);
   magnifier.Hide();
   glass = magnifier;
 
