@@ -52,10 +52,11 @@ void CardsAtTheDoorDay(Scene& scene) {
   const std::vector<Person> invited = cast::InvitedGuests();
   const Person &lou = invited[1], &tomasz = invited[2];
   const Person joe = cast::GrandpaJoe();
-  const Person kevin = cast::TeenInASuit();
+  const Person kevin = cast::TeenInASuit(), mia = cast::JustEighteen();
   const std::vector<Invitee> queue = {
       {lou, GuestTool::Buttons, false, CardFace{lou, 27}},
       {kevin, GuestTool::Buttons, true, CardFace{kevin, 16}},
+      {mia, GuestTool::Buttons, false, CardFace{mia, 18}},
       {tomasz, GuestTool::Buttons, true, CardFace{cast::ForgedFace(), 45, true, tomasz.name}},
       {joe, GuestTool::Buttons, false, CardFace{joe, 81}},
   };

@@ -46,6 +46,8 @@ void MindTheCards(Player& player) {
   ExpectSeconds(player.WaitToHear(sfx::Footstep()), 1 + 1 + 0.3f, "the cop after him");
   // He runs 0.2 s after the cop, 11.4 m over the lawn at twice the pace.
   NextGuest(player, 2, 0.2f + 11.4f / 3.2f);
+  CheckTheCard(player, "Let in");  // Mia is eighteen: just old enough.
+  player.WaitFor("card hint");
   CheckTheCard(player, "Turn away");  // Tomasz's seal is a sticker.
   player.WaitFor("card hint");
   CheckTheCard(player, "Let in");  // Grandpa Joe, 81.

@@ -92,6 +92,16 @@ Person ForgedFace() {
           .outfit = {Garment::Tuxedo, 0x2C2436, kWhite, 0xFFC94A}};
 }
 
+Person JustEighteen() {
+  return {.name = "Mia",
+          .build = Build::Woman,
+          .skin = skin::kBrown,
+          .face = {.iris = 0x3A5A2A, .lipstick = 0xFF7FA6, .rest = kGentle},
+          .hair = {HairStyle::Ponytail, hair::kBlack},
+          .outfit = {Garment::Sundress, 0xFFC83F, kWhite},
+          .accessories = {{Item::HairBow, 0xFF7FA6}}};
+}
+
 Person GrandpaJoe() {
   return {.name = "Grandpa Joe",
           .build = Build::Thin,

@@ -23,6 +23,8 @@ Person RuleFather();
 Person TeenInASuit();
 /// Who is on the forger's card: anyone but the forger.
 Person ForgedFace();
+/// Eighteen this very week, and in by a whisker.
+Person JustEighteen();
 /// The oldest guest at the door, and the last.
 Person GrandpaJoe();
 
