@@ -40,19 +40,21 @@ TEST_P(HostileSave, OpensALevel) {
 }
 
 TEST_P(HostileSave, CanBePlayedOn) {
-  // An ordinary day of one couple, as every third one is, which one right verdict wins.
-  const std::vector<int> ordinary = OrdinaryDays();
-  const int ordinaryDay = *std::find_if(ordinary.begin(), ordinary.end(), [](int day) { return day % 3 == 1; });
+  // The hall of day 3: two couples of the roster, which two right verdicts win.
+  constexpr int kHallDay = 3;
   SavedValues save = EveryKey(GetParam().value);
-  save["CurrentLevel"] = ordinaryDay;
+  save["CurrentLevel"] = kHallDay;
   Playthrough game({.save = save});
   PressPlay(game);
-  hall_steps::JudgeRightly(game);
+  for (int couple = 0; couple < 2; ++couple) {
+    hall_steps::JudgeRightly(game);
+    game.WaitToRead("GOOD CALL!", 2);
+  }
   CollectReward(game);
-  EXPECT_EQ(game.SceneIndex(), ordinaryDay + 1);
+  EXPECT_EQ(game.SceneIndex(), kHallDay + 1);
 
   const int sceneCount = TheEngine().SceneCount();
-  for (const int scene : {5, 7, 9, ordinaryDay, kDatingScene, SkinShopScene(sceneCount), HallShopScene(sceneCount)}) {
+  for (const int scene : {5, 7, 9, kHallDay, kDatingScene, SkinShopScene(sceneCount), HallShopScene(sceneCount)}) {
     TheEngine().LoadScene(scene);
     Monkey(game, scene).Play(1);
   }

@@ -90,6 +90,14 @@ void SkipTheDay(Player& player, bool byTicket) {
   }
 }
 
+void DeclineTheGateAndSkip(Player& player) {
+  player.Tap("No, thanks");
+  player.Tap("skip panel/Close");
+  player.Tap("No, thanks");
+  player.Tap("Skip day");
+  PayByVideo(player);
+}
+
 void TakeTheCalmQuiz(Player& player) {
   for (const char* answer :
        {"Hand out spoons", "We wait. Tea?", "Volcano surfing", "Backflip and catch", "Hum, softly", "Reveal"}) {

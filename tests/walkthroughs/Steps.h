@@ -34,6 +34,9 @@ void PayByVideo(Player& player);
 
 /// Skips the day from its start, by a ticket (which the save must hold) or by a video.
 void SkipTheDay(Player& player, bool byTicket);
+/// At a minigame's gate: "No, thanks" offers the day's skip, which closed leaves the gate as it was; then the skip,
+/// by video.
+void DeclineTheGateAndSkip(Player& player);
 
 /// Gives the personality quiz five calm answers and reveals its result for a ticket, which the save must hold.
 void TakeTheCalmQuiz(Player& player);

@@ -58,6 +58,9 @@ void MadeMansWeddingDay(Scene& scene);
 void TattooDay(Scene& scene);
 void ShaveDay(Scene& scene);
 void WitchWalkDay(Scene& scene);
+void CardsAtTheDoorDay(Scene& scene);
+void RobberyDay(Scene& scene);
+void SecondRobberyDay(Scene& scene);
 /// The heroine's day off, between the days.
 void DatingScene(Scene& scene);
 void SkinShop(Scene& scene);

@@ -1,4 +1,5 @@
 #include "content/cast/stories/InkedCouple.h"
+#include "content/ceremony/CutScenes.h"
 #include "content/ceremony/Hall.h"
 #include "content/days/Days.h"
 #include "content/runner/Walk.h"
@@ -34,7 +35,8 @@ void TattooDay(Scene& scene) {
 
   const Hall hall = BuildHall(walk.indoors);
   hall.AddCouple(cast::InkedCouple());
-  hall.AddCouple(cast::CoupleOf("Rocco"));
+  // Then a couple who have been practising their first dance all week.
+  AddFirstDance(hall, hall.AddCouple(cast::CoupleOf("Mateo")));
 }
 
 }  // namespace vow

@@ -10,6 +10,7 @@ MinigameGate& AddMinigameGate(Object& parent, const Gate& gate) {
   auto& rules = parent.AddChild("gate rules").Add<MinigameGate>();
   rules.video = gate.video;
   rules.next = gate.next;
+  rules.videoOnly = gate.videoOnly;
   const Panel panel =
       AddPanel(parent, "gate", {.title = gate.title, .size = {880, 1000}, .hue = hue::kGold, .closable = false});
   Object& body = *panel.body;

@@ -13,6 +13,7 @@ struct Gate {
   std::string pitch;  ///< What the minigame is, in up to two lines.
   RewardedVideo video;
   Action next;  ///< Starts the minigame, once it is paid for.
+  bool videoOnly = false;
 };
 
 /// The hidden panel, named "gate", that offers a minigame for a ticket or a video ("Play now"), or the day's skip ("No,

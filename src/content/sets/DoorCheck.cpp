@@ -8,6 +8,7 @@
 #include "content/sets/Forecourt.h"
 #include "content/sets/hall/HallParts.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Math.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "game/minigames/investigation/guest_list/GuestLevel_GameFlow.h"
@@ -19,6 +20,10 @@ namespace {
 
 constexpr float kFirstInLine = 11.2f, kSpacing = 1.15f;  ///< Metres along the path.
 constexpr float kCopX = 1.05f;  ///< Before the doorway, on the guests' left, in front of the urn.
+// The close-ups look from the doorway at the face of whoever stands at the checkpoint.
+constexpr Vec3 kCloseUpEye{0.05f, 1.5f, hall::kFarZ - 1.5f}, kCloseUpLook{0, 1.02f, DoorCheck::kCheckpointZ};
+/// Where a card is held up, from the close-up's eye and in its frame: high enough to clear the guest list.
+constexpr Vec3 kCardHeldUp{0, 0.07f, 0.87f};
 
 GuestLevel_TheGuestController& AddCop(Object& root) {
   const Figure cop = BuildFigure(root, cast::DoorCop(), {kCopX, 0, hall::kFarZ + 1.5f});
@@ -38,7 +43,7 @@ GuestLevel_TheGuestController& AddCop(Object& root) {
 Vec3 DoorCheck::WaitingSpot(int place) const { return {0, 0, kFirstInLine + kSpacing * float(place)}; }
 
 Object& DoorCheck::AddCloseUp(const std::string& name) const {
-  return AddHiddenCamera(grounds, name, {0.05f, 1.5f, hall::kFarZ - 1.5f}, {0, 1.02f, kCheckpointZ}, 36, 0);
+  return AddHiddenCamera(grounds, name, kCloseUpEye, kCloseUpLook, 36, 0);
 }
 
 DoorCheck BuildDoorCheck(Object& parent, Vec3 position) {
@@ -56,7 +61,10 @@ DoorCheck BuildDoorCheck(Object& parent, Vec3 position) {
   references.insideTarget = grounds.AddChild("inside", {0, 0, 4.5f});
   references.dissapointTarget = grounds.AddChild("back down the path", {0, 0, 24});
   references.runTarget = grounds.AddChild("over the lawn", {11, 0, 12.5f});
-  references.idShowTarget = grounds.AddChild("card held up");
+  const Quat facing = LookRotation(kCloseUpLook - kCloseUpEye);
+  Object& heldUp = grounds.AddChild("card held up", kCloseUpEye + facing * kCardHeldUp);
+  heldUp.SetRotation(grounds.Rotation() * facing);
+  references.idShowTarget = heldUp;
   GuestLevel_TheGuestController& cop = AddCop(grounds);
   references.theCop = cop;
 

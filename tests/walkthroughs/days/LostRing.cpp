@@ -1,16 +1,10 @@
 #include "content/kit/sound/Sfx.h"
+#include "walkthroughs/RobberySteps.h"
 #include "walkthroughs/Steps.h"
 #include "walkthroughs/Way.h"
 
 namespace vow {
 namespace {
-
-/// Moves the lens until its glass, not the fingertip, is over the thing.
-void CoverWithTheGlass(Player& player, std::string_view thing) {
-  const Vec2 target = player.PlaceOf(thing);
-  player.MoveTo(target, 0.3f);
-  player.MoveTo(target + (target - player.PlaceOf("magnifying glass")), 0.1f);
-}
 
 void FindTheRing(Player& player) {
   const VoiceCheck ear(player);

@@ -78,14 +78,9 @@ void EscapeByTicketWithPauses(Player& player) {
   }
 }
 
-/// "No, thanks" offers the day's skip, which is paid for: closed, it leaves the gate as it was.
 void DeclineAndSkip(Player& player) {
   ReachTheGate(player);
-  player.Tap("No, thanks");
-  player.Tap("skip panel/Close");
-  player.Tap("No, thanks");
-  player.Tap("Skip day");
-  PayByVideo(player);
+  DeclineTheGateAndSkip(player);
 }
 
 const Walkthrough walkthrough({

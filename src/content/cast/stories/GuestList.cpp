@@ -63,4 +63,54 @@ std::vector<Person> InvitedGuests() {
   return guests;
 }
 
+Person RuleFather() {
+  return {.name = "Papa Gus",
+          .build = Build::Stout,
+          .age = Age::Old,
+          .skin = skin::kPeach,
+          .face = {.jaw = Jaw::Square, .nose = Nose::Big, .whiskers = Whiskers::Walrus, .rest = kGentle},
+          .hair = {HairStyle::Horseshoe, hair::kGrey},
+          .outfit = {Garment::Waistcoat, 0x6A3A8A, kWhite, 0xF5C65A},
+          .accessories = {{Item::TopHat, 0x2C2436}, {Item::Monocle, 0xF5C65A}, {Item::Buttonhole, 0xFF7FA6}}};
+}
+
+Person TeenInASuit() {
+  return {.name = "Kevin",
+          .build = Build::Thin,
+          .height = 0.92f,
+          .skin = skin::kFair,
+          .face = {.jaw = Jaw::Pointed, .whiskers = Whiskers::Moustache, .rest = kSly},
+          .hair = {HairStyle::Mop, hair::kBlond},
+          .outfit = {Garment::Suit, 0x5A5A66, kWhite, 0xFF5FA0}};
+}
+
+Person ForgedFace() {
+  return {.name = "Duke Delgado",
+          .skin = skin::kTan,
+          .face = {.jaw = Jaw::Square, .whiskers = Whiskers::Goatee, .rest = kGentle},
+          .hair = {HairStyle::Pompadour, hair::kBlack},
+          .outfit = {Garment::Tuxedo, 0x2C2436, kWhite, 0xFFC94A}};
+}
+
+Person JustEighteen() {
+  return {.name = "Mia",
+          .build = Build::Woman,
+          .skin = skin::kBrown,
+          .face = {.iris = 0x3A5A2A, .lipstick = 0xFF7FA6, .rest = kGentle},
+          .hair = {HairStyle::Ponytail, hair::kBlack},
+          .outfit = {Garment::Sundress, 0xFFC83F, kWhite},
+          .accessories = {{Item::HairBow, 0xFF7FA6}}};
+}
+
+Person GrandpaJoe() {
+  return {.name = "Grandpa Joe",
+          .build = Build::Thin,
+          .age = Age::Old,
+          .skin = skin::kBrown,
+          .face = {.whiskers = Whiskers::Moustache, .rest = kGentle},
+          .hair = {HairStyle::Bald, hair::kSnow},
+          .outfit = {Garment::Sweater, 0x58B0FF, kWhite},
+          .accessories = {{Item::Cap, 0x3A5A8A}, {Item::RoundGlasses}}};  // His hand is free for the card.
+}
+
 }  // namespace vow::cast

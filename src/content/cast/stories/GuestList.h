@@ -17,5 +17,15 @@ Person Glitzara();
 Person DoorCop();
 /// Invited guests, none like the banned one.
 std::vector<Person> InvitedGuests();
+/// The bride's father, who sets the rule at the door on the day of cards.
+Person RuleFather();
+/// A lad of sixteen in his father's suit, with a moustache drawn on.
+Person TeenInASuit();
+/// Who is on the forger's card: anyone but the forger.
+Person ForgedFace();
+/// Eighteen this very week, and in by a whisker.
+Person JustEighteen();
+/// The oldest guest at the door, and the last.
+Person GrandpaJoe();
 
 }  // namespace vow::cast

@@ -26,6 +26,7 @@
 #include "content/cast/stories/PhotoCouple.h"
 #include "content/cast/stories/PoorCouple.h"
 #include "content/cast/stories/QuizCouple.h"
+#include "content/cast/stories/Robbery.h"
 #include "content/cast/stories/RooftopAliens.h"
 #include "content/cast/stories/RunawayBride.h"
 #include "content/cast/stories/ShadyCouple.h"
@@ -120,7 +121,12 @@ std::vector<Person> StoryPeople() {
                              StrayingGroom(),
                              OtherWoman(),
                              DoubtingGroom(),
-                             SecretiveBride()};
+                             SecretiveBride(),
+                             RobbedBride(),
+                             WindowCleaner(),
+                             PianoTuner(),
+                             RobbedGranny(),
+                             CatBurglar()};
   for (const Partner& partner : {PhotoGroom(), PhotoBride()}) people.push_back(partner.person);
   for (const CoupleProfile& couple : {WantedCouple(), MaskedCouple(), DressCouple(), Vampires(), ForgerCouple(),
                                       BribingCouple(), InkedCouple(), BeardedCouple()}) {

@@ -2,44 +2,19 @@
 
 #include "content/ceremony/CutScenes.h"
 #include "content/ceremony/special/Arrest.h"
-#include "content/kit/figure/Portraits.h"
 #include "content/kit/sound/Sfx.h"
 #include "content/kit/staging/Cameras.h"
-#include "engine/physics/Collider.h"
+#include "content/props/IdentityCard.h"
 #include "game/ceremony/special/IDControlLevel.h"
 
 namespace vow {
 namespace {
 
-constexpr Vec2 kCardUnits{900, 570};
 constexpr float kCardWidth = 0.34f;
 
-/// The forger's handiwork: a moustache in marker pen, and a strip of tape with his name.
-void Forge(Object& face, Object& photo, const std::string& name) {
-  for (const float side : {-1.f, 1.f}) {
-    AddImage(photo, "scribble", style::Flat(0x2C2436, style::kRound), AtCentre(side * 30, -82, {68, 18}))
-        .GetObject()
-        .SetLocalEuler({0, 0, side * -16});
-  }
-  Object& tape = AddImage(face, "tape", style::Flat(0xFFE27A, 4), AtCentre(215, -22, {370, 84})).GetObject();
-  tape.SetLocalEuler({0, 0, 6});
-  AddLabel(tape, "I mean " + name, Filling(Vec2(8)), 50, hue::kRed.lip);
-}
-
 Object& AddCard(Object& hand, const Identity& identity, const std::string& bearer) {
-  Object& card = hand.AddChild("identity card");
+  Object& card = AddIdentityCard(hand, {identity.holder, identity.age, identity.forged, bearer}, kCardWidth);
   card.tag = IDControlLevel::kCardTag;
-  AddBoxCollider(card, {kCardWidth * 1.2f, kCardWidth * 0.9f, 0.02f}).AsTrigger();
-  Object& face = AddWorldCanvas(card, "print", kCardUnits, kCardWidth);
-  AddImage(face, "plastic", style::Card(48, hue::kBlue.bottom));
-  Object& band = AddImage(face, "band", style::Chip(hue::kBlue, 32), AtTop(0, 80, {850, 110})).GetObject();
-  AddTitle(band, "IDENTITY CARD", Filling(Vec2(8)), 66, hue::kBlue);
-  Object& photo = AddImage(face, "photo", style::Well(hue::kTeal, 20), AtCentre(-240, -62, Vec2(360))).GetObject();
-  AddImage(photo, "holder", PortraitOf(card, identity.holder, Framing::Face));
-  AddLabel(face, identity.holder.name, AtCentre(190, 70, {470, 110}), 74);
-  AddLabel(face, "Age " + std::to_string(identity.age), AtCentre(130, -160, {340, 90}), 68, hue::kBlue.lip);
-  AddImage(face, "seal", Emoji{identity.forged ? "🧶" : "🏛"}, AtCentre(355, -185, Vec2(110)));
-  if (identity.forged) Forge(face, photo, bearer);
   card.Hide();
   return card;
 }

@@ -7,6 +7,8 @@
 #include "content/kit/widgets/Widgets.h"
 #include "content/props/Policing.h"
 #include "content/sets/DoorCheck.h"
+#include "content/sets/craft/CraftFeedback.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Collider.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/minigames/investigation/guest_list/GuestLevel_Draw.h"
 #include "game/minigames/investigation/guest_list/GuestLevel_GameFlow.h"
+#include "game/minigames/investigation/guest_list/GuestLevel_IDController.h"
 #include "game/minigames/investigation/guest_list/GuestLevel_Slide.h"
 #include "game/minigames/investigation/guest_list/GuestLevel_TheGuestController.h"
 #include "game/minigames/investigation/guest_list/Guest_PenController.h"
@@ -25,6 +28,7 @@ constexpr int kPaperLayer = 20, kNameLayer = 21;  ///< What takes ink, and the n
 constexpr Vec2 kListUnits{600, 400};
 constexpr float kListWidth = 0.115f;  ///< Metres, at the bottom of the close-up.
 constexpr Vec3 kListPlace{0, -0.045f, 0.42f};
+constexpr float kListLowered = 0.04f;  ///< Metres, for a guest who shows a card at the chest.
 
 /// The guest's line on the officiant's clipboard, with its name, and the tick and the cross not written yet. The
 /// clipboard is in metres; its paper is a canvas in units.
@@ -37,8 +41,8 @@ struct ListLine {
 constexpr float kUnit = kListWidth / kListUnits.x;  ///< Metres.
 constexpr float kNameY = -30 * kUnit;
 
-ListLine AddListLine(Object& closeUp, const std::string& guest) {
-  Object& clipboard = closeUp.AddChild("clipboard", kListPlace);
+ListLine AddListLine(Object& closeUp, const std::string& guest, bool lowered) {
+  Object& clipboard = closeUp.AddChild("clipboard", kListPlace - Vec3(0, lowered ? kListLowered : 0, 0));
   clipboard.layer = kPaperLayer;
   AddBoxCollider(clipboard, {kListWidth, kListUnits.y * kUnit, 0.002f}).AsTrigger();
   Object& paper = AddWorldCanvas(clipboard, "guest list", kListUnits, kListWidth);
@@ -149,6 +153,39 @@ Object& AddStarPanel(GuestLevel_TheGuestController& guest, Object& holder) {
   return panel;
 }
 
+constexpr float kCardWidth = 0.24f;  ///< Metres: the close-up reads it held up, in the lower half of the view.
+
+/// The guest holds the card out in the right hand. A tap lifts it up before the officiant's eyes, and a button hands
+/// it back.
+void AddGuestCard(GuestLevel_TheGuestController& guest, const Figure& figure, Object& closeUp, Object& screen,
+                  const CardFace& face) {
+  Object& grip = AddUprightGrip(figure, Side::Right);
+  Object& card = AddIdentityCard(grip, face, kCardWidth);
+  card.SetLocalPosition({0, 0.1f, 0.07f});
+  card.SetLocalEuler({0, 180, 0});
+  auto& id = card.Add<GuestLevel_IDController>();
+  id.guest = guest;
+  id.cardCollider = card.Get<Collider>();
+  guest.idCard = id;
+  AddTapFeedback(card, sfx::Page());  // Heard and felt as it goes up.
+
+  Object& tap = AddScreen(screen, "card hint");
+  AddHint(tap, {.target = card, .at = {60, -50}});
+  tap.Hide();
+  id.clickTutorial = tap;
+
+  Object& back = AddScreen(screen, "hand back");
+  AddButton(back, {.label = "Hand it back", .hue = hue::kBlue, .icon = icon::Tick(), .throbs = true},
+            AtBottom(0, 180, {520, 190}), InOrder({Hiding(back), Call(id, &GuestLevel_IDController::CheckBTN)}));
+  SoundOnShow(back, sfx::Pop());
+  back.Hide();
+  id.checkBTNUi = back;
+  // Held out at the chest while the officiant looks; the arm drops once it has been handed back.
+  const auto holdOut = [anim = figure.animator](bool out) { return [anim, out] { anim->SetBool("ShowID", out); }; };
+  WhenShown(closeUp, holdOut(true));
+  WhenShown(back, holdOut(false));
+}
+
 }  // namespace
 
 GuestLevel_TheGuestController& AddInvitee(const DoorCheck& door, int place, const Invitee& invitee, bool last) {
@@ -167,10 +204,11 @@ GuestLevel_TheGuestController& AddInvitee(const DoorCheck& door, int place, cons
 
   Object& closeUp = door.AddCloseUp(invitee.person.name + " close-up");
   guest.drawCamera = closeUp;
-  const ListLine line = AddListLine(closeUp, invitee.person.name);
+  const ListLine line = AddListLine(closeUp, invitee.person.name, invitee.card.has_value());
   AddPen(guest, closeUp, line);
 
   Object& screen = door.root.AddChild(invitee.person.name + " verdict");
+  if (invitee.card) AddGuestCard(guest, figure, closeUp, screen, *invitee.card);
   switch (invitee.tool) {
     case GuestTool::Buttons:
       guest.colorButtons = AddVerdictButtons(guest, screen);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "content/kit/figure/Person.h"
+#include "content/props/IdentityCard.h"
 
 namespace vow {
 
@@ -21,6 +23,8 @@ struct Invitee {
   Person person;
   GuestTool tool = GuestTool::Buttons;
   bool banned = false;  ///< Letting them in loses the day.
+  /// A card to show at the checkpoint: it must be read and handed back before the verdict.
+  std::optional<CardFace> card;
 };
 
 /// A guest in line at `place`, with the close-up, the list, the pen, the tick and the cross, and the tool's controls.

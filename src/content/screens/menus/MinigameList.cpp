@@ -3,6 +3,7 @@
 #include "content/cast/stories/BeardedCouple.h"
 #include "content/cast/stories/DetectorCouple.h"
 #include "content/cast/stories/InkedCouple.h"
+#include "content/cast/stories/Robbery.h"
 #include "content/kit/staging/Cues.h"
 #include "content/screens/StartScreen.h"
 #include "content/screens/menus/MenuRows.h"
@@ -27,6 +28,7 @@ constexpr Minigame kMinigames[] = {
     {16, "Rooftop fight", "Zap the aliens, save the city!", cast::Superhero, hue::kRed},
     {17, "Lie detector", "Truth or lie? Believe him, or zap him!", cast::SwearingGroom, hue::kGold},
     {19, "A quick shave", "Swipe up, turn him round, find his chin.", cast::BeardedGroom, hue::kBlue},
+    {28, "The robbery", "X-ray the flat, then catch the thief!", cast::RobbedBride, hue::kBlue},
     {35, "Tattoo removal", "Foam, scrub and zap an old flame away.", cast::InkedGroom, hue::kTeal},
     {38, "Spaceship escape", "Sneak past the guards to the rocket.", cast::Alien, hue::kPurple},
 };

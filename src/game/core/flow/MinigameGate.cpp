@@ -14,10 +14,12 @@ void MinigameGate::Open() {
 }
 
 void MinigameGate::PlayMinigame() {
-  RequestReward(
-      *this, &MinigameGate::PlayMinigameFree,
-      {.video = video,
-       .ticket = TicketOffer{Call(*this, &MinigameGate::PlayMinigame), Call(*this, &MinigameGate::PlayMinigameFree)}});
+  RewardRequest request{.video = video};
+  if (!videoOnly) {
+    request.ticket =
+        TicketOffer{Call(*this, &MinigameGate::PlayMinigame), Call(*this, &MinigameGate::PlayMinigameFree)};
+  }
+  RequestReward(*this, &MinigameGate::PlayMinigameFree, request);
 }
 
 void MinigameGate::PlayMinigameFree() {

@@ -54,6 +54,18 @@ TEST_F(MinigameGateTest, ATicketStartsTheMinigameOnceHoweverOftenItIsAnswered) {
   EXPECT_EQ(TicketManager::instance->ticket, 1);
 }
 
+TEST_F(MinigameGateTest, AVideoOnlyGateOffersNoTicket) {
+  Prefs().SetInt("Ticket", 2);
+  MinigameGate& gate = OpenGate();
+  gate.videoOnly = true;
+  gate.PlayMinigame();
+  EXPECT_FALSE(PopupIsOpen());
+  ads.Close(AdFormat::Rewarded);
+  RunFor(0.5f);
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(TicketManager::instance->ticket, 2);
+}
+
 TEST_F(MinigameGateTest, DecliningOffersThePaidSkipAndTheGateStandsUntilItIsBought) {
   Prefs().SetInt("Ticket", 1);
   MinigameGate& gate = OpenGate();
