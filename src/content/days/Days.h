@@ -54,6 +54,7 @@ void WeddingCarDay(Scene& scene);
 void FirstDanceDay(Scene& scene);
 void MakeAGroomDay(Scene& scene);
 void MadeMansWeddingDay(Scene& scene);
+void RestaurantShiftDay(Scene& scene);
 /// The heroine's day off, between the days.
 void DatingScene(Scene& scene);
 void SkinShop(Scene& scene);
