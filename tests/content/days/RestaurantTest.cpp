@@ -112,5 +112,16 @@ TEST_F(RestaurantTest, TheFifthUnhappyCoupleInTheLastFrameLoses) {
   EXPECT_FALSE(game.Sees("win panel"));
 }
 
+TEST_F(RestaurantTest, TheChefStaysUprightAndStandsStillWithNowhereToStroll) {
+  Maid_ChefController& chef = Require<Maid_ChefController>();
+  Object& body = chef.GetObject();
+  EXPECT_NEAR(glm::dot(body.Up(), kUp), 1, 1e-5f) << "he has strolled, turning about the vertical only";
+  chef.patrollingTargets.clear();
+  chef.targetPos = body.Position();
+  const Vec3 at = body.Position();
+  game.Wait(Maid_ChefController::kPauseSeconds + Maid_ChefController::kLegSeconds + 1);
+  EXPECT_EQ(body.Position(), at);
+}
+
 }  // namespace
 }  // namespace vow
