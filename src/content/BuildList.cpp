@@ -55,6 +55,7 @@ constexpr OwnScene kOwnScenes[] = {
     {38, "spaceship escape", SpaceshipEscapeDay},
     {39, "dating", DatingScene},
     {40, "horoscopes", HoroscopeDay},
+    {41, "restaurant shift", RestaurantShiftDay},
     {42, "the poor man", PoorManDay},
     {43, "the gift box", GiftBoxDay},
     {44, "the answer board", AnswerBoardDay},

@@ -61,6 +61,7 @@ void WitchWalkDay(Scene& scene);
 void CardsAtTheDoorDay(Scene& scene);
 void RobberyDay(Scene& scene);
 void SecondRobberyDay(Scene& scene);
+void RestaurantShiftDay(Scene& scene);
 /// The heroine's day off, between the days.
 void DatingScene(Scene& scene);
 void SkinShop(Scene& scene);

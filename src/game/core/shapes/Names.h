@@ -52,5 +52,7 @@ inline constexpr TagName kFinishTag{"Finish"};
 inline constexpr ParameterName kPlungerMotion{"Motion"};
 /// A part of the made man that his bride will not have.
 inline constexpr TagName kBadPartTag{"bad"};
+/// A restaurant guest, for whom the door opens.
+inline constexpr TagName kNpcTag{"Npc"};
 
 }  // namespace vow
