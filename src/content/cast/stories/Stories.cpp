@@ -1,5 +1,4 @@
 #include "content/cast/stories/Stories.h"
-#include "content/cast/stories/SpellCouple.h"
 #include "content/cast/stories/AlienCouple.h"
 #include "content/cast/stories/Attendants.h"
 #include "content/cast/stories/BabyParents.h"
@@ -31,6 +30,7 @@
 #include "content/cast/stories/RunawayBride.h"
 #include "content/cast/stories/ShadyCouple.h"
 #include "content/cast/stories/SpaceGuards.h"
+#include "content/cast/stories/SpellCouple.h"
 #include "content/cast/stories/StarCouples.h"
 #include "content/cast/stories/Suitors.h"
 #include "content/cast/stories/SuperCouple.h"
