@@ -27,13 +27,14 @@ Magic_References& Refs() { return *Magic_References::instance; }
 // The potion
 
 void Magic_PotionMovementController::OnStart() {
+  tutorialController = Require<Magic_TutorialController>();
   shelf_ = LocalPose::Of(GetObject());
   if (!pouringSpawnTarget) pouringSpawnTarget = GetObject().Children().at(0);
 }
 
 void Magic_PotionMovementController::OnPress() {
   if (isTransformReseted) return;
-  Magic_TutorialController& tutorial = Require<Magic_TutorialController>();
+  Magic_TutorialController& tutorial = *tutorialController;
   if (tutorial.isPlayingTut && !std::exchange(isSelectTutDone_, true)) StartRoutine(tutorial.PourTut());
   // The first pick alone decides the ending.
   if (!Refs().gameWin && correctPotion) Refs().gameWin = true;
@@ -67,7 +68,7 @@ void Magic_PotionMovementController::OnUpdate() {
     untilDrop_ += Refs().potionPourAmount;
   }
   if (!canMove) return;
-  Magic_TutorialController& tutorial = Require<Magic_TutorialController>();
+  Magic_TutorialController& tutorial = *tutorialController;
   isPourTutDone_ |= tutorial.isPlayingTut;
   tutorial.pourTut->Hide();
   // A hint still waiting to come up has been overtaken by the drag.
@@ -104,7 +105,7 @@ void Magic_PotionMovementController::ResetTransforms() {
   tween::LocalMove(GetObject(), shelf_.position, kToPourSeconds).OnComplete(*this, [] {
     Refs().spoon1->Get<Magic_SpoonMovement>().GetActionPosition();
   });
-  Magic_TutorialController& tutorial = Require<Magic_TutorialController>();
+  Magic_TutorialController& tutorial = *tutorialController;
   if (tutorial.isPlayingTut) StartRoutine(tutorial.MixerTut(1.5f));
 }
 
@@ -117,14 +118,17 @@ void Magic_PotionMovementController::CheckWiring(Wiring& wiring) const {
 
 // The spoons
 
-void Magic_SpoonMovement::OnStart() { rest_ = LocalPose::Of(GetObject()); }
+void Magic_SpoonMovement::OnStart() {
+  tutorialController = Require<Magic_TutorialController>();
+  rest_ = LocalPose::Of(GetObject());
+}
 
 void Magic_SpoonMovement::GetActionPosition() {
   const Object& pose = *Refs().spoontActionTarget;
   tween::Jump(GetObject(), pose.Position(), 2, 1, kJumpSeconds).OnComplete(*this, [this] {
     canMove = true;
     painter->SetEnabled(true);
-    Require<Magic_TutorialController>().mixerTut->Show();
+    tutorialController->mixerTut->Show();
   });
   tween::Rotate(GetObject(), pose.Euler(), 0.25f);
 }
@@ -142,13 +146,15 @@ void Magic_SpoonMovement::OnUpdate() {
       source->Play();
       hapticSource->Play();
     }
-    Require<Magic_TutorialController>().mixerTut->Hide();
+    tutorialController->mixerTut->Hide();
     grip_.Slide(GetObject(), Refs().spoonDraggingSmoothness, Refs().spoonBounds);
   }
-  if (pointer.up || !pointer.held) {
+  if (!pointer.held) {
     isMoving = false;
-    if (source->IsPlaying()) source->Stop();
-    hapticSource->Stop();
+    if (source->IsPlaying()) {
+      source->Stop();
+      hapticSource->Stop();
+    }
   }
   // The water ripples round the spoon while it stirs, and lies still otherwise.
   const float ripple = isMoving ? 1 + 0.12f * std::sin(float(Time().now) * 18) : 1;
@@ -216,7 +222,8 @@ void Magic_SpoonMovement::CheckWiring(Wiring& wiring) const {
 // The pestle
 
 void Magic_PestleMovement::OnStart() {
-  StartRoutine(Require<Magic_TutorialController>().SkullSelectTut());
+  tutorialController = Require<Magic_TutorialController>();
+  StartRoutine(tutorialController->SkullSelectTut());
   fa->GetObject().Parent()->Show();
   fa->fillAmount = 0;
   allSkulls_ = Refs().skulls;
@@ -230,14 +237,14 @@ void Magic_PestleMovement::OnUpdate() {
     GetObject().Get<Collider>().SetEnabled(false);
     canMove = false;
     tween::MoveX(GetObject(), kLeaveX, kLeaveSeconds);
-    StartRoutine(Require<Magic_TutorialController>().MixerTut(7));
+    StartRoutine(tutorialController->MixerTut(7));
     source->Stop();
     Refs().cloudVFX->Hide();
     fa->GetObject().Parent()->Hide();
   }
   fa->fillAmount = faValue / float(skullCount_);
 
-  Magic_TutorialController& tutorial = Require<Magic_TutorialController>();
+  Magic_TutorialController& tutorial = *tutorialController;
   const PointerState pointer = LevelPointer();
   if (pointer.down && !isDone) {
     if (tutorial.isPlayingTut && !std::exchange(isTutPlayed_, true)) StartRoutine(tutorial.SkullMixTut());
@@ -270,7 +277,7 @@ void Magic_PestleMovement::OnUpdate() {
 void Magic_PestleMovement::OnTriggerEnter(Collider& other) {
   Object& skull = other.GetObject();
   if (!other.HasTag(kSkullTag)) return;
-  Require<Magic_TutorialController>().skullMixTut->Hide();
+  tutorialController->skullMixTut->Hide();
   auto& skulls = Refs().skulls;
   const auto found = std::ranges::find_if(skulls, [&](const Ref<Object>& one) { return one.Get() == &skull; });
   // Each skull counts once.

@@ -14,6 +14,7 @@ class AudioSource;
 class HapticSource;
 class Image;
 class Magic_Painter;
+class Magic_TutorialController;
 
 /// A potion on the shelf. The first press on any potion picks it, and that pick alone decides the ending; the picked
 /// one is tipped over the cauldron and pours while held, until its ingredient is in.
@@ -21,9 +22,10 @@ class Magic_PotionMovementController : public Behaviour {
  public:
   static constexpr float kToPourSeconds = 1, kTiltSeconds = 0.25f, kFirstDropSeconds = 0.3f;
 
-  bool correctPotion = false;      ///< Breaks the spell.
-  Ref<Object> pouringSpawnTarget;  ///< The spout.
-  bool canMove = false;            ///< At its pour pose.
+  bool correctPotion = false;                        ///< Breaks the spell.
+  Ref<Magic_TutorialController> tutorialController;  ///< Found as it starts.
+  Ref<Object> pouringSpawnTarget;                    ///< The spout.
+  bool canMove = false;                              ///< At its pour pose.
   bool isTransformReseted = false;
 
   void CheckWiring(Wiring& wiring) const override;
@@ -51,7 +53,8 @@ class Magic_SpoonMovement : public Behaviour {
   static constexpr float kFadeAfter = 2, kSwapAfter = 0.5f;
 
   Ref<Magic_Painter> painter;
-  Ref<AudioSource> source;  ///< The stirring loop.
+  Ref<Magic_TutorialController> tutorialController;  ///< Found as it starts.
+  Ref<AudioSource> source;                           ///< The stirring loop.
   Ref<HapticSource> hapticSource;
   Ref<Object> waweMakerObj;  ///< Ripples on the water, while the spoon is in it.
   bool canMove = false;
@@ -84,7 +87,8 @@ class Magic_PestleMovement : public Behaviour {
   static constexpr float kIntoPoseSeconds = 1, kTipSeconds = 2, kLeaveSeconds = 5;
   static constexpr float kLeaveX = -3, kBowlLeaveX = -5;  ///< In the world, off the side of the table.
 
-  Ref<AudioSource> source;  ///< The grinding loop.
+  Ref<Magic_TutorialController> tutorialController;  ///< Found as it starts.
+  Ref<AudioSource> source;                           ///< The grinding loop.
   std::vector<AudioClip> boneCrushSFXS;
   Ref<Image> fa;  ///< The crushing bar; its parent is the frame.
   Ref<HapticSource> hapticSource;
