@@ -22,4 +22,19 @@ void Judge(Player& player, std::string_view button, std::string_view stamp) {
   ExpectSeconds(player.WaitToRead(stamp), kStampSeconds, "the stamp");
 }
 
+void JudgeBothCouples(Player& player, std::string_view first, std::string_view second, bool approveFirst,
+                      bool approveSecond) {
+  // The first pair is blessed and the second doomed.
+  const bool firstRight = approveFirst, secondRight = !approveSecond;
+  ReadTheStars(player, first, kBlessed);
+  Judge(player, approveFirst ? "Approve" : "Reject", firstRight ? "GOOD CALL!" : "BAD CALL!");
+  Await(player, "sphere hint/hand", (approveFirst ? kAfterKissSeconds : kAfterCrySeconds) - kStampSeconds);
+  ReadTheStars(player, second, kDoomed);
+  Judge(player, approveSecond ? "Approve" : "Reject", secondRight ? "GOOD CALL!" : "BAD CALL!");
+  const std::string_view panel = firstRight || secondRight ? "win panel" : "fail panel";
+  // A panel waits for the last pair's leave sequence.
+  Expect(!player.Sees(panel), "no panel at the press");
+  Await(player, panel, (approveSecond ? kLastKissSeconds : kLastHappySeconds) - kStampSeconds);
+}
+
 }  // namespace vow::star_steps

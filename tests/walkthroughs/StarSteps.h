@@ -25,4 +25,9 @@ inline constexpr const char* kDoomed = "Doomed!";
 void ReadTheStars(Player& player, std::string_view signs, std::string_view verdict);
 void Judge(Player& player, std::string_view button, std::string_view stamp);
 
+/// From the first couple's hint at the sphere to the panel: a blessed pair whose `first` signs read first, then a
+/// doomed pair, each approved or refused as given, with the timings of their leave sequences. Two wrong verdicts fail.
+void JudgeBothCouples(Player& player, std::string_view first, std::string_view second, bool approveFirst,
+                      bool approveSecond);
+
 }  // namespace vow::star_steps

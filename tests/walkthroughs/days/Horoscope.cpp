@@ -27,33 +27,17 @@ const Walkthrough walkthrough({
     {40, "the stars are right twice", Outcome::Win,
      [](Player& player) {
        MeetTheWitch(player);
-       ReadTheStars(player, kFirst, kBlessed);
-       Judge(player, "Approve", "GOOD CALL!");
-       Await(player, "sphere hint/hand", kAfterKissSeconds - kStampSeconds);
-       ReadTheStars(player, kSecond, kDoomed);
-       Judge(player, "Reject", "GOOD CALL!");
-       Await(player, "win panel", kLastHappySeconds - kStampSeconds);
+       JudgeBothCouples(player, kFirst, kSecond, true, false);
      }},
     {40, "one wrong is forgiven", Outcome::Win,
      [](Player& player) {
        MeetTheWitch(player);
-       ReadTheStars(player, kFirst, kBlessed);
-       Judge(player, "Reject", "BAD CALL!");
-       Await(player, "sphere hint/hand", kAfterCrySeconds - kStampSeconds);
-       ReadTheStars(player, kSecond, kDoomed);
-       Judge(player, "Reject", "GOOD CALL!");
-       Await(player, "win panel", kLastHappySeconds - kStampSeconds);
+       JudgeBothCouples(player, kFirst, kSecond, false, false);
      }},
     {40, "against the stars twice", Outcome::Fail,
      [](Player& player) {
        MeetTheWitch(player);
-       ReadTheStars(player, kFirst, kBlessed);
-       Judge(player, "Reject", "BAD CALL!");
-       Await(player, "sphere hint/hand", kAfterCrySeconds - kStampSeconds);
-       ReadTheStars(player, kSecond, kDoomed);
-       Judge(player, "Approve", "BAD CALL!");
-       // The fail waits for the doomed pair to kiss and go.
-       Await(player, "fail panel", kLastKissSeconds - kStampSeconds);
+       JudgeBothCouples(player, kFirst, kSecond, false, true);
      }},
 });
 

@@ -37,24 +37,12 @@ const Walkthrough walkthrough({
     {kDay, "the stars are right twice", Outcome::Win,
      [](Player& player) {
        MeetTheWitch(player);
-       ReadTheStars(player, kFirst, kBlessed);
-       Judge(player, "Approve", "GOOD CALL!");
-       Await(player, "sphere hint/hand", kAfterKissSeconds - kStampSeconds);
-       ReadTheStars(player, kSecond, kDoomed);
-       Judge(player, "Reject", "GOOD CALL!");
-       Await(player, "win panel", kLastHappySeconds - kStampSeconds);
+       JudgeBothCouples(player, kFirst, kSecond, true, false);
      }},
     {kDay, "against the stars twice", Outcome::Fail,
      [](Player& player) {
        MeetTheWitch(player);
-       ReadTheStars(player, kFirst, kBlessed);
-       Judge(player, "Reject", "BAD CALL!");
-       Await(player, "sphere hint/hand", kAfterCrySeconds - kStampSeconds);
-       ReadTheStars(player, kSecond, kDoomed);
-       Judge(player, "Approve", "BAD CALL!");
-       // The fail waits for the doomed pair to kiss and go.
-       Expect(!player.Sees("fail panel"), "no fail at the press");
-       Await(player, "fail panel", kLastKissSeconds - kStampSeconds);
+       JudgeBothCouples(player, kFirst, kSecond, false, true);
      }},
 });
 
