@@ -1,5 +1,7 @@
 #include "walkthroughs/Monkey.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/input/Screen.h"
@@ -36,8 +38,10 @@ void Monkey::Act() {
     if (random_.Chance(0.7f)) return player_.Type(kWords[random_.Range(0, int(kWords.size()))]);
     return player_.PressKey(random_.Chance(0.7f) ? Key::Backspace : Key::Enter);
   }
-  const Vec2 place = random_.Chance(0.5f) ? Target() : Anywhere();
+  std::string aimedAt;
+  const Vec2 place = random_.Chance(0.5f) ? Target(aimedAt) : Anywhere();
   const float kind = random_.Value();
+  if (kind < 0.7f && !aimedAt.empty()) tapped_.insert(aimedAt);
   if (kind < 0.55f) {
     player_.TapAt(place);
   } else if (kind < 0.7f) {
@@ -53,23 +57,35 @@ void Monkey::Act() {
 
 Vec2 Monkey::Anywhere() { return Vec2{random_.Value(), random_.Value()} * ScreenSize(); }
 
-Vec2 Monkey::Target() {
+Vec2 Monkey::Target(std::string& name) {
   const std::vector<Object*> all = sight::Touchables();
-  return all.empty() ? Anywhere() : *sight::PlaceOf(*all[random_.Range(0, int(all.size()))]);
+  if (all.empty()) return Anywhere();
+  const Object& target = *all[random_.Range(0, int(all.size()))];
+  name = target.name;
+  return *sight::PlaceOf(target);
+}
+
+bool Monkey::TappedAll() const {
+  const auto touchables = sight::Touchables();
+  return std::all_of(touchables.begin(), touchables.end(),
+                     [this](const Object* touchable) { return tapped_.contains(touchable->name); });
 }
 
 void Monkey::Check() {
   scenes_.insert(player_.SceneIndex());
   std::vector<std::string> view = sight::Texts();
   for (const Object* touchable : sight::Touchables()) view.push_back(touchable->name);
-  if (view != view_) viewSince_ = Time().realNow;
+  if (view != view_) {
+    viewSince_ = Time().realNow;
+    tapped_.clear();
+  }
   view_ = std::move(view);
 
-  const char* fault = ErrorCount() > 0                                ? "a reported error"
-                      : Prefs().GetInt("PlayerMoney") < lowestMoney_  ? "negative money"
-                      : Prefs().GetInt("Ticket") < lowestTickets_     ? "negative tickets"
-                      : Time().realNow - viewSince_ > kDeadEndSeconds ? "a dead end"
-                                                                      : nullptr;
+  const char* fault = ErrorCount() > 0                                               ? "a reported error"
+                      : Prefs().GetInt("PlayerMoney") < lowestMoney_                 ? "negative money"
+                      : Prefs().GetInt("Ticket") < lowestTickets_                    ? "negative tickets"
+                      : Time().realNow - viewSince_ > kDeadEndSeconds && TappedAll() ? "a dead end"
+                                                                                     : nullptr;
   if (!fault) return;
   throw PlayFailure(fmt::format("{} in scene {}, {:.1f} s in, among: {}", fault, player_.SceneIndex(), Time().realNow,
                                 fmt::join(view_, " | ")));

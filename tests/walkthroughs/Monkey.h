@@ -13,7 +13,9 @@ class Monkey : public Tracked {
  public:
   Monkey(Player& player, std::uint64_t seed);
 
-  /// Throws PlayFailure on a reported error, on a balance that has fallen below zero, or in a dead end.
+  /// Throws PlayFailure on a reported error, on a balance that has fallen below zero, or in a dead end: a view that
+  /// has not changed for a minute, although each thing in it that can be touched was tapped meanwhile. (A tutorial
+  /// that waits for one button is no dead end while that button has not been tried.)
   void Play(float minutes);
 
   int Touches() const { return touches_; }
@@ -22,7 +24,10 @@ class Monkey : public Tracked {
  private:
   void Act();
   Vec2 Anywhere();
-  Vec2 Target();
+  /// A place on something that can be touched, chosen at random, and its name.
+  Vec2 Target(std::string& name);
+  /// Whether each thing that can be touched now was tapped since the view last changed.
+  bool TappedAll() const;
   void Check();
 
   Player& player_;
@@ -33,6 +38,7 @@ class Monkey : public Tracked {
   int lowestTickets_ = 0;
   std::vector<std::string> view_;  ///< What showed and could be touched at the last look.
   double viewSince_ = 0;
+  std::set<std::string> tapped_;  ///< Names aimed at by a tap since the view last changed.
 };
 
 }  // namespace vow
