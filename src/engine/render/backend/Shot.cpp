@@ -5,8 +5,10 @@
 namespace vow {
 namespace {
 
-/// A mesh is coarse where half of the screen's height spans more than this many of its own metres.
-constexpr float kCoarseBeyondSpan = 2.6f;
+/// A mesh is coarse where half of the screen's height spans more than this many of its own metres. Past 2 m a
+/// figure stands under a fifth of the screen high, where the coarse one looks the same; a software renderer then
+/// draws the hall a tenth faster, and the mafia's wedding a seventh.
+constexpr float kCoarseBeyondSpan = 2.0f;
 constexpr Vec2 kPortraitDepths{0.05f, 100};
 
 void Aim(Shot& shot, Vec3 eye, Quat facing, Vec2 halfExtent, Vec2 depths) {
