@@ -54,7 +54,10 @@ TEST_P(HostileSave, CanBePlayedOn) {
   EXPECT_EQ(game.SceneIndex(), kHallDay + 1);
 
   const int sceneCount = TheEngine().SceneCount();
-  for (const int scene : {5, 7, 9, kHallDay, kDatingScene, SkinShopScene(sceneCount), HallShopScene(sceneCount)}) {
+  // Day 34 builds the groom that day 33 saved, part by part.
+  constexpr int kMadeGroomDay = 34;
+  for (const int scene :
+       {5, 7, 9, kHallDay, kMadeGroomDay, kDatingScene, SkinShopScene(sceneCount), HallShopScene(sceneCount)}) {
     TheEngine().LoadScene(scene);
     Monkey(game, scene).Play(1);
   }
