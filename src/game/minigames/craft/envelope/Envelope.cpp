@@ -177,10 +177,6 @@ Envolpe_ChooseTexture::Envolpe_ChooseTexture() {
   video = {.placement = "Envolpe", .event = "envolpe_select", .reports = VideoReports::ShowAttributionEvent};
 }
 
-void Envolpe_ChooseTexture::Apply(int option) {
-  for (const Ref<MeshRenderer>& part : {envolpeMaterial, flapMaterial}) At(part->materials, 0) = textures[option];
-}
-
 void Envolpe_ChooseTexture::Confirmed() { Require<Envolpe_GameFlow>().MergePaperAndEnvolpe(); }
 
 // The last tap

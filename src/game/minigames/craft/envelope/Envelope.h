@@ -1,14 +1,11 @@
 #pragma once
 
-#include <array>
-
-#include "engine/render/Material.h"
 #include "engine/scene/Behaviour.h"
 #include "game/core/shapes/DragAtDepth.h"
 #include "game/core/shapes/EntranceEffect.h"
 #include "game/core/shapes/LocalPose.h"
+#include "game/core/shapes/MaterialPicker.h"
 #include "game/core/shapes/Once.h"
-#include "game/core/shapes/PremiumPicker.h"
 
 namespace vow {
 
@@ -129,21 +126,15 @@ class Envolpe_PlaceStickers : public Behaviour {
 };
 
 /// The envelope's paper. The third is unlocked by a video.
-class Envolpe_ChooseTexture : public PremiumPicker {
+class Envolpe_ChooseTexture : public MaterialPicker {
  public:
   Ref<MeshRenderer> envolpeMaterial;
   Ref<MeshRenderer> flapMaterial;  ///< The flap's, which is a part of its own so that it can close.
-  std::array<Material, kOptions> textures;
 
   Envolpe_ChooseTexture();
 
-  void Texture1() { Pick(0); }
-  void Texture2() { Pick(1); }
-  void Texture3() { Pick(kPremium); }
-  void ConfirmBTN() { Confirm(); }
-
  private:
-  void Apply(int option) override;
+  std::vector<MeshRenderer*> Covered() const override { return {envolpeMaterial.Get(), flapMaterial.Get()}; }
   void Confirmed() override;
 };
 

@@ -59,8 +59,10 @@ Gift_ChooseBoxTexture::Gift_ChooseBoxTexture() {
   video = {.placement = "GiftLevel", .event = "gift_texture", .reports = VideoReports::ShowAttributionEvent};
 }
 
-void Gift_ChooseBoxTexture::Apply(int option) {
-  for (const Ref<MeshRenderer>& part : boxMaterials) At(part->materials, 0) = textures[option];
+std::vector<MeshRenderer*> Gift_ChooseBoxTexture::Covered() const {
+  std::vector<MeshRenderer*> parts;
+  for (const Ref<MeshRenderer>& part : boxMaterials) parts.push_back(part.Get());
+  return parts;
 }
 
 void Gift_ChooseBoxTexture::Confirmed() { Require<Gift_GameFlow>().ChooseGift(); }

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "engine/render/Material.h"
 #include "engine/scene/Behaviour.h"
 #include "game/core/shapes/DragScrub.h"
+#include "game/core/shapes/MaterialPicker.h"
 #include "game/core/shapes/Once.h"
 #include "game/core/shapes/PremiumPicker.h"
 
@@ -41,20 +41,14 @@ class Gift_GameFlow : public Behaviour {
 };
 
 /// The box's paper. The third is unlocked by a video.
-class Gift_ChooseBoxTexture : public PremiumPicker {
+class Gift_ChooseBoxTexture : public MaterialPicker {
  public:
   std::vector<Ref<MeshRenderer>> boxMaterials;
-  std::array<Material, kOptions> textures;
 
   Gift_ChooseBoxTexture();
 
-  void Texture1() { Pick(0); }
-  void Texture2() { Pick(1); }
-  void Texture3() { Pick(kPremium); }
-  void ConfirmBTN() { Confirm(); }
-
  private:
-  void Apply(int option) override;
+  std::vector<MeshRenderer*> Covered() const override;
   void Confirmed() override;
 };
 
