@@ -25,7 +25,7 @@ Monkey::Monkey(Player& player, std::uint64_t seed)
 }
 
 void Monkey::Play(float minutes) {
-  viewSince_ = Time().realNow;
+  viewSince_ = lastLook_ = Time().realNow;
   for (const double end = Time().realNow + minutes * 60; Time().realNow < end;) {
     Act();
     player_.Wait(random_.Chance(0.1f) ? random_.Range(1.f, 6.f) : random_.Range(0.f, 0.5f));
@@ -72,7 +72,8 @@ bool Monkey::TappedAll() const {
 }
 
 void Monkey::Check() {
-  scenes_.insert(player_.SceneIndex());
+  seconds_[player_.SceneIndex()] += Time().realNow - lastLook_;
+  lastLook_ = Time().realNow;
   std::vector<std::string> view = sight::Texts();
   for (const Object* touchable : sight::Touchables()) view.push_back(touchable->name);
   if (view != view_) {

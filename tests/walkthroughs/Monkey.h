@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -19,7 +20,8 @@ class Monkey : public Tracked {
   void Play(float minutes);
 
   int Touches() const { return touches_; }
-  const std::set<int>& Scenes() const { return scenes_; }
+  /// The game seconds spent in each scene.
+  const std::map<int, double>& SecondsByScene() const { return seconds_; }
 
  private:
   void Act();
@@ -33,7 +35,8 @@ class Monkey : public Tracked {
   Player& player_;
   Random random_;
   int touches_ = 0;
-  std::set<int> scenes_;
+  std::map<int, double> seconds_;
+  double lastLook_ = 0;
   int lowestMoney_ = 0;  ///< Zero, unless the save began lower.
   int lowestTickets_ = 0;
   std::vector<std::string> view_;  ///< What showed and could be touched at the last look.

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "playtest/Commands.h"
@@ -23,8 +26,10 @@ bool MonkeyCommand(const MonkeyOptions& options) {
   } catch (const PlayFailure& fault) {
     failure = fault.what();
   }
+  Json seconds = Json::object();
+  for (const auto& [scene, spent] : monkey.SecondsByScene()) seconds[std::to_string(scene)] = std::round(spent);
   Json line{
-      {"seed", options.seed}, {"touches", monkey.Touches()}, {"scenes", monkey.Scenes()}, {"errors", ErrorCount()}};
+      {"seed", options.seed}, {"touches", monkey.Touches()}, {"seconds_by_scene", seconds}, {"errors", ErrorCount()}};
   if (!failure.empty()) line["failure"] = failure;
   PrintLine(line);
   return failure.empty();
