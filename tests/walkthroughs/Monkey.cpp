@@ -71,6 +71,21 @@ bool Monkey::TappedAll() const {
                      [this](const Object* touchable) { return tapped_.contains(touchable->name); });
 }
 
+bool Monkey::EndedTwice() {
+  int shown = 0;
+  for (const char* panel : {"win panel/backdrop", "fail panel/backdrop"}) {
+    for (const Object* found : sight::Named(panel)) shown += sight::PlaceOf(*found).has_value();
+  }
+  bool again = false;
+  if (shown > 0 && !endingShown_) {
+    Object& level = TheEngine().ActiveScene().Root();
+    again = endedLevel_.Get() == &level;
+    endedLevel_ = &level;
+  }
+  endingShown_ = shown > 0;
+  return shown > 1 || again;
+}
+
 void Monkey::Check() {
   seconds_[player_.SceneIndex()] += Time().realNow - lastLook_;
   lastLook_ = Time().realNow;
@@ -85,6 +100,7 @@ void Monkey::Check() {
   const char* fault = ErrorCount() > 0                                               ? "a reported error"
                       : Prefs().GetInt("PlayerMoney") < lowestMoney_                 ? "negative money"
                       : Prefs().GetInt("Ticket") < lowestTickets_                    ? "negative tickets"
+                      : EndedTwice()                                                 ? "an ending reached twice"
                       : Time().realNow - viewSince_ > kDeadEndSeconds && TappedAll() ? "a dead end"
                                                                                      : nullptr;
   if (!fault) return;

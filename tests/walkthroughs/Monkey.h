@@ -30,6 +30,8 @@ class Monkey : public Tracked {
   Vec2 Target(std::string& name);
   /// Whether each thing that can be touched now was tapped since the view last changed.
   bool TappedAll() const;
+  /// Whether a second ending showed: both panels at once, or one after another in the same level.
+  bool EndedTwice();
   void Check();
 
   Player& player_;
@@ -42,6 +44,8 @@ class Monkey : public Tracked {
   std::vector<std::string> view_;  ///< What showed and could be touched at the last look.
   double viewSince_ = 0;
   std::set<std::string> tapped_;  ///< Names aimed at by a tap since the view last changed.
+  Ref<Object> endedLevel_;        ///< The scene whose ending showed last, while it stands.
+  bool endingShown_ = false;
 };
 
 }  // namespace vow
