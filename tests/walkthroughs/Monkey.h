@@ -14,9 +14,9 @@ class Monkey : public Tracked {
  public:
   Monkey(Player& player, std::uint64_t seed);
 
-  /// Throws PlayFailure on a reported error, on a balance that has fallen below zero, or in a dead end: a view that
-  /// has not changed for a minute, although each thing in it that can be touched was tapped meanwhile. (A tutorial
-  /// that waits for one button is no dead end while that button has not been tried.)
+  /// Throws PlayFailure on a reported error, on a balance that has fallen below zero, on a second ending, or in a dead
+  /// end: a view that has not changed for a minute, although each thing in it that can be touched was tapped meanwhile.
+  /// (A tutorial that waits for one button is no dead end while that button has not been tried.)
   void Play(float minutes);
 
   int Touches() const { return touches_; }
