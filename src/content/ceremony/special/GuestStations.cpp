@@ -175,8 +175,9 @@ void AddGuestCard(GuestLevel_TheGuestController& guest, const Figure& figure, Ob
   id.clickTutorial = tap;
 
   Object& back = AddScreen(screen, "hand back");
+  // Low, where the verdict buttons come, clear of the name on the list in the shortest window and of the banner advert.
   AddButton(back, {.label = "Hand it back", .hue = hue::kBlue, .icon = icon::Tick(), .throbs = true},
-            AtBottom(0, 180, {520, 190}), InOrder({Hiding(back), Call(id, &GuestLevel_IDController::CheckBTN)}));
+            AtBottom(0, 130, {500, 160}), InOrder({Hiding(back), Call(id, &GuestLevel_IDController::CheckBTN)}));
   SoundOnShow(back, sfx::Pop());
   back.Hide();
   id.checkBTNUi = back;
