@@ -109,7 +109,8 @@ void AddDnaLab(const Day& day, BabyDNALevelController& dna) {
     woman->SetRest("Nervous");
   });
 
-  dna.coupleMinigameCam = AddHiddenCamera(lab, "couple camera", {0, 1.6f, -3.4f}, {0, 1.2f, -0.2f}, 40, 0);
+  // Far enough back that both of them fit across the screen.
+  dna.coupleMinigameCam = AddHiddenCamera(lab, "couple camera", {0, 1.65f, -3.9f}, {0, 1.2f, -0.2f}, 40, 0);
   // Long and close, so that the notebook fills the screen; it lies as deep as the stamps. Steep enough that the table
   // top is all that shows round it, even in the tallest window.
   dna.minigameCam = AddHiddenCamera(lab, "report camera", {0, 2.05f, -1.6f}, {0, 0.96f, -1.3f}, 24, 0.8f);
