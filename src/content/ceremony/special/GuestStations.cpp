@@ -91,7 +91,8 @@ Object& AddSwipe(GuestLevel_TheGuestController& guest, Object& holder, Object& c
   slide.left = AddImage(swipe, "left arrow", icon::Left(), AtCentre(-380, 120, Vec2(150)));
   slide.right = AddImage(swipe, "right arrow", icon::Right(), AtCentre(380, 120, Vec2(150)));
   slide.indicator = swipe.AddChild("indicator");
-  slide.tut = AddHint(swipe, {.move = HintMove::Swipe, .at = {-150, 120}, .reach = {300, 0}, .caption = "or swipe"});
+  // Over the face, high enough that its caption stays clear of the guest list's title below.
+  slide.tut = AddHint(swipe, {.move = HintMove::Swipe, .at = {-150, 300}, .reach = {300, 0}, .caption = "or swipe"});
   return controls;
 }
 
