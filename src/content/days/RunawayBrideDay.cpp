@@ -91,7 +91,9 @@ void RunawayBrideDay(Scene& scene) {
   follow.farthest = kGardenAt.z + kWalkFrom.z - 8;
   intro.minigameCam = walker.minigameCam = walkCam;
   walker.camEx = AddHiddenCamera(garden.gate, "Leo camera", {0.1f, 1.7f, 4.6f}, {0.6f, 1.3f, -0.4f}, 42, 1);
-  constexpr Vec3 kCaughtOffset{0.4f, 4.6f, 5.4f}, kCaughtAim{0, 0.7f, -1.2f};
+  // From behind the two of them and above, looking on past them: at the guard who catches them, or through the
+  // gateway at Leo.
+  constexpr Vec3 kCaughtOffset{0.5f, 3, -4}, kCaughtAim{0, 0.8f, 1.6f};
   const Vec3 start = body.Position();
   walker.cam2 =
       AddHiddenCamera(stage, "caught camera", start + kCaughtOffset - kGardenAt, start + kCaughtAim - kGardenAt, 42, 0);

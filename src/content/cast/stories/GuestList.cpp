@@ -52,7 +52,7 @@ Person DoorCop() {
 
 std::vector<Person> InvitedGuests() {
   std::vector<Person> guests;
-  for (const auto& [number, name] : {std::pair{2, "Aunt Bea"}, {5, "Lou"}, {9, "Tomasz"}, {12, "Grandpa Joe"}}) {
+  for (const auto& [number, name] : {std::pair{2, "Aunt Bea"}, {5, "Lou"}, {9, "Tomasz"}, {12, "Cousin Mae"}}) {
     Person guest = Guest(number);
     guest.name = name;
     guest.accessories.erase(std::remove_if(guest.accessories.begin(), guest.accessories.end(),

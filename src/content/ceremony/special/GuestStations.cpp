@@ -91,7 +91,8 @@ Object& AddSwipe(GuestLevel_TheGuestController& guest, Object& holder, Object& c
   slide.left = AddImage(swipe, "left arrow", icon::Left(), AtCentre(-380, 120, Vec2(150)));
   slide.right = AddImage(swipe, "right arrow", icon::Right(), AtCentre(380, 120, Vec2(150)));
   slide.indicator = swipe.AddChild("indicator");
-  slide.tut = AddHint(swipe, {.move = HintMove::Swipe, .at = {-150, 120}, .reach = {300, 0}, .caption = "or swipe"});
+  // Over the face, high enough that its caption stays clear of the guest list's title below.
+  slide.tut = AddHint(swipe, {.move = HintMove::Swipe, .at = {-150, 300}, .reach = {300, 0}, .caption = "or swipe"});
   return controls;
 }
 
@@ -175,8 +176,9 @@ void AddGuestCard(GuestLevel_TheGuestController& guest, const Figure& figure, Ob
   id.clickTutorial = tap;
 
   Object& back = AddScreen(screen, "hand back");
+  // Low, where the verdict buttons come, clear of the name on the list in the shortest window and of the banner advert.
   AddButton(back, {.label = "Hand it back", .hue = hue::kBlue, .icon = icon::Tick(), .throbs = true},
-            AtBottom(0, 180, {520, 190}), InOrder({Hiding(back), Call(id, &GuestLevel_IDController::CheckBTN)}));
+            AtBottom(0, 130, {500, 160}), InOrder({Hiding(back), Call(id, &GuestLevel_IDController::CheckBTN)}));
   SoundOnShow(back, sfx::Pop());
   back.Hide();
   id.checkBTNUi = back;

@@ -166,14 +166,14 @@ BoardRoom AddAnswerBoard(Object& minigame, CameraRig& rig, const BoardScript& sc
   pen.pen = minigame.Add<AudioSource>(sfx::PenLoop());
   pen.pen->loop = true;
 
-  AddModel(minigame, "study armchair", [] { return Armchair(0x6CC6FA); }, kAskerSeat + Vec3(0, 0, -0.05f), {0, 180, 0});
+  AddModel(minigame, "study armchair", [] { return Armchair(0x6CC6FA); }, kAskerSeat + Vec3(0, 0, -0.15f), {0, 180, 0});
   const Actor asker = AddSeated(minigame, script.asker, kAskerSeat, -15);
   part.girlAnimator = asker.animator;
   part.source = asker.source;
   Script(asker, script.firstLine, TalkingPart::kFirstTalkSeconds, part.firstTalk, part.defaultclip);
   AddReplies(minigame, part, asker, script);
 
-  AddModel(minigame, "study sofa", [] { return Sofa(0xB08CFF); }, kSofa + Vec3(0, 0, -0.05f), {0, 180, 0});
+  AddModel(minigame, "study sofa", [] { return Sofa(0xB08CFF); }, kSofa + Vec3(0, 0, -0.15f), {0, 180, 0});
   part.coupleMan = AddSeated(minigame, script.man, kSofa + Vec3(-kSofaApart, 0, 0), 10).animator;
   part.coupleWoman = AddSeated(minigame, script.woman, kSofa + Vec3(kSofaApart, 0, 0), 10).animator;
 

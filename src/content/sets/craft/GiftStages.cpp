@@ -160,7 +160,8 @@ void AddGiftBox(const CraftRoom& room, Object& level, Gift_GameFlow& flow) {
 
   flow.startCam = room.camera;
   flow.topCam = AddHiddenCamera(level, "top camera", {0, 2.05f, -0.55f}, {0, 0.8f, -0.02f}, 46);
-  flow.sideCam = AddHiddenCamera(level, "side camera", {0, 1.18f, -0.95f}, {0, 0.9f, 0.02f}, 46);
+  // High enough to keep the lid, brought over the box, in sight below the counters.
+  flow.sideCam = AddHiddenCamera(level, "side camera", {0, 1.3f, -1.0f}, {0, 1.07f, 0.02f}, 46);
 }
 
 }  // namespace vow

@@ -98,10 +98,13 @@ WeddingGarden BuildWeddingGarden(Object& parent) {
   AddScenery(root, "garden lawn", Lawn);
   AddModel(root, "garden hedges", Hedges);
   AddModel(root, "garden lights", Lights);
-  for (const Vec3& at : {Vec3(-6, 0, -4), Vec3(6.5f, 0, -12), Vec3(-5.5f, 0, -17)}) {
+  // The last three stand along the far edge of the lawn, behind the gate where Leo waits.
+  for (const Vec3& at : {Vec3(-6, 0, -4), Vec3(6.5f, 0, -12), Vec3(-5.5f, 0, -17), Vec3(-2.6f, 0, -19.6f),
+                         Vec3(2.4f, 0, -20), Vec3(6, 0, -19.4f)}) {
     AddModel(root, "garden tree", [] { return props::Tree(); }, at, {0, at.x * 20, 0});
   }
-  for (const Vec3& at : {Vec3(-4.6f, 0, -9), Vec3(4.6f, 0, -3), Vec3(4.8f, 0, -14)}) {
+  for (const Vec3& at :
+       {Vec3(-4.6f, 0, -9), Vec3(4.6f, 0, -3), Vec3(4.8f, 0, -14), Vec3(-0.4f, 0, -19.2f), Vec3(-4.4f, 0, -19)}) {
     AddModel(
         root, "garden bush", [] { return props::Bush(); }, at);
   }

@@ -154,6 +154,11 @@ Shape BackHall() {
   // The night outside, through the way out.
   hall.Add(Panel({0, 2, 0}, {4, 4}).Gradient({}, 0xFFB8B0, {0, 4, 0}, 0x4A3CA8).Glow(1).Turn({0, 180, 0}),
            {0, 0, -to - 1.5f});
+  // The night round the house, seen over the walls as the walk camera follows her to the end: dark ground, and the
+  // sky beyond it.
+  hall.Add(Ground({0, -0.05f, -to}, {34, 36}).Paint(0x2A2456).Glow(1));
+  hall.Add(Panel({0, 12, 0}, {44, 26}).Gradient({0, -1, 0}, 0x4A3CA8, {0, 25, 0}, 0x1E1A4A).Glow(1).Turn({0, 180, 0}),
+           {0, 0, -to - 17});
   // Lamps down both walls.
   for (float z = from + 2; z < to - 1; z += 4) hall.Add(Sconce().Turn({0, 90, 0}).Move({side, 2.2f, -z}).Mirror());
   return hall;

@@ -109,9 +109,11 @@ void AddDnaLab(const Day& day, BabyDNALevelController& dna) {
     woman->SetRest("Nervous");
   });
 
-  dna.coupleMinigameCam = AddHiddenCamera(lab, "couple camera", {0, 1.6f, -3.4f}, {0, 1.2f, -0.2f}, 40, 0);
-  // Long and close, so that the notebook fills the screen; it lies as deep as the stamps.
-  dna.minigameCam = AddHiddenCamera(lab, "report camera", {0, 1.95f, -2.05f}, {0, 0.96f, -1.3f}, 24, 0.8f);
+  // Far enough back that both of them fit across the screen.
+  dna.coupleMinigameCam = AddHiddenCamera(lab, "couple camera", {0, 1.65f, -3.9f}, {0, 1.2f, -0.2f}, 40, 0);
+  // Long and close, so that the notebook fills the screen; it lies as deep as the stamps. Steep enough that the table
+  // top is all that shows round it, even in the tallest window.
+  dna.minigameCam = AddHiddenCamera(lab, "report camera", {0, 2.05f, -1.6f}, {0, 0.96f, -1.3f}, 24, 0.8f);
   Object& book = dna.minigameCam->AddChild("notebook", {0, 0, ScratchDNA::kScratchDepth});
   Object& workings = day.level.AddChild("scratch");  // Its screens must not move with the lab.
   auto& scratch = workings.Add<ScratchDNA>();
