@@ -231,15 +231,16 @@ Magic_AfterPotionScene& AddEnding(Object& room, Object& after, Magic_References&
   frog.Hide();
   ending.frog = frog;
 
-  Object& woman = after.AddChild("Marigold with the brew", {-0.72f, 0, -0.9f}, {0, 70, 0});
+  // Both stand turned a little toward the camera, so that her face shows as well as his.
+  Object& woman = after.AddChild("Marigold with the brew", {-0.72f, 0, -0.9f}, {0, 120, 0});
   const Figure bride = BuildFigure(woman, cast::SpellBride());
   Object& flask = AddModel(bride.Socket(Side::Right), "potion flask", [] { return Flask(0xFFFFFF); });
   ending.tube = flask.Get<MeshRenderer>();
   ending.woman = woman;
-  ending.pourTargetPos = after.AddChild("pouring place", {-0.25f, 0, -0.72f}, {0, 80, 0});
+  ending.pourTargetPos = after.AddChild("pouring place", {-0.25f, 0, -0.72f}, {0, 115, 0});
   ending.correctVfx = AddHiddenEffect(groom, effect::SparkleBurst(), {0, 1.2f, 0}, 1.4f);
   ending.falseVfx = AddHiddenEffect(groom, effect::Poof(), {0, 0.6f, 0}, 1.4f);
-  AddVirtualCamera(after, "ending camera", {0, 1.75f, -5}, {0.05f, 0.9f, -0.7f}, 38);
+  AddVirtualCamera(after, "ending camera", {0.35f, 1.7f, -5}, {-0.05f, 0.9f, -0.7f}, 42);
   (void)room;
   return ending;
 }
