@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/shapes/EntranceEffect.h"
 #include "game/core/shapes/Names.h"
 #include "game/minigames/craft/potion/MagicPotion.h"
@@ -72,6 +73,9 @@ void AddRecipeLine(Object& card, Magic_Painter& painter, const std::string& name
       AddBar(line, name + " bar",
              {.anchor = anchor::kRight, .at = {-12, 0}, .size = {160, 40}, .pivot = anchor::kRight}, hue::kPurple);
   bar.root->Hide();
+  for (Object* part : {&words.GetObject(), bar.root.Get()}) {
+    WhenShown(*part, [group = Ref(card.Get<UiGroup>())] { tween::Fade(*group, 1, 0.3f); });
+  }
   painter.theName = words;
   painter.colorFillAmount = bar.fill;
   painter.SetEnabled(false);
@@ -91,6 +95,10 @@ Screen AddPotionScreen(Object& level, Object& minigame) {
                           {.anchor = anchor::kTopLeft, .at = {24, -250}, .size = {470, 390}, .pivot = anchor::kTopLeft})
                      .GetObject();
   AddTitle(card, "📜 Recipe", {.anchor = anchor::kTop, .at = {0, -36}, .size = {420, 60}}, 46, hue::kGold);
+  // Unseen until its first line is written, as the first ingredient goes in: an empty card says nothing.
+  auto& unwritten = card.Add<UiGroup>();
+  unwritten.alpha = 0;
+  unwritten.blocksPointer = false;
   return {screen, card};
 }
 
