@@ -1,9 +1,12 @@
 #include "content/cast/stories/DetectorCouple.h"
 #include "content/ceremony/StoryHall.h"
 #include "content/days/Days.h"
+#include "content/kit/staging/Cues.h"
 #include "content/screens/Day.h"
 #include "content/sets/detector/LieDetector.h"
 #include "game/ceremony/TalkScripts.h"
+#include "game/core/flow/GameManager.h"
+#include "game/minigames/investigation/lie_detector/LieMeter.h"
 
 namespace vow {
 
@@ -14,16 +17,21 @@ void LieDetectorDay(Scene& scene) {
 
   Object& minigame = day.level.AddChild("lie detector");
   minigame.Hide();
-  AddLieDetector(minigame, {.man = cast::SwearingGroom(),
-                            .woman = cast::DoubtingBride(),
-                            .statements = {{{"I never, ever snore. 😇", false},
-                                            {"I read all your poems. Twice!", true},
-                                            {"I love you more than pizza. 🍕", true}}},
-                            .verdict = "The machine says his love is true!",
-                            .marry = "Marry them",
-                            .leave = "Call it off",
-                            .joy = "More than pizza! Oh, Duncan! 💕",
-                            .plea = "But it was TRUE! Even the pizza!"});
+  const LieMeter& meter = AddLieDetector(minigame, {.man = cast::SwearingGroom(),
+                                                    .woman = cast::DoubtingBride(),
+                                                    .statements = {{{"I never, ever snore. 😇", false},
+                                                                    {"I read all your poems. Twice!", true},
+                                                                    {"I love you more than pizza. 🍕", true}}},
+                                                    .verdict = "The machine says his love is true!",
+                                                    .marry = "Marry them",
+                                                    .leave = "Call it off",
+                                                    .joy = "More than pizza! Oh, Duncan! 💕",
+                                                    .plea = "But it was TRUE! Even the pizza!"});
+
+  // The last answer's stamp would still be shrinking over the final choice as it comes up.
+  WhenShown(*meter.narrattiveButtons, [&game = day.game] {
+    for (const Ref<Object>& stamp : {game.trueDecisionEffect, game.falseDecisionEffect}) stamp->Hide();
+  });
 
   Object& talk = day.level.AddChild("intro");
   auto& intro = talk.Add<GeneralFirstTalk>();

@@ -57,8 +57,8 @@ Shape Birdbath() {
 Shape Strewn() {
   Shape strewn;
   Random random(11);
-  for (int i = 0; i < 40; ++i) {
-    const Vec3 at{random.Range(-2.f, 2.f), 0.01f, random.Range(-2.6f, 2.8f)};
+  for (int i = 0; i < 52; ++i) {
+    const Vec3 at{random.Range(-2.f, 2.f), 0.01f, random.Range(-4.f, 2.8f)};
     if (i % 2 == 0) {
       strewn.Add(props::Daisy(i % 4 == 0 ? kWhite : 0xFFF2A8).Scale(0.045f), at + Vec3(0, 0.02f, 0));
     } else {
@@ -86,9 +86,10 @@ Garden BuildGarden(Object& parent, Vec3 position) {
   AddScenery(root, "garden stepping stones", SteppingStones);
   AddScenery(root, "garden strewn flowers", Strewn);
   for (const float side : {-1.f, 1.f}) {
-    Object& bed = AddModel(root, "garden flowerbed", [] { return Flowerbed(5); }, {side * 1.75f, 0, 0.2f});
-    for (int i = 0; i < 4; ++i) {
-      const Vec3 at{0, 0.05f, -1.6f + 1.1f * float(i)};
+    // Long enough to run past the screen's foot in the tallest window.
+    Object& bed = AddModel(root, "garden flowerbed", [] { return Flowerbed(7.2f); }, {side * 1.75f, 0, -0.9f});
+    for (int i = 0; i < 6; ++i) {
+      const Vec3 at{0, 0.05f, -2.9f + 1.1f * float(i)};
       if ((i + int(side)) % 2 == 0) {
         AddModel(bed, "garden tulips", [] { return props::Tulips(0xFF5C8A); }, at, {0, 60 * float(i), 0});
       } else {

@@ -88,6 +88,8 @@ class SpeechBubble : public Component {
     for (Face* face : FindAll<Face>()) {
       if (&face->GetObject() != speaker.head.Get()) faces_.push_back(Measured(face->GetObject()));
     }
+    // Placed at once: shown late in a frame, as a cut scene's line is, it would else be drawn once where it last stood.
+    if (Camera::TryMain()) OnLateUpdate();
   }
 
   void OnLateUpdate() override {

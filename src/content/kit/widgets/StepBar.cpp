@@ -8,14 +8,17 @@
 namespace vow {
 namespace {
 
-constexpr float kDisc = 96;
-constexpr float kGap = 40;
+// Three steps span the day banner that they stand in for, clear of the counters on its right.
+constexpr float kDisc = 86;
+constexpr float kGap = 16;
+constexpr float kHeight = 116;
 
 }  // namespace
 
 ProcessIndicators& AddStepBar(Object& minigame, Object& hud, const std::vector<Picture>& steps, Ref<Object> banner) {
   const float width = float(steps.size()) * (kDisc + kGap) + kGap;
-  Object& row = AddImage(hud, "step bar", style::Glossy(hue::kPurple, 140), AtTop(0, 82, {width, 140})).GetObject();
+  Object& row =
+      AddImage(hud, "step bar", style::Glossy(hue::kPurple, kHeight), AtTop(0, 82, {width, kHeight})).GetObject();
   auto& indicators = minigame.Add<ProcessIndicators>();
   indicators.processParent = row;
   indicators.dayUi = banner;

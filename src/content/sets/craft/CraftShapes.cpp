@@ -95,10 +95,14 @@ Shape Fittings() {
 }
 
 Shape CraftTable() {
-  Shape table = RoundedBox({0, -0.03f, 0}, {2.1f, 0.06f, 1.2f}, 0.025f, 2).Paint(0xE8B27C);
-  table.Add(Box({0, -0.065f, 0}, {1.96f, 0.03f, 1.06f}).Paint(0xC98E5C))
+  // Deep on the near side, so that the close views down onto the work show table, not floor, at their foot.
+  constexpr float kNear = -0.95f, kFar = 0.6f, kMiddle = (kNear + kFar) / 2, kDepth = kFar - kNear;
+  Shape table = RoundedBox({0, -0.03f, kMiddle}, {2.1f, 0.06f, kDepth}, 0.025f, 2).Paint(0xE8B27C);
+  table.Add(Box({0, -0.065f, kMiddle}, {1.96f, 0.03f, kDepth - 0.14f}).Paint(0xC98E5C))
       .Add(Cylinder({0.95f, -0.07f, 0.5f}, {0.95f, -kTableHeight, 0.5f}, 0.035f, 10).Mirror().Paint(0xC98E5C));
-  table.Add(Cylinder({0.95f, -0.07f, -0.5f}, {0.95f, -kTableHeight, -0.5f}, 0.035f, 10).Mirror().Paint(0xC98E5C));
+  table.Add(Cylinder({0.95f, -0.07f, kNear + 0.1f}, {0.95f, -kTableHeight, kNear + 0.1f}, 0.035f, 10)
+                .Mirror()
+                .Paint(0xC98E5C));
   // A cutting mat under the work, with its grid.
   table.Add(RoundedBox({0, 0.002f, -0.02f}, {1.3f, 0.004f, 0.8f}, 0.002f, 1).Paint(0x5FC7A8));
   const Shape rules = Ground({-0.6f, 0.0045f, -0.02f}, {0.003f, 0.76f}).Repeat(13, {0.1f, 0, 0}).Paint(0x9FE6CF);

@@ -9,7 +9,7 @@
 #include "content/kit/staging/Cues.h"
 #include "content/kit/widgets/Steering.h"
 #include "content/kit/widgets/Widgets.h"
-#include "content/props/Plants.h"
+#include "content/props/Props.h"
 #include "content/sets/lawn/ThrowingHand.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
@@ -39,6 +39,19 @@ Picture Reticle() {
        .color = style::kInk.WithAlpha(0.5f),
        .grow = Vec2(-50)},
       {.source = Emoji{"💐"}, .part = {{0.3f, 0.3f}, {0.7f, 0.7f}}}};
+}
+
+/// The garden round the guests: a hedge behind their row, trees, balloons and urns down the carpet's sides, so that the
+/// bride's view has more than sky over the row.
+Shape TossGarden() {
+  Shape side = props::Tree(palette::kBlush).Scale(1.3f).Move({3.6f, 0, kRowZ + 2.6f});
+  side.Add(props::Tree(), {5.4f, 0, kRowZ + 0.6f}, {}, 1.4f)
+      .Add(props::Tree(), {2.2f, 0, kRowZ + 4.5f}, {}, 1.2f)
+      .Add(props::Balloons(), {2.9f, 0, kRowZ - 0.6f})
+      .Add(props::LampPost(), {1.45f, 0, kRowZ - 5})
+      .Add(props::FlowerUrn(), {1.2f, 0, kRowZ - 7.5f});
+  for (const float x : {0.5f, 1.5f, 2.5f}) side.Add(props::Bush(), {x, 0, kRowZ + 1.3f}, {0, 40 * x, 0}, 1.1f);
+  return side.Mirror();
 }
 
 /// A glowing ring on the grass, with a trigger that finds whom it is under.
@@ -106,6 +119,7 @@ BouquetToss AddBouquetToss(Object& set, Object& level, const std::vector<Catcher
   auto& flow = workings.Add<BouqetTossController>();
   flow.SetEnabled(false);
 
+  AddScenery(root, "toss garden", TossGarden);
   Object& camera = AddHiddenCamera(root, "bride's eyes", kBride + Vec3(0, 1.65f, -0.6f), {0, 0.15f, kRowZ - 1}, 56, 0);
 
   const ThrowingHand arm = AddThrowingHand(root, kBride + Vec3(0.24f, 1.22f, 0));

@@ -96,6 +96,20 @@ void AddPlanting(const Park& park, const ParkLook& look) {
     plant(
         "tulips " + std::to_string(shade), [color = kTulips[shade]] { return props::Tulips(color); }, at, 1);
   }
+
+  // The lawn at the foot of each stop's view, between its camera and the path, low enough to hide no one.
+  for (const float clearing : {Park::kFirstClearing, Park::kSecondClearing}) {
+    const float distance = Park::kStart + clearing;
+    int n = 0;
+    for (const Vec2& place : {Vec2(3.3f, 0.4f), Vec2(2.6f, 1.6f), Vec2(4.0f, 1.9f), Vec2(2.9f, -0.9f)}) {
+      const Vec3 at = Beside(trail, distance + place.y, place.x);
+      const Color color = kTulips[std::size_t(n++) % kTulips.size()];
+      plant(
+          "tulips " + std::to_string(n), [color] { return props::Tulips(color); }, at, 1.2f);
+    }
+    plant(
+        "bush " + look.name, [look] { return props::Bush(look.leaves); }, Beside(trail, distance - 0.2f, 3.6f), 0.8f);
+  }
 }
 
 }  // namespace vow::park

@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/shapes/EntranceEffect.h"
 #include "game/core/shapes/Names.h"
 #include "game/minigames/craft/potion/MagicPotion.h"
@@ -72,6 +73,9 @@ void AddRecipeLine(Object& card, Magic_Painter& painter, const std::string& name
       AddBar(line, name + " bar",
              {.anchor = anchor::kRight, .at = {-12, 0}, .size = {160, 40}, .pivot = anchor::kRight}, hue::kPurple);
   bar.root->Hide();
+  for (Object* part : {&words.GetObject(), bar.root.Get()}) {
+    WhenShown(*part, [group = Ref(card.Get<UiGroup>())] { tween::Fade(*group, 1, 0.3f); });
+  }
   painter.theName = words;
   painter.colorFillAmount = bar.fill;
   painter.SetEnabled(false);
@@ -91,6 +95,10 @@ Screen AddPotionScreen(Object& level, Object& minigame) {
                           {.anchor = anchor::kTopLeft, .at = {24, -250}, .size = {470, 390}, .pivot = anchor::kTopLeft})
                      .GetObject();
   AddTitle(card, "📜 Recipe", {.anchor = anchor::kTop, .at = {0, -36}, .size = {420, 60}}, 46, hue::kGold);
+  // Unseen until its first line is written, as the first ingredient goes in: an empty card says nothing.
+  auto& unwritten = card.Add<UiGroup>();
+  unwritten.alpha = 0;
+  unwritten.blocksPointer = false;
   return {screen, card};
 }
 
@@ -231,15 +239,16 @@ Magic_AfterPotionScene& AddEnding(Object& room, Object& after, Magic_References&
   frog.Hide();
   ending.frog = frog;
 
-  Object& woman = after.AddChild("Marigold with the brew", {-0.72f, 0, -0.9f}, {0, 70, 0});
+  // Both stand turned a little toward the camera, so that her face shows as well as his.
+  Object& woman = after.AddChild("Marigold with the brew", {-0.72f, 0, -0.9f}, {0, 120, 0});
   const Figure bride = BuildFigure(woman, cast::SpellBride());
   Object& flask = AddModel(bride.Socket(Side::Right), "potion flask", [] { return Flask(0xFFFFFF); });
   ending.tube = flask.Get<MeshRenderer>();
   ending.woman = woman;
-  ending.pourTargetPos = after.AddChild("pouring place", {-0.25f, 0, -0.72f}, {0, 80, 0});
+  ending.pourTargetPos = after.AddChild("pouring place", {-0.25f, 0, -0.72f}, {0, 115, 0});
   ending.correctVfx = AddHiddenEffect(groom, effect::SparkleBurst(), {0, 1.2f, 0}, 1.4f);
   ending.falseVfx = AddHiddenEffect(groom, effect::Poof(), {0, 0.6f, 0}, 1.4f);
-  AddVirtualCamera(after, "ending camera", {0, 1.75f, -5}, {0.05f, 0.9f, -0.7f}, 38);
+  AddVirtualCamera(after, "ending camera", {0.35f, 1.7f, -5}, {-0.05f, 0.9f, -0.7f}, 42);
   (void)room;
   return ending;
 }

@@ -1,5 +1,7 @@
 #include "content/sets/rooftops/Rooftops.h"
 
+#include "engine/camera/VirtualCamera.h"
+
 #include "content/kit/modelling/Modelling.h"
 #include "content/props/Props.h"
 #include "content/sets/OpenAir.h"
@@ -168,6 +170,9 @@ Rooftops BuildRooftops(Object& parent) {
                            .shadowDistance = 11});
   AddScenery(root, "city", City);
   AddOpenAir(root, "city sky", kDusk, 160).SetLocalPosition({0, kStreet - 0.2f, 30});
+
+  // Behind the start screen: over the first roof's edge, along the roofs to the heart sign.
+  AddVirtualCamera(root, "skyline view", {2.4f, 5, -9}, {0, 1.6f, 24}, 50);
 
   Rooftops set{root, {}};
   for (int index = 0; index < 3; ++index) {
