@@ -9,7 +9,7 @@ namespace vow {
 namespace {
 
 constexpr float kDisc = 96;
-constexpr float kGap = 40;
+constexpr float kGap = 24;  // Narrow enough to stay clear of the coin counter.
 
 }  // namespace
 
