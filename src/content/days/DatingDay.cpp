@@ -87,7 +87,7 @@ Object& AddDate(const Table& table, Object& dates, const cast::Suitor& suitor, c
 
   auto& date = setUp.Add<Tinder_StartDate>();
   date.anim = partner.animator;
-  date.normalCam = AddVirtualCamera(setUp, "wide", {0.25f, 1.35f, -5.4f}, {0, 0.95f, 0}, 40).GetObject();
+  date.normalCam = AddVirtualCamera(setUp, "wide", {0.25f, 1.35f, -5.4f}, {-0.06f, 1.2f, 0}, 40).GetObject();
   date.normalCam->Get<VirtualCamera>().blendIn = 0;
   const Vec3 herHead = Cafe::kHerSeat + Vec3(0, kSeatedHead, 0), theirHead = Cafe::kTheirSeat + Vec3(0, kSeatedHead, 0);
   date.partnerCam = AddHiddenCamera(setUp, "on them", {-1.3f, 1.45f, -2.2f}, theirHead - Vec3(0, 0.15f, 0), 42, 0.6f);

@@ -40,7 +40,7 @@ EscapeShipCharacter& AddWalker(const SpaceBase& base, const Figure& heroine, Obj
   walker.anim = heroine.animator;
   walker.joystick = AddJoystick(screen);
   walker.joystick->GetObject().Hide();
-  walker.tutorial = AddSteerHint(screen, {0, -300}, "Drag to sneak");
+  walker.tutorial = AddSteerHint(screen, {280, -450}, "Drag to sneak");
   walker.tutorial->Hide();
   walker.finishPose = base.rocket.AddChild("aboard", {0, 0.7f, 0.6f}, {0, 180, 0});
   walker.spaceShip = base.rocket;

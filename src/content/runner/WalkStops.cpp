@@ -127,6 +127,8 @@ TalkingStop AddTalkingStop(const Walk& walk, float metres, const Person& who, co
   // She halts this far short of them, and they stand a little to her left so that the stop's camera sees both faces.
   constexpr float kReach = 1.1f;
   constexpr Vec3 kWhere{-0.4f, 0, 0.1f};
+  // Turned from her part of the way towards the stop's camera, in degrees, so that their face is seen too.
+  constexpr float kTowardsCamera = -60;
   Object& stop = AddStop(walk, "talking stop", metres, kReach, sfx::Ding());
   auto& event = stop.Add<Runner_MinigameEvent>();
   event.runnerPart = walk.runner;
@@ -134,7 +136,8 @@ TalkingStop AddTalkingStop(const Walk& walk, float metres, const Person& who, co
   event.openingUi = walk.runner.allUi;
 
   Object& spot = *stop.Parent();
-  const Actor talker(BuildFigure(walk.day.set, who, spot.ToWorld(kWhere), spot.Euler().y + 180), walk.ui);
+  const Actor talker(BuildFigure(walk.day.set, who, spot.ToWorld(kWhere), spot.Euler().y + 180 + kTowardsCamera),
+                     walk.ui);
   event.anim = talker.animator;
   event.voice = talker.source;
   for (const std::string& line : lines) event.talkTime = std::max(event.talkTime, ReadingSeconds(line));

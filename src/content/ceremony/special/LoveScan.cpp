@@ -153,7 +153,8 @@ void AddLoveScan(const Day& day, const HallRoom& room, LoveScan& scan, const Sca
   scan.manBackPose = pose("groom's place", {kGroomX, 0, 0}, 180);
 
   Object& scanCam = AddHiddenCamera(hall, "scan camera", {0.2f, 2.25f, -4.3f}, {0.2f, 1.3f, 0.5f}, 54, 1.2f);
-  scan.selectWomanCam = AddHiddenCamera(hall, "choice camera", {-0.19f, 2, -2.8f}, {-0.19f, 1.55f, 0.5f}, 60, 1);
+  // Over the desk, so that a tall screen sees no edge of the couple's file at its foot.
+  scan.selectWomanCam = AddHiddenCamera(hall, "choice camera", {-0.19f, 2, -2.3f}, {-0.19f, 1.55f, 0.5f}, 68, 1);
   scan.camCouple = AddShotCamera(room.set.shots.couple, 1);
   // Low in the view, aimed at the floor, so that its beam touches nobody.
   scan.gunDefaultPose = scanCam.AddChild("gun's rest", {0.02f, -0.2f, 1}, {40, 0, 0});

@@ -167,9 +167,7 @@ HallShots BuildShots(Object& parent) {
   };
   return {.desk = shot("desk shot", {0, 2.6f, -4.4f}, {0, 1.22f, 0}),
           .signing = shot("signing shot", kDeskTop + Vec3(0, 1.58f, -0.5f), kDeskTop + Vec3(0, 0, -0.04f)),
-          // Over the desk's front, past the file, which would else fill the foot of a tall window; as wide at the
-          // couple as from behind the desk.
-          .couple = shot("couple shot", {0, 1.8f, -1.8f}, {0, 1.2f, 0}, 76),
+          .couple = shot("couple shot", {0, 1.85f, -1.9f}, {0, 1.3f, 0}, 70),
           .wide = shot("wide shot", {-1.1f, 3.4f, -5}, {0, 1, 0.4f}, 66),
           .officiant = shot("officiant shot", {0, 1.9f, -0.55f}, {0, 1.5f, -3.1f}, 54),
           .doors = shot("doors shot", {0, 1.7f, 1.6f}, {0, 1.3f, kFarZ}, 54),

@@ -148,10 +148,10 @@ class ChangeFlourish : public Behaviour {
 void AddStages(const Day& day, CYM_GameFlow& flow, const MadeMan& man, Object& lab) {
   Object& screen = AddScreen(day.level, "groom lab");
   flow.confirmHeadBTN = AddButton(screen, {.label = "Nice head!", .icon = Emoji{"✔️"}, .throbs = true},
-                                  AtBottom(0, 220, {520, 180}), Call(flow, &CYM_GameFlow::ConfirmHead))
+                                  AtBottom(0, 220, {620, 180}), Call(flow, &CYM_GameFlow::ConfirmHead))
                             .GetObject();
   flow.confirmBodyBTN = AddButton(screen, {.label = "What a body!", .icon = Emoji{"✔️"}, .throbs = true},
-                                  AtBottom(0, 220, {520, 180}), Call(flow, &CYM_GameFlow::ConfirmBody))
+                                  AtBottom(0, 220, {620, 180}), Call(flow, &CYM_GameFlow::ConfirmBody))
                             .GetObject();
   HideAll({flow.confirmHeadBTN, flow.confirmBodyBTN});
 

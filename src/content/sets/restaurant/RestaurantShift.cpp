@@ -213,9 +213,10 @@ Maid_TableController& AddTable(Object& table, const Ref<Object>& maid) {
   return seats;
 }
 
-/// A row of five faces at the top: each unhappy couple turns one cross.
+/// A row of five faces at the top, beside the countdown and clear of the kitchen: each unhappy couple turns one cross.
 std::vector<Ref<Object>> AddFaces(Object& screen) {
-  Object& row = AddElement(screen, "unhappy couples", {.anchor = anchor::kTop, .at = {0, -385}, .size = {500, 100}});
+  Object& row =
+      AddElement(screen, "unhappy couples", {.anchor = anchor::kTopLeft, .at = {290, -275}, .size = {500, 100}});
   AddImage(row, "tray", style::Chip(hue::kPurple));
   std::vector<Ref<Object>> crosses;
   for (int i = 0; i < Maid_PlayerManager::kUnhappyToFail; ++i) {
@@ -250,7 +251,7 @@ Maid_PlayerManager& AddRestaurantShift(const Day& day, const Restaurant& restaur
   auto& manager = body.Add<Maid_PlayerManager>();
   manager.anim = maid.animator;
   manager.remainingGameTime = look.seconds;
-  // The countdown, and the row of faces under it, show once the lesson is over.
+  // The countdown, and the row of faces beside it, show once the lesson is over.
   const Place clockPlace{.anchor = anchor::kTopRight, .at = {-180, -275}, .size = {290, 90}};
   Object& clockCard = AddImage(screen, "countdown card", style::Chip(hue::kPurple), clockPlace).GetObject();
   AddImage(clockCard, "alarm clock", Emoji{"⏰"}, {.anchor = anchor::kLeft, .at = {20, 0}, .size = {96, 96}});
@@ -290,7 +291,7 @@ Maid_PlayerManager& AddRestaurantShift(const Day& day, const Restaurant& restaur
   tutorial.source = chef.source;
   tutorial.joystickController = stick.GetObject();
   stick.GetObject().Hide();
-  tutorial.loopTut = AddSteerHint(screen, {0, -300}, look.steerCaption);
+  tutorial.loopTut = AddSteerHint(screen, {0, -420}, look.steerCaption);
   tutorial.loopTut->Hide();
 
   // The kitchen.

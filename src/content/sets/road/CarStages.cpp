@@ -216,7 +216,7 @@ void AddRoad(Object& set, Object& level, DriveCar& drive, const WeddingCar& car)
   drive.minigameCam = camera;
 
   Object& screen = AddScreen(level, "drive screen");
-  Button& gas = AddRoundButton(screen, "Gas", Emoji{"🚗"}, hue::kGreen, AtBottom(270, 380, {280, 280}));
+  Button& gas = AddRoundButton(screen, "Gas", Emoji{"🚗"}, hue::kGreen, AtBottom(370, 380, {260, 260}));
   gas.onPress.Add(Call(drive, &DriveCar::GoCar, true));
   gas.onRelease.Add(Call(drive, &DriveCar::GoCar, false));
   gas.onPress.Add(Sounding(sfx::Tap()));
