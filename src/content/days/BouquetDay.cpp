@@ -2,6 +2,7 @@
 #include "content/cast/stories/Attendants.h"
 #include "content/cast/stories/BouquetParty.h"
 #include "content/cast/stories/ForgedCard.h"
+#include "content/ceremony/DeskVisitor.h"
 #include "content/ceremony/HallRoom.h"
 #include "content/days/Days.h"
 #include "content/kit/staging/Cues.h"
@@ -14,23 +15,17 @@
 namespace vow {
 
 void BouquetDay(Scene& scene) {
-  using Intro = BouqetLevelControl;
   const Day day = BuildDay(scene, {.music = music::Romance()});
   const HallRoom hall = BuildHallRoom(day);
   AddForecourt(day.set);
-  const Actor bride(BuildFigure(hall.root, cast::TossingBride(), {0, 0, 3.6f}, 180), hall.root);
 
   auto& intro = day.level.Add<BouqetLevelControl>();
+  const Actor bride =
+      AddDeskVisitor(hall, intro, cast::TossingBride(), "We're married! Now, my bouquet goes to whoever weds next... 💐",
+                     "Help me aim it at Maisie? Granny caught the last one. Twice.");
   intro.woman = bride.root;
   intro.womanAnim = bride.animator;
-  intro.source = bride.source;
-  intro.walkPose = hall.set.spots.judging;
   intro.map = hall.root;
-  Object& plan = Script(bride, "We're married! Now, my bouquet goes to whoever weds next... 💐", Intro::kTalk1Seconds,
-                        intro.talkBubble, intro.clip1);
-  ShowWith(plan, AddCloseUp(hall.root, 0));
-  Script(bride, "Help me aim it at Maisie? Granny caught the last one. Twice.", Intro::kTalk2Seconds, intro.talkBubble2,
-         intro.clip2);
 
   const BouquetToss toss =
       AddBouquetToss(day.set, day.level,
